@@ -1,0 +1,27 @@
+// The about box: the program's picture, its name with a shadow, and its version.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace ruzoror::game {
+
+class Program;
+
+inline constexpr const char* ProductVersion = "Version 1.7";
+inline constexpr const char* AboutPicture = "ty/about.bmp";
+
+class TfrmAbout : public platform::Form {
+ public:
+  explicit TfrmAbout(Program& program);
+
+  platform::Panel Panel1{"Panel1", this};
+  platform::Image ProgramIcon{"ProgramIcon", &Panel1};
+  // The navy copy stands one pixel right of and below the red one: the red name's shadow.
+  platform::Label ProductShadow{"ProductShadow", &Panel1};
+  platform::Label ProductName{"ProductName", &Panel1};
+  platform::Label Version{"Version", &Panel1};
+  platform::Button OKButton{"OKButton", this};
+};
+
+}  // namespace ruzoror::game

@@ -1,0 +1,389 @@
+#include "game/main_form.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "game/about_form.h"
+#include "game/links.h"
+#include "game/news_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/splash_form.h"
+#include "game/style_form.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* RatingHint = "This is your rating. The closer to 100, the better the score.";
+constexpr const char* NewsQuestion = "Check our website via the internet for new announcements?";
+}  // namespace
+
+TfrmMain::TfrmMain(Program& program)
+    : Form(program.services, "frmMain"),
+      Timer1(program.services, "Timer1", 15000, false),
+      bTimer(program.services, "bTimer", 100, false),
+      program_(program) {
+  Caption = ApplicationTitle;
+  BorderStyle = FormBorder::Single;
+  HasMinimizeButton = false;
+  HasMaximizeButton = false;
+  Position = FormPosition::ScreenCenter;
+  KeyPreview = true;
+  Width = 337;
+  Height = 160;
+  Color = 0xFF8080;
+  Font = {"MS Sans Serif", 11, false, false, colors::Black};
+  MainMenu = &MainMenu1;
+
+  pGame.Align = Align::Client;
+  pGame.Left = 0;
+  pGame.Top = 0;
+  pGame.Width = Width;
+  pGame.Height = Height - 25;
+  pGame.BevelInner = Bevel::Lowered;
+  pGame.BevelOuter = Bevel::Lowered;
+  pGame.Color = 0xF89CBC;
+  pGame.Font = {"MS Sans Serif", 13, true, false, 0x400080};
+  pGame.PopupMenu = &PopupMenu1;
+  pGame.OnDblClick = [this] { pGameDblClick(); };
+
+  Image2.Align = Align::Client;
+  Image2.Stretch = true;
+
+  pCopy.Visible = false;
+  pCopy.Caption = "W";
+  pCopy.BevelInner = Bevel::Raised;
+  pCopy.BevelOuter = Bevel::None;
+  pCopy.BevelWidth = 3;
+  pCopy.Font = {"Tahoma", 13, true, false, 0x66AA00};
+  pCopy.Left = 8;
+  pCopy.Top = 8;
+  pCopy.Width = 50;
+  pCopy.Height = 35;
+
+  lDict.Visible = false;
+  lDict.Font = {"MS Sans Serif", 13, true, false, 0x80FFFF};
+  lDict.Left = 8;
+  lDict.Top = 60;
+  lDict.Width = 300;
+  lDict.Height = 18;
+
+  pStatus.Align = Align::Bottom;
+  pStatus.Height = 25;
+  pStatus.Width = Width;
+  pStatus.Top = Height - 25;
+  pStatus.Color = 0xF24481;
+  pStatus.BevelOuter = Bevel::None;
+  pStatus.BorderWidth = 2;
+
+  ppp.Align = Align::Client;
+  ppp.Color = 0xF89CBC;
+  ppp.BevelOuter = Bevel::Lowered;
+
+  Counter.Align = Align::Left;
+  Counter.Width = 32;
+  Counter.ParentColor = false;
+  Counter.Color = colors::Navy;
+  Counter.Font = {"Courier New", 13, true, false, colors::Yellow};
+  Counter.Alignment = TextAlign::Center;
+  Counter.Hint = RatingHint;
+  Counter.ShowHint = true;
+
+  LB.Align = Align::Client;
+  LB.Alignment = TextAlign::Left;
+  LB.Font = {"MS Sans Serif", 11, false, false, colors::Navy};
+
+  lROund.Visible = false;
+
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  bTimer.OnTimer = [this] { bTimerTimer(); };
+
+  BuildMenus();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildMenus() {
+  auto item = [](MenuItem& menu, const char* name, const char* caption, int shortCut,
+                 std::function<void()> onClick) {
+    MenuItem& added = menu.add(name, caption, shortCut);
+    added.OnClick = std::move(onClick);
+    return &added;
+  };
+
+  MenuItem& game = MainMenu1.add("Game", "Game");
+  Game1 = item(game, "Game1", "New Game", keys::F2, [this] { New1Click(); });
+  game.addSeparator();
+  mReveal = item(game, "mReveal", "Clue", keys::F11, [this] { Clue1Click(); });
+  mReveal->Enabled = false;
+  mSolve = item(game, "mSolve", "Solve", keys::F12, [this] { Solve1Click(); });
+  mSolve->Enabled = false;
+
+  MenuItem& options = MainMenu1.add("Options", "Options");
+  mSettings = item(options, "mSettings", "Settings", keys::F7, [this] { Options1Click(); });
+  Styles1 = item(options, "Styles1", "Styles", keys::F8, [this] { Styles1Click(); });
+  options.addSeparator();
+  Banner = item(options, "Banner", "Banner", 0, [this] { BannerClick(); });
+  Banner->setChecked(true);
+  mHints = item(options, "mHints", "Hover Hints", 0, [this] { mHintsClick(); });
+  mHints->setChecked(true);
+  options.addSeparator();
+  mSOund = item(options, "mSOund", "Sound Effects", 0, [this] { mSOundClick(); });
+  mMusic = item(options, "mMusic", "Music", 0, [this] { mMusicClick(); });
+  for (MenuItem* radio : {mSOund, mMusic}) {
+    radio->RadioItem = true;
+    radio->GroupIndex = 1;
+  }
+
+  MenuItem& help = MainMenu1.add("Help", "Help");
+  Contents1 = item(help, "Contents1", "How to Play", keys::F1, [this] { Contents1Click(); });
+  help.addSeparator();
+  ByEmail1 = item(help, "ByEmail1", "E-mail Support", 0, [this] { ByEmail1Click(); });
+  TryOtherGames1 =
+      item(help, "TryOtherGames1", "News and New Games", 0, [this] { TryOtherGames1Click(); });
+  WebSite2 = item(help, "WebSite2", "Web Site", 0, [this] { WebSite2Click(); });
+  help.addSeparator();
+  About3 = item(help, "About3", "About", 0, [this] { About2Click(); });
+
+  // The board's own menu. Its Help, Settings and About items act only through the main
+  // menu's namesakes and their keys.
+  Help1 = item(PopupMenu1, "Help1", "Help", keys::F1, {});
+  New1 = item(PopupMenu1, "New1", "New Game", keys::F2, [this] { New1Click(); });
+  PopupMenu1.addSeparator();
+  WordGame1 = item(PopupMenu1, "WordGame1", "Word Game", 0, {});
+  PhraseGame1 = item(PopupMenu1, "PhraseGame1", "Phrase Game", 0, {});
+  for (MenuItem* radio : {WordGame1, PhraseGame1}) {
+    radio->RadioItem = true;
+    radio->GroupIndex = 2;
+  }
+  WordGame1->setChecked(true);
+  PopupMenu1.addSeparator();
+  Settings1 = item(PopupMenu1, "Settings1", "Settings", keys::F7, {});
+  Solve1 = item(PopupMenu1, "Solve1", "Solve", keys::F12, [this] { Solve1Click(); });
+  Solve1->Enabled = false;
+  Clue1 = item(PopupMenu1, "Clue1", "Clue", keys::Shift + keys::F12, [this] { Clue1Click(); });
+  Clue1->Enabled = false;
+  HonorRoll1 = item(PopupMenu1, "HonorRoll1", "Honor Roll", 0, [this] { HonorRoll1Click(); });
+  PopupMenu1.addSeparator();
+  About1 = item(PopupMenu1, "About1", "About", 0, {});
+}
+
+void TfrmMain::FormCreate() {
+  DoubleBuffered = true;
+  // The screen's work area is taken as 16-bit values, as the tile size always was.
+  const Size area = services().workArea();
+  const int w = static_cast<std::uint16_t>(area.Width);
+  const int h = static_cast<std::uint16_t>(area.Height);
+  pCopy.Height = (h - 200) / 15;
+  pCopy.Width = (w - 300) / 15;
+  BaseCellWidth = pCopy.Width;
+  CreateTilePool();
+  SavedVolume = services().waveOutGetVolume();
+}
+
+void TfrmMain::CreateTilePool() {
+  TilePool.clear();
+  TilePool.reserve(MaxCells);
+  for (int n = 1; n <= MaxCells; ++n) {
+    auto tile = std::make_unique<Panel>("Tile" + std::to_string(n), &pGame);
+    tile->Font = pCopy.Font;
+    tile->Height = pCopy.Height;
+    CopyCellStyle(pCopy, *tile);
+    tile->Width = 11;
+    tile->Caption.clear();
+    tile->Left = 1;
+    tile->Top = 1;
+    tile->Visible = false;
+    tile->Tag = n;
+    Board.Cells[static_cast<std::size_t>(n)].Tile = tile.get();
+    TilePool.push_back(std::move(tile));
+  }
+}
+
+void TfrmMain::FormShow() {
+  if (mMusic->checked()) PlayMusic();
+  Services& s = services();
+  s.waveOutSetVolume(SplashStartVolume);
+  auto splash = std::make_unique<TfrmSplash>(s);
+  bool first = true;
+  for (const SplashStep& step : SplashSteps) {
+    const std::string path = program_.ProgramDir + step.Picture;
+    try {
+      std::string bytes = readFile(path);
+      if (!s.isBitmap(bytes)) throw std::runtime_error("Cannot load picture " + path);
+      splash->Image1.Picture.Bytes = std::move(bytes);
+    } catch (const std::exception& error) {
+      // A missing picture ends the sequence; the main window still comes up.
+      s.errorBox(error.what());
+      break;
+    }
+    if (first) {
+      splash->Show();
+      first = false;
+    }
+    s.waveOutSetVolume(step.Volume);
+    s.waitProcessingMessages(step.Wait);
+  }
+  splash.reset();
+  bTimer.setEnabled(true);
+}
+
+void TfrmMain::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  TfrmStyle& style = *program_.frmStyle;
+
+  // The styles dialog starts from the template tile's colour and font.
+  style.pColor.Color = pCopy.Color;
+  style.pFont.Font.Name = pCopy.Font.Name;
+  style.pFont.Font.Size = pCopy.Font.Size;
+  style.pFont.Font.Bold = true;
+  style.pFont.Font.Italic = false;
+  style.pColor.Font = style.pFont.Font;
+
+  // A background picture saved by an earlier run; any trouble leaves the board without one.
+  const std::string background = findIgnoringCase(program_.ProgramDir, BackgroundPicture);
+  if (!background.empty()) {
+    try {
+      std::string bytes = readFile(background);
+      if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
+    } catch (const FileError&) {
+    }
+  }
+  Image2.Stretch = true;
+
+  pCopy.Color = style.pColor.Color;
+  pCopy.Font = style.pFont.Font;
+  if (const Panel* sample = style.SampleNamed(StartupCellStyle)) CopyCellStyle(*sample, pCopy);
+
+  TryOtherGames1Click();
+  NextBannerTip();
+  LoadWordLists();
+}
+
+bool TfrmMain::FormShortCut(int shortCut) {
+  switch (shortCut) {
+    case keys::F12:
+      if (!Solve1->Enabled) return false;
+      Solve1Click();
+      return true;
+    case keys::F2:
+      New1Click();
+      return true;
+    case keys::F3:
+      return true;
+    case keys::F7:
+      if (mSettings->Enabled) Options1Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TfrmMain::KeyDown(int shortCut) {
+  if (FormShortCut(shortCut)) return true;
+  return Form::KeyDown(shortCut);
+}
+
+void TfrmMain::Options1Click() {
+  if (program_.fo->ShowModal() == modalResults::NewCells) New1Click();
+}
+
+void TfrmMain::About2Click() { program_.frmAbout->ShowModal(); }
+
+void TfrmMain::pGameDblClick() { New1Click(); }
+
+void TfrmMain::New1Click() {
+  // A round is built here once the word lists and the board are in place.
+}
+
+void TfrmMain::Clue1Click() {}
+
+void TfrmMain::Solve1Click() {}
+
+void TfrmMain::Styles1Click() { program_.frmStyle->ShowModal(); }
+
+void TfrmMain::BannerClick() { Banner->setChecked(!Banner->checked()); }
+
+void TfrmMain::mHintsClick() {
+  mHints->setChecked(!mHints->checked());
+  services().Application.ShowHint = mHints->checked();
+}
+
+void TfrmMain::mSOundClick() { mSOund->setChecked(!mSOund->checked()); }
+
+void TfrmMain::mMusicClick() {
+  mMusic->setChecked(!mMusic->checked());
+  services().stopSound();
+  if (mMusic->checked()) PlayMusic();
+}
+
+void TfrmMain::Contents1Click() { services().shellOpen(program_.ProgramDir + "ty/ty.htm"); }
+
+void TfrmMain::ByEmail1Click() {
+  services().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + Caption +
+                       " support, feedback, etc.");
+}
+
+void TfrmMain::WebSite2Click() { services().shellOpen(WebSiteAddress); }
+
+void TfrmMain::TryOtherGames1Click() {
+  if (services().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
+      MsgResult::Yes)
+    return;
+  program_.frmNews->Navigate(NewsAddress);
+  program_.frmNews->ShowModal();
+}
+
+void TfrmMain::Timer1Timer() {}
+
+void TfrmMain::bTimerTimer() {}
+
+void TfrmMain::NextBannerTip() {}
+
+void TfrmMain::LoadWordLists() {}
+
+void TfrmMain::PlayMusic() {}
+
+void TfrmMain::Close() {
+  FormClose();
+  Hide();
+  services().quit();
+}
+
+void TfrmMain::FormClose() {
+  Services& s = services();
+  LB.Caption.clear();
+  s.processMessages();
+  const std::uint32_t volume = s.waveOutGetVolume();
+  bTimer.setEnabled(false);
+  Timer1.setEnabled(false);
+  if (mMusic->checked()) {
+    int level = static_cast<int>(volume & 0xFFFF);
+    for (int steps = 1; level > 0x1000; ++steps) {
+      level -= 100;
+      s.waveOutSetVolume(static_cast<std::uint32_t>(level));
+      if (steps % 100 == 0) s.processMessages();
+    }
+  }
+  s.stopSound();
+  s.waveOutSetVolume(SavedVolume);
+  SaveBackground();
+}
+
+void TfrmMain::SaveBackground() {
+  if (Image2.Picture.empty()) return;
+  // An earlier run's file may be spelt in any case; it is written over, not doubled.
+  std::string path = findIgnoringCase(program_.ProgramDir, BackgroundSaveName);
+  if (path.empty()) path = program_.ProgramDir + BackgroundSaveName;
+  try {
+    writeFile(path, Image2.Picture.Bytes);
+  } catch (const FileError& error) {
+    services().errorBox(error.what());
+  }
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,134 @@
+// The main window: the board panel with its tiles, the status bar, the menus, the two timers,
+// and the start-up, activation and closing of the program.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board_model.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+
+namespace ruzoror::game {
+
+class Program;
+
+// Splash pictures, their device volumes and how long each stays, in order.
+struct SplashStep {
+  const char* Picture;
+  std::uint32_t Volume;
+  std::uint32_t Wait;
+};
+inline constexpr SplashStep SplashSteps[] = {
+    {"ty/splash1.bmp", 0x3000, 600},  {"ty/splash2.bmp", 0x6000, 600},
+    {"ty/splash3.bmp", 0x8000, 1200}, {"ty/splash4.bmp", 0x9000, 600},
+    {"ty/splash5.bmp", 0xA000, 3000},
+};
+inline constexpr std::uint32_t SplashStartVolume = 0x1000;
+inline constexpr const char* BackgroundPicture = "VORE.bmp";
+inline constexpr const char* BackgroundSaveName = "VORE.BMP";
+inline constexpr const char* StartupCellStyle = "PANEL5";
+
+class TfrmMain : public platform::Form {
+ public:
+  explicit TfrmMain(Program& program);
+  ~TfrmMain() override;
+
+  // --- the board model ---------------------------------------------------------------------
+  BoardModel Board;
+  // The template tile's width as sized at creation; word picking widens it for five-letter parts.
+  int BaseCellWidth = 0;
+  std::uint32_t SavedVolume = 0;
+
+  // --- controls, in the order they stand on the window -------------------------------------
+  platform::Panel pGame{"pGame", this};
+  platform::Image Image2{"Image2", &pGame};
+  platform::Panel pCopy{"pCopy", &pGame};
+  platform::Label lDict{"lDict", &pGame};
+  platform::Panel pStatus{"pStatus", this};
+  platform::Panel ppp{"ppp", &pStatus};
+  platform::Label Counter{"Counter", &ppp};
+  platform::Label LB{"LB", &ppp};
+  platform::Label lROund{"lROund", &ppp};
+  std::vector<std::unique_ptr<platform::Panel>> TilePool;  // tile n is TilePool[n - 1]
+
+  platform::Menu MainMenu1{"MainMenu1"};
+  platform::PopupMenu PopupMenu1{"PopupMenu1"};
+  // Main menu items.
+  platform::MenuItem* Game1 = nullptr;
+  platform::MenuItem* mReveal = nullptr;
+  platform::MenuItem* mSolve = nullptr;
+  platform::MenuItem* mSettings = nullptr;
+  platform::MenuItem* Styles1 = nullptr;
+  platform::MenuItem* Banner = nullptr;
+  platform::MenuItem* mHints = nullptr;
+  platform::MenuItem* mSOund = nullptr;
+  platform::MenuItem* mMusic = nullptr;
+  platform::MenuItem* Contents1 = nullptr;
+  platform::MenuItem* ByEmail1 = nullptr;
+  platform::MenuItem* TryOtherGames1 = nullptr;
+  platform::MenuItem* WebSite2 = nullptr;
+  platform::MenuItem* About3 = nullptr;
+  // Board menu items.
+  platform::MenuItem* Help1 = nullptr;
+  platform::MenuItem* New1 = nullptr;
+  platform::MenuItem* WordGame1 = nullptr;
+  platform::MenuItem* PhraseGame1 = nullptr;
+  platform::MenuItem* Settings1 = nullptr;
+  platform::MenuItem* Solve1 = nullptr;
+  platform::MenuItem* Clue1 = nullptr;
+  platform::MenuItem* HonorRoll1 = nullptr;
+  platform::MenuItem* About1 = nullptr;
+
+  platform::Timer Timer1;
+  platform::Timer bTimer;
+
+  // --- handlers ----------------------------------------------------------------------------
+  void FormCreate();
+  void FormActivate();
+  bool FormShortCut(int shortCut);
+  void Options1Click();
+  void About2Click();
+  void pGameDblClick();
+  void New1Click();
+  void Clue1Click();
+  void Solve1Click();
+  void Styles1Click();
+  void BannerClick();
+  void mHintsClick();
+  void mSOundClick();
+  void mMusicClick();
+  void Contents1Click();
+  void ByEmail1Click();
+  void WebSite2Click();
+  void TryOtherGames1Click();
+  void HonorRoll1Click() {}
+  void Timer1Timer();
+  void bTimerTimer();
+
+  // Operations later rounds of work fill in.
+  void CreateTilePool();
+  void NextBannerTip();
+  void LoadWordLists();
+  void PlayMusic();
+
+  bool KeyDown(int shortCut) override;
+  // Closing the main window ends the program.
+  void Close() override;
+  bool Activated() const { return activated_; }
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  void BuildMenus();
+  void SaveBackground();
+  Program& program_;
+  bool activated_ = false;
+};
+
+}  // namespace ruzoror::game

@@ -1,0 +1,62 @@
+#include "game/program.h"
+
+#include "game/about_form.h"
+#include "game/background_form.h"
+#include "game/main_form.h"
+#include "game/news_form.h"
+#include "game/options_form.h"
+#include "game/style_form.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+std::string ProgramDirOf(const std::string& executablePath) {
+  std::string folder = executablePath.substr(0, executablePath.find_last_of('/') + 1);
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder + "/";
+}
+
+Program::Program(platform::Services& services) : services(services) {}
+
+// The windows go in the reverse order of their creation.
+Program::~Program() {
+  frmStyle.reset();
+  frmNews.reset();
+  frmBG.reset();
+  fo.reset();
+  frmAbout.reset();
+  frmMain.reset();
+}
+
+void Program::Start() {
+  services.Application.Title = ApplicationTitle;
+  StartupStep();
+
+  frmMain = std::make_unique<TfrmMain>(*this);
+  frmMain->FormCreate();
+  Forms.push_back(frmMain.get());
+  frmAbout = std::make_unique<TfrmAbout>(*this);
+  Forms.push_back(frmAbout.get());
+  fo = std::make_unique<Tfo>(*this);
+  Forms.push_back(fo.get());
+  frmBG = std::make_unique<TfrmBG>(services);
+  Forms.push_back(frmBG.get());
+  frmNews = std::make_unique<TfrmNews>(services);
+  Forms.push_back(frmNews.get());
+  frmStyle = std::make_unique<TfrmStyle>(services);
+  Forms.push_back(frmStyle.get());
+}
+
+void Program::StartupStep() {
+  Random.seed(services.clockSeed());
+  services.Application.HintHidePause = 7000;
+  ProgramDir = ProgramDirOf(services.executablePath());
+}
+
+void Program::ShowMainWindow() {
+  frmMain->Show();
+  // The main window is the active window once it is on the screen.
+  frmMain->FormActivate();
+}
+
+}  // namespace ruzoror::game

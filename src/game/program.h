@@ -1,0 +1,61 @@
+// The program as a whole: the start-up step, the six windows in their order of creation, and
+// the state every window reaches (the random generator, the program folder).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "platform/services.h"
+
+namespace ruzoror::platform {
+class Form;
+}
+
+namespace ruzoror::game {
+
+class TfrmMain;
+class TfrmAbout;
+class Tfo;
+class TfrmBG;
+class TfrmNews;
+class TfrmStyle;
+
+inline constexpr const char* ApplicationTitle = "Ruzoror";
+
+// The folder part of the executable's path followed by exactly one separator.
+std::string ProgramDirOf(const std::string& executablePath);
+
+class Program {
+ public:
+  explicit Program(platform::Services& services);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Everything before the message loop but the showing of the main window: the application
+  // title, the start-up step, and the six windows created once, in order.
+  void Start();
+  // Shows the main window: the splash sequence runs first, then its first activation.
+  void ShowMainWindow();
+
+  platform::Services& services;
+  platform::Random Random;
+  std::string ProgramDir;
+
+  std::unique_ptr<TfrmMain> frmMain;
+  std::unique_ptr<TfrmAbout> frmAbout;
+  std::unique_ptr<Tfo> fo;
+  std::unique_ptr<TfrmBG> frmBG;
+  std::unique_ptr<TfrmNews> frmNews;
+  std::unique_ptr<TfrmStyle> frmStyle;
+
+  // The six windows in the order they were created.
+  std::vector<platform::Form*> Forms;
+
+ private:
+  void StartupStep();
+};
+
+}  // namespace ruzoror::game

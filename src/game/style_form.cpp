@@ -1,0 +1,108 @@
+#include "game/style_form.h"
+
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+struct CellStyle {
+  Bevel inner;
+  Bevel outer;
+  int bevelWidth;
+  platform::BorderStyle border;
+  int borderWidth;
+};
+
+constexpr Bevel R = Bevel::Raised;
+constexpr Bevel L = Bevel::Lowered;
+constexpr Bevel N = Bevel::None;
+constexpr auto S = platform::BorderStyle::Single;
+constexpr auto O = platform::BorderStyle::None;
+
+// Indexed by sample number.
+constexpr CellStyle CellStyles[22] = {
+    {N, N, 0, O, 0},  // unused
+    {L, N, 3, O, 0}, {R, N, 2, O, 0}, {L, N, 2, O, 0}, {R, L, 1, O, 0}, {R, N, 1, O, 0},
+    {L, N, 1, O, 0}, {L, R, 1, O, 2}, {R, N, 3, S, 0}, {R, L, 1, O, 2}, {R, L, 1, O, 1},
+    {R, R, 1, O, 2}, {R, N, 1, O, 2}, {R, N, 2, S, 0}, {R, N, 1, S, 0}, {R, R, 1, O, 1},
+    {R, R, 1, S, 2}, {L, N, 1, O, 1}, {L, R, 2, O, 2}, {L, R, 1, O, 1}, {L, N, 1, O, 2},
+    {R, N, 3, O, 0},
+};
+
+// Sample numbers by grid place: three rows of seven.
+constexpr int Grid[3][7] = {
+    {21, 1, 4, 12, 8, 16, 7},
+    {2, 3, 10, 17, 13, 15, 19},
+    {5, 6, 9, 20, 14, 11, 18},
+};
+constexpr int GridTops[3] = {10, 42, 74};
+constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
+}  // namespace
+
+TfrmStyle::TfrmStyle(Services& services) : Form(services, "frmStyle") {
+  Caption = "Styles";
+  BorderStyle = FormBorder::Dialog;
+  HasMinimizeButton = false;
+  HasMaximizeButton = false;
+  Position = FormPosition::MainFormCenter;
+  Width = 347;
+  Height = 145;
+  Color = 0xF89CBC;
+
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const int n = Grid[row][column];
+      auto sample = std::make_unique<Panel>(n == 21 ? "panel21" : "Panel" + std::to_string(n), this);
+      const CellStyle& style = CellStyles[n];
+      sample->BevelInner = style.inner;
+      sample->BevelOuter = style.outer;
+      sample->BevelWidth = style.bevelWidth;
+      sample->BorderStyle = style.border;
+      sample->BorderWidth = style.borderWidth;
+      sample->Left = GridLefts[column];
+      sample->Top = GridTops[row];
+      sample->Width = 39;
+      sample->Height = 25;
+      sample->Caption = "W";
+      sample->Font = {"Tahoma", 13, true, false, colors::Maroon};
+      Samples[static_cast<std::size_t>(n)] = std::move(sample);
+    }
+  }
+
+  struct ButtonPanel {
+    Panel& panel;
+    const char* caption;
+    int left, width;
+  };
+  for (const ButtonPanel& b : {ButtonPanel{Panel23, "Hint Color", 8, 65},
+                               ButtonPanel{pFont, "Tile Font", 80, 81},
+                               ButtonPanel{pColor, "Tile Color", 169, 80},
+                               ButtonPanel{Panel22, "Background", 256, 79}}) {
+    b.panel.Caption = b.caption;
+    b.panel.Left = b.left;
+    b.panel.Top = 110;
+    b.panel.Width = b.width;
+    b.panel.Height = 27;
+    b.panel.BevelWidth = 2;
+    b.panel.Color = 0xBBDDCC;
+    b.panel.Font = {"Tahoma", 11, false, false, 0x008000};
+  }
+}
+
+Panel* TfrmStyle::SampleNamed(const std::string& name) const {
+  for (const auto& sample : Samples)
+    if (sample && equalsIgnoringCase(sample->name(), name)) return sample.get();
+  return nullptr;
+}
+
+void CopyCellStyle(const Panel& from, Panel& to) {
+  to.BevelInner = from.BevelInner;
+  to.BevelOuter = from.BevelOuter;
+  to.BevelWidth = from.BevelWidth;
+  to.BorderStyle = from.BorderStyle;
+  to.BorderWidth = from.BorderWidth;
+}
+
+}  // namespace ruzoror::game

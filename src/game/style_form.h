@@ -1,0 +1,32 @@
+// The styles dialog "Styles": twenty-one sample cell styles, the tile colour and font samples,
+// and the way to the background chooser.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace ruzoror::game {
+
+class TfrmStyle : public platform::Form {
+ public:
+  explicit TfrmStyle(platform::Services& services);
+
+  // Samples 1..21 by number; element 0 is unused. Sample 21 is spelt `panel21`.
+  std::array<std::unique_ptr<platform::Panel>, 22> Samples;
+  platform::Panel Panel23{"Panel23", this};  // "Hint Color"
+  platform::Panel pFont{"pFont", this};      // "Tile Font"
+  platform::Panel pColor{"pColor", this};    // "Tile Color"
+  platform::Panel Panel22{"Panel22", this};  // "Background"
+
+  // The sample whose name is `name` ignoring case ("PANEL5" is `Panel5`), or none.
+  platform::Panel* SampleNamed(const std::string& name) const;
+};
+
+// Copies a sample's bevels and border to a panel: the five properties that make a cell style.
+void CopyCellStyle(const platform::Panel& from, platform::Panel& to);
+
+}  // namespace ruzoror::game

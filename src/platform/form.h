@@ -1,0 +1,57 @@
+// A window of the program: a control with a frame, a menu and a modal result.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/menu.h"
+#include "platform/services.h"
+
+namespace ruzoror::platform {
+
+enum class FormBorder { None, Single, Dialog, Sizeable };
+enum class FormPosition { Designed, ScreenCenter, DesktopCenter, MainFormCenter };
+
+namespace modal {
+constexpr int None = 0;
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+}  // namespace modal
+
+// Left, Top, Width and Height of a form are those of its client area.
+class Form : public Control {
+ public:
+  Form(Services& services, std::string name);
+  ~Form() override;
+
+  Services& services() const { return services_; }
+
+  FormBorder BorderStyle = FormBorder::Sizeable;
+  FormPosition Position = FormPosition::Designed;
+  bool DoubleBuffered = false;
+  bool KeyPreview = false;
+  bool HasMinimizeButton = true;
+  bool HasMaximizeButton = true;
+  int ModalResult = modal::None;
+  Menu* MainMenu = nullptr;
+
+  // Makes the form visible; its show handler runs before it appears on the screen.
+  void Show();
+  void Hide();
+  // Shows the form modally and returns the modal result it was closed with.
+  int ShowModal();
+  // The player closed the window from its title bar. Forms are hidden, not destroyed.
+  virtual void Close();
+  // A key went down while the form was active (`shortCut` as in menus, Shift adding 8192);
+  // returns whether something acted on it. Menus' shortcuts are looked at here.
+  virtual bool KeyDown(int shortCut);
+
+ protected:
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+
+ private:
+  Services& services_;
+};
+
+}  // namespace ruzoror::platform

@@ -1,0 +1,147 @@
+#include "platform/memory/memory_services.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ruzoror::platform {
+
+namespace {
+const char* kindName(MsgKind kind) {
+  switch (kind) {
+    case MsgKind::Plain: return "plain";
+    case MsgKind::Information: return "information";
+    case MsgKind::Warning: return "warning";
+    case MsgKind::Error: return "error";
+    case MsgKind::Confirmation: return "confirmation";
+  }
+  return "?";
+}
+
+const char* answerName(MsgResult result) {
+  switch (result) {
+    case MsgResult::Ok: return "OK";
+    case MsgResult::Cancel: return "Cancel";
+    case MsgResult::Yes: return "Yes";
+    case MsgResult::No: return "No";
+  }
+  return "?";
+}
+
+// Control characters are written as escapes so that every entry stays on one line.
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+}  // namespace
+
+MemoryServices::MemoryServices() = default;
+MemoryServices::~MemoryServices() = default;
+
+MsgResult MemoryServices::messageBox(const std::string& text, const std::string& caption,
+                                     MsgKind kind, MsgButtons buttons) {
+  MsgResult answer = buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  Log.push_back(std::string("message ") + kindName(kind) + " \"" + escaped(caption) + "\" \"" +
+                escaped(text) + "\" -> " + answerName(answer));
+  return answer;
+}
+
+void MemoryServices::errorBox(const std::string& message) {
+  Log.push_back("error \"" + escaped(message) + "\"");
+}
+
+int MemoryServices::showModal(Form& form) {
+  formShown(form);
+  ModalClosing closing{modal::Cancel, {}};
+  if (!modalClosings_.empty()) {
+    closing = std::move(modalClosings_.front());
+    modalClosings_.pop_front();
+  }
+  if (closing.action) closing.action(form);
+  Log.push_back("modal " + form.name() + " -> " + std::to_string(closing.result));
+  formHidden(form);
+  return closing.result;
+}
+
+void MemoryServices::formShown(Form& form) {
+  if (std::find(visible_.begin(), visible_.end(), &form) == visible_.end())
+    visible_.push_back(&form);
+  if (OnFormVisibility) OnFormVisibility(form, true);
+}
+
+void MemoryServices::formHidden(Form& form) {
+  std::erase(visible_, &form);
+  if (OnFormVisibility) OnFormVisibility(form, false);
+}
+
+void MemoryServices::formDestroyed(Form& form) { std::erase(visible_, &form); }
+
+void MemoryServices::processMessages() {
+  ++ProcessMessagesCalls;
+  runTimersUntil(Now + IdleStep);
+}
+
+void MemoryServices::advance(std::uint32_t milliseconds) { runTimersUntil(Now + milliseconds); }
+
+void MemoryServices::runTimersUntil(std::uint64_t time) {
+  for (;;) {
+    Timer* next = nullptr;
+    std::uint64_t nextDue = 0;
+    for (Timer* timer : timers_) {
+      const auto it = due_.find(timer);
+      if (it == due_.end() || it->second > time || firing_.count(timer)) continue;
+      if (!next || it->second < nextDue) {
+        next = timer;
+        nextDue = it->second;
+      }
+    }
+    if (!next) break;
+    Now = std::max(Now, nextDue);
+    // The next tick is due one interval on; a handler that restarts the timer moves it again.
+    due_[next] = nextDue + static_cast<std::uint64_t>(next->interval());
+    firing_.insert(next);
+    dispatch([next] { next->fire(); });
+    firing_.erase(next);
+  }
+  Now = std::max(Now, time);
+}
+
+void MemoryServices::waveOutSetVolume(std::uint32_t volume) {
+  Volume = volume;
+  VolumeHistory.push_back(volume);
+}
+
+bool MemoryServices::isBitmap(const std::string& bytes) {
+  return bytes.size() >= 26 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+std::optional<std::uint64_t> MemoryServices::nextTick(const Timer& timer) const {
+  const auto it = due_.find(&timer);
+  if (it == due_.end()) return std::nullopt;
+  return it->second;
+}
+
+void MemoryServices::timerChanged(Timer& timer) {
+  if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end())
+    timers_.push_back(&timer);
+  if (timer.enabled() && timer.interval() > 0)
+    due_[&timer] = Now + static_cast<std::uint64_t>(timer.interval());
+  else
+    due_.erase(&timer);
+}
+
+void MemoryServices::timerDestroyed(Timer& timer) {
+  std::erase(timers_, &timer);
+  due_.erase(&timer);
+}
+
+}  // namespace ruzoror::platform

@@ -1,0 +1,101 @@
+// The platform in memory, for tests: scripted answers to message boxes and modal dialogs, a
+// manual clock that fires the timers, and a record of everything the game asked for.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace ruzoror::platform {
+
+class MemoryServices : public Services {
+ public:
+  MemoryServices();
+  ~MemoryServices() override;
+
+  // --- scripting -------------------------------------------------------------------------
+  // The next message box gets `answer`. Boxes without a scripted answer get OK, or No when
+  // they ask Yes or No.
+  void answerMessageBox(MsgResult answer) { answers_.push_back(answer); }
+  // The next modal form runs `action` (to set its controls, say) and closes with `result`.
+  // Modal forms without a scripted close end with 2, as when closed from the title bar.
+  void closeNextModal(int result, std::function<void(Form&)> action = {}) {
+    modalClosings_.push_back({result, std::move(action)});
+  }
+  // Moves the clock forward, firing every timer whose interval passes, in time order.
+  void advance(std::uint32_t milliseconds);
+  // How far the clock moves each time the game lets pending messages run (default 1 ms), so
+  // that busy waits end; 0 keeps time still.
+  std::uint32_t IdleStep = 1;
+
+  // --- what the game did -----------------------------------------------------------------
+  // One line per message box, error box, modal form, shell call, beep and stop of sound.
+  std::vector<std::string> Log;
+  std::vector<std::uint32_t> VolumeHistory;
+  std::uint32_t Volume = 0x0000C000;
+  Cursor CurrentCursor = Cursor::Default;
+  bool QuitRequested = false;
+  int ProcessMessagesCalls = 0;
+  std::uint64_t Now = 0;  // milliseconds on the manual clock
+  std::uint32_t Seed = 1;  // what the clock gives the random generator
+
+  Size WorkArea{1280, 738};
+  Size ScreenSize{1280, 800};
+  std::string ExecutablePath = "/opt/ruzoror/ruzoror";
+
+  // Visible forms in the order they were shown.
+  std::vector<Form*> visibleForms() const { return visible_; }
+  // When the timer fires next on the manual clock, if it is on.
+  std::optional<std::uint64_t> nextTick(const Timer& timer) const;
+  // Called for every form shown or hidden, after the fact (tests watch the splash with it).
+  std::function<void(Form&, bool shown)> OnFormVisibility;
+
+  // --- Services --------------------------------------------------------------------------
+  MsgResult messageBox(const std::string& text, const std::string& caption, MsgKind kind,
+                       MsgButtons buttons) override;
+  void errorBox(const std::string& message) override;
+  int showModal(Form& form) override;
+  void formShown(Form& form) override;
+  void formHidden(Form& form) override;
+  void formDestroyed(Form& form) override;
+  void quit() override { QuitRequested = true; }
+  void processMessages() override;
+  std::uint32_t tickCount() override { return static_cast<std::uint32_t>(Now); }
+  std::uint32_t clockSeed() override { return Seed; }
+  void setCursor(Cursor cursor) override { CurrentCursor = cursor; }
+  void beep() override { Log.push_back("beep"); }
+  std::uint32_t waveOutGetVolume() override { return Volume; }
+  void waveOutSetVolume(std::uint32_t volume) override;
+  void stopSound() override { Log.push_back("stop sound"); }
+  void shellOpen(const std::string& target) override { Log.push_back("shell open " + target); }
+  Size workArea() override { return WorkArea; }
+  Size screenSize() override { return ScreenSize; }
+  bool isBitmap(const std::string& bytes) override;
+  std::string executablePath() override { return ExecutablePath; }
+  void timerChanged(Timer& timer) override;
+  void timerDestroyed(Timer& timer) override;
+
+ private:
+  struct ModalClosing {
+    int result;
+    std::function<void(Form&)> action;
+  };
+  void runTimersUntil(std::uint64_t time);
+
+  std::deque<MsgResult> answers_;
+  std::deque<ModalClosing> modalClosings_;
+  std::vector<Form*> visible_;
+  std::vector<Timer*> timers_;  // in creation order: equal due times fire in this order
+  std::map<const Timer*, std::uint64_t> due_;
+  std::set<const Timer*> firing_;
+};
+
+}  // namespace ruzoror::platform

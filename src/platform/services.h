@@ -1,0 +1,89 @@
+// What the game asks of the platform beyond its controls: message boxes, modal dialogs, letting
+// pending window messages run, the clock, the cursor, the output volume, the shell and the screen.
+// The program implements it with Qt (src/shell); tests use the in-memory implementation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/timer.h"
+#include "platform/types.h"
+
+namespace ruzoror::platform {
+
+class Form;
+
+enum class MsgKind { Plain, Information, Warning, Error, Confirmation };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class Cursor { Default, HourGlass };
+
+// Application-wide settings the original kept on its application object.
+struct ApplicationSettings {
+  std::string Title;
+  int HintHidePause = 2500;  // milliseconds a hover hint stays up
+  bool ShowHint = true;      // hover hints anywhere in the application
+};
+
+class Services : public TimerDriver {
+ public:
+  ApplicationSettings Application;
+
+  // A modal message box; returns the button the player chose.
+  virtual MsgResult messageBox(const std::string& text, const std::string& caption, MsgKind kind,
+                               MsgButtons buttons) = 0;
+  // The application's standard error box: an error that ended a command.
+  virtual void errorBox(const std::string& message) = 0;
+  // Shows `form` modally and returns its modal result once it is closed (2 when it was closed
+  // from its title bar).
+  virtual int showModal(Form& form) = 0;
+  // A form became visible, was hidden, or is about to be destroyed: the window layer follows.
+  virtual void formShown(Form& form) = 0;
+  virtual void formHidden(Form& form) = 0;
+  virtual void formDestroyed(Form& form) = 0;
+  // Ends the message loop (the main window has closed).
+  virtual void quit() = 0;
+
+  // Lets pending window messages run: repaints, input, timer ticks.
+  virtual void processMessages() = 0;
+  // Busy wait that keeps processing window messages until more than `milliseconds` have passed
+  // on the tick counter.
+  virtual void waitProcessingMessages(std::uint32_t milliseconds);
+  // Milliseconds since some fixed moment; wraps around like the system tick counter.
+  virtual std::uint32_t tickCount() = 0;
+  // A seed for the random generator taken from the clock.
+  virtual std::uint32_t clockSeed() = 0;
+
+  virtual void setCursor(Cursor cursor) = 0;
+  virtual void beep() = 0;
+
+  // The program's output volume: level in the low 16 bits, the high 16 bits 0.
+  virtual std::uint32_t waveOutGetVolume() = 0;
+  virtual void waveOutSetVolume(std::uint32_t volume) = 0;
+  // Stops whatever sound effect or music is playing.
+  virtual void stopSound() = 0;
+
+  // Opens a document, a mail link or a web address with the desktop's default handler.
+  virtual void shellOpen(const std::string& target) = 0;
+
+  // The area a maximised window may use (work area) and the whole screen, in pixels.
+  virtual Size workArea() = 0;
+  virtual Size screenSize() = 0;
+
+  // Whether `bytes` hold a bitmap picture that can be shown.
+  virtual bool isBitmap(const std::string& bytes) = 0;
+
+  // The full path of the running executable.
+  virtual std::string executablePath() = 0;
+
+  // Runs one event handler (a menu command, a key, a timer tick, a drop). An exception that
+  // escapes it is shown in the standard error box and the program goes on.
+  void dispatch(const std::function<void()>& handler);
+
+ protected:
+  // After every dispatched event: the window layer shows the new state.
+  virtual void eventHandled() {}
+};
+
+}  // namespace ruzoror::platform

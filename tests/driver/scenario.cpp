@@ -1,0 +1,370 @@
+#include "scenario.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iomanip>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "game/main_form.h"
+#include "game/program.h"
+#include "platform/files.h"
+#include "platform/memory/memory_services.h"
+
+namespace fs = std::filesystem;
+
+namespace ruzoror::scenario {
+
+using namespace platform;
+using game::Program;
+using game::TfrmMain;
+
+namespace {
+
+std::string hex(std::uint32_t value, int width = 6) {
+  std::ostringstream out;
+  out << "0x" << std::uppercase << std::hex << std::setw(width) << std::setfill('0') << value;
+  return out.str();
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '"') out += "\\\"";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+std::string unescape(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char c = text[++i];
+    if (c == 'r') out += '\r';
+    else if (c == 'n') out += '\n';
+    else if (c == 't') out += '\t';
+    else if (c == 'x' && i + 2 < text.size() + 1) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else out += c;
+  }
+  return out;
+}
+
+const char* bevelName(Bevel bevel) {
+  switch (bevel) {
+    case Bevel::None: return "none";
+    case Bevel::Lowered: return "lowered";
+    case Bevel::Raised: return "raised";
+  }
+  return "?";
+}
+
+// A real 1 x 1 bitmap: enough for anything that loads pictures.
+std::string smallBitmap() {
+  std::string bmp = "BM";
+  auto le32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto le16 = [&](std::uint16_t v) {
+    bmp += static_cast<char>(v & 0xFF);
+    bmp += static_cast<char>(v >> 8);
+  };
+  le32(58);  // file size
+  le32(0);
+  le32(54);  // pixel data offset
+  le32(40);  // header size
+  le32(1);
+  le32(1);
+  le16(1);
+  le16(24);
+  le32(0);
+  le32(4);
+  le32(2835);
+  le32(2835);
+  le32(0);
+  le32(0);
+  bmp += std::string("\x80\x40\xC0\x00", 4);  // one pixel and its row padding
+  return bmp;
+}
+
+class Session {
+ public:
+  Session() {
+    std::string pattern = (fs::temp_directory_path() / "ruzoror-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a program folder");
+    folder_ = pattern;
+    services_.ExecutablePath = folder_ + "/ruzoror";
+  }
+  ~Session() {
+    program_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  // Runs one command; its output goes to `out`.
+  void command(const std::string& line, std::ostream& out) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    std::istringstream args(rest);
+
+    if (verb == "file") {
+      std::string path;
+      args >> path;
+      std::string text;
+      std::getline(args >> std::ws, text);
+      write(path, unescape(text));
+    } else if (verb == "picture") {
+      write(rest, smallBitmap());
+    } else if (verb == "remove") {
+      fs::remove(fs::path(folder_) / rest);
+    } else if (verb == "screen") {
+      args >> services_.WorkArea.Width >> services_.WorkArea.Height;
+    } else if (verb == "volume") {
+      services_.Volume = static_cast<std::uint32_t>(std::stoul(rest, nullptr, 16));
+    } else if (verb == "idle") {
+      services_.IdleStep = static_cast<std::uint32_t>(std::stoul(rest));
+    } else if (verb == "start") {
+      program_ = std::make_unique<Program>(services_);
+      program_->Start();
+      program_->ShowMainWindow();
+    } else if (verb == "answer") {
+      const std::map<std::string, MsgResult> answers = {{"yes", MsgResult::Yes},
+                                                        {"no", MsgResult::No},
+                                                        {"ok", MsgResult::Ok},
+                                                        {"cancel", MsgResult::Cancel}};
+      services_.answerMessageBox(answers.at(rest));
+    } else if (verb == "modal") {
+      services_.closeNextModal(std::stoi(rest));
+    } else if (verb == "key") {
+      const int key = shortCutFromText(rest);
+      if (!key) throw std::runtime_error("unknown key " + rest);
+      services_.dispatch([&] { main().KeyDown(key); });
+    } else if (verb == "menu") {
+      MenuItem* item = main().MainMenu1.find(rest);
+      if (!item) item = main().PopupMenu1.find(rest);
+      if (!item) throw std::runtime_error("no menu item " + rest);
+      services_.dispatch([item] { item->Click(); });
+    } else if (verb == "dblclick") {
+      Control* control = find(main(), rest);
+      if (!control) throw std::runtime_error("no control " + rest);
+      services_.dispatch([control] {
+        if (control->OnDblClick) control->OnDblClick();
+      });
+    } else if (verb == "advance") {
+      services_.advance(static_cast<std::uint32_t>(std::stoul(rest)));
+    } else if (verb == "close") {
+      services_.dispatch([&] { main().Close(); });
+      out << "quit=" << (services_.QuitRequested ? "yes" : "no") << "\n";
+    } else if (verb == "print") {
+      print(rest, out);
+    } else {
+      throw std::runtime_error("unknown command " + verb);
+    }
+  }
+
+ private:
+  TfrmMain& main() {
+    if (!program_) throw std::runtime_error("the program has not been started");
+    return *program_->frmMain;
+  }
+
+  void write(const std::string& path, const std::string& bytes) {
+    const fs::path full = fs::path(folder_) / path;
+    fs::create_directories(full.parent_path());
+    writeFile(full.string(), bytes);
+  }
+
+  static Control* find(Control& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (Control* child : root.children())
+      if (Control* found = find(*child, name)) return found;
+    return nullptr;
+  }
+
+  static void printControl(const Control& c, std::ostream& out) {
+    out << c.name() << (c.Visible ? "" : " hidden") << (c.Enabled ? "" : " disabled") << " "
+        << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height << " " << quoted(c.Caption)
+        << " color=" << hex(c.Color) << " font=" << c.Font.Name << "/" << c.Font.Size
+        << (c.Font.Bold ? "/bold" : "") << (c.Font.Italic ? "/italic" : "") << "/"
+        << hex(c.Font.Color);
+    if (!c.Hint.empty()) out << " hint=" << quoted(c.Hint);
+    if (c.kind() == ControlKind::Panel) {
+      const auto& p = static_cast<const Panel&>(c);
+      out << " bevel=" << bevelName(p.BevelInner) << "/" << bevelName(p.BevelOuter) << "/"
+          << p.BevelWidth;
+      if (p.BorderStyle == BorderStyle::Single) out << " border=single";
+      if (p.BorderWidth) out << " borderwidth=" << p.BorderWidth;
+    }
+    if (c.kind() == ControlKind::Image) {
+      const auto& image = static_cast<const Image&>(c);
+      out << " picture=" << (image.Picture.empty() ? "none" : std::to_string(image.Picture.Bytes.size()) + "B")
+          << (image.Stretch ? " stretch" : "");
+    }
+    out << "\n";
+  }
+
+  static void printMenu(const MenuItem& menu, int depth, std::ostream& out) {
+    for (const auto& item : menu.items()) {
+      out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
+      if (item->isSeparator()) {
+        out << "-\n";
+        continue;
+      }
+      out << item->name() << " " << quoted(item->Caption);
+      if (item->ShortCut) out << " " << shortCutText(item->ShortCut);
+      out << (item->Enabled ? " on" : " off") << (item->checked() ? " checked" : "");
+      if (item->RadioItem) out << " radio=" << item->GroupIndex;
+      out << "\n";
+      printMenu(*item, depth + 1, out);
+    }
+  }
+
+  void print(const std::string& what, std::ostream& out) {
+    if (what == "log") {
+      for (const std::string& entry : services_.Log) out << entry << "\n";
+      services_.Log.clear();
+    } else if (what == "volume") {
+      out << "volume=" << hex(services_.Volume, 4);
+      for (std::uint32_t v : services_.VolumeHistory) out << " " << hex(v, 4);
+      out << "\n";
+      services_.VolumeHistory.clear();
+    } else if (what == "files") {
+      std::vector<std::string> files;
+      for (const auto& entry : fs::recursive_directory_iterator(folder_))
+        if (entry.is_regular_file())
+          files.push_back(fs::relative(entry.path(), folder_).string() + " " +
+                          std::to_string(entry.file_size()));
+      std::sort(files.begin(), files.end());
+      for (const std::string& f : files) out << f << "\n";
+    } else if (what == "window") {
+      TfrmMain& m = main();
+      m.Realign();
+      out << "frmMain" << (m.Visible ? "" : " hidden") << " " << quoted(m.Caption) << " "
+          << m.Width << "x" << m.Height << " color=" << hex(m.Color) << "\n";
+      std::function<void(const Control&)> visit = [&](const Control& c) {
+        for (const Control* child : c.children()) {
+          if (child->name().rfind("Tile", 0) == 0) continue;  // "print cells" shows the tiles
+          printControl(*child, out);
+          visit(*child);
+        }
+      };
+      visit(m);
+    } else if (what == "menus") {
+      out << "MainMenu1\n";
+      printMenu(main().MainMenu1, 1, out);
+      out << "PopupMenu1\n";
+      printMenu(main().PopupMenu1, 1, out);
+    } else if (what == "board") {
+      const game::BoardModel& b = main().Board;
+      out << "CellCount=" << b.CellCount << " WordsWanted=" << b.WordsWanted
+          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft << " TimerPhase="
+          << (b.TimerPhase ? std::string(1, b.TimerPhase) : std::string("none")) << "\n";
+      out << "Building=" << b.Building << " DragHelpShown=" << b.DragHelpShown
+          << " ShowRoundParameters=" << b.ShowRoundParameters << "\n";
+      out << "level=" << b.level << " pop=" << b.pop << " penalty=" << b.penalty
+          << " good=" << b.good << " bad=" << b.bad << " word=" << b.word << " start=" << b.start
+          << " delay=" << b.delay << "\n";
+      out << "RoundWords=" << b.RoundWords.size() << " WordPool=" << b.WordPool.size() << "\n";
+      out << "rating=" << main().Counter.Tag << " Counter=" << quoted(main().Counter.Caption)
+          << " LB=" << quoted(main().LB.Caption) << " lROund=" << quoted(main().lROund.Caption)
+          << "\n";
+    } else if (what == "cells") {
+      const game::BoardModel& b = main().Board;
+      for (int n = 1; n <= b.CellCount; ++n) {
+        const game::tTile& cell = b.Cells[static_cast<std::size_t>(n)];
+        const Panel& tile = *cell.Tile;
+        out << n << " word=" << cell.WordIndex << " at=" << cell.Column << "/" << cell.RowInColumn
+            << " home=" << quoted(cell.HomeText) << " shows=" << quoted(tile.Caption)
+            << " color=" << hex(tile.Font.Color) << (cell.Fixed ? " fixed" : "")
+            << (cell.FirstInWord ? " first" : "") << (tile.Visible ? "" : " hidden") << " "
+            << tile.Left << "+" << tile.Width << "\n";
+      }
+    } else if (what == "timers") {
+      for (const Timer* t : {&main().Timer1, &main().bTimer}) {
+        out << t->name() << " " << t->interval() << (t->enabled() ? " on" : " off");
+        if (auto next = services_.nextTick(*t)) out << " next=" << *next;
+        out << "\n";
+      }
+    } else if (what == "forms") {
+      out << "created:";
+      for (const Form* f : program_->Forms) out << " " << f->name();
+      out << "\nvisible:";
+      for (const Form* f : services_.visibleForms()) out << " " << f->name();
+      out << "\n";
+    } else {
+      throw std::runtime_error("nothing to print called " + what);
+    }
+  }
+
+  std::string folder_;
+  MemoryServices services_;
+  std::unique_ptr<Program> program_;
+};
+
+}  // namespace
+
+Result run(const std::string& script, bool check) {
+  Result result;
+  Session session;
+  std::istringstream lines(script);
+  std::string line;
+  std::vector<std::string> expected;
+  std::string actual;
+  std::string lastCommand;
+  int lastLine = 0;
+  int number = 0;
+
+  auto compare = [&] {
+    if (!check || lastCommand.empty()) return;
+    std::string wanted;
+    for (const std::string& e : expected) wanted += e + "\n";
+    if (wanted != actual) {
+      result.mismatches += "line " + std::to_string(lastLine) + ": " + lastCommand +
+                           "\n--- expected\n" + wanted + "--- got\n" + actual;
+    }
+  };
+
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("| ", 0) == 0 || line == "|") {
+      expected.push_back(line.size() > 2 ? line.substr(2) : "");
+      continue;
+    }
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    compare();
+    expected.clear();
+    lastCommand = line.substr(first);
+    lastLine = number;
+    std::ostringstream out;
+    try {
+      session.command(lastCommand, out);
+    } catch (const std::exception& error) {
+      result.failed = true;
+      result.mismatches += "line " + std::to_string(number) + ": " + lastCommand + ": " +
+                           error.what() + "\n";
+      break;
+    }
+    actual = out.str();
+    result.output += actual;
+  }
+  if (!result.failed) compare();
+  return result;
+}
+
+}  // namespace ruzoror::scenario

@@ -1,0 +1,53 @@
+// Runs the program on the in-memory platform from a small text script and prints the state of
+// its windows and of the board model in a stable form. A test tool: the game reads no script.
+//
+// A script is one command per line; blank lines and lines starting with "#" are skipped.
+// Lines starting with "| " hold the output expected from the command above them (check mode).
+//
+//   file PATH TEXT...      write a file under the program folder (TEXT may use \r \n \t \xHH)
+//   picture PATH           write a small bitmap picture under the program folder
+//   remove PATH            delete a file under the program folder
+//   screen W H             the work area (before start)
+//   volume HEX             the device volume found at start (before start)
+//   idle MS                how far the clock moves each time messages are let run
+//   start                  start the program and show its main window (splash, activation)
+//   answer yes|no|ok|cancel  the answer to the next message box
+//   modal RESULT           the next modal window closes with RESULT (a number)
+//   key NAME               a key goes down on the main window ("F2", "Shift+F12")
+//   menu NAME              click the menu item with that component name
+//   dblclick NAME          double-click the control with that component name
+//   advance MS             move the clock on, firing the timers that fall due
+//   close                  close the main window from its title bar
+//   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
+//
+// Output of "print":
+//   window: one line per control of the main window:
+//     NAME [hidden] [disabled] LEFT,TOP WIDTHxHEIGHT "CAPTION" color=0xBBGGRR
+//         font=NAME/SIZE[/bold][/italic]/0xBBGGRR [hint="..."] [bevel=INNER/OUTER/WIDTH]
+//   menus: each menu item indented under its menu:  NAME "CAPTION" [KEY] on|off [checked]
+//     [radio=GROUP]; separators print as "-".
+//   board: the counters, flags and round parameters as NAME=VALUE, one per line.
+//   cells: one line per cell 1..CellCount.
+//   timers: NAME INTERVAL on|off [next=TIME].
+//   forms: the windows in their order of creation, then the visible ones.
+//   log: what the program asked of the platform since the last "print log" (message boxes with
+//     the answer given, error boxes, modal windows with their result, shell calls, beeps).
+//   volume: the device volume and every value written to it since the last "print volume".
+//   files: the files under the program folder, sorted, with their sizes.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace ruzoror::scenario {
+
+// Runs `script`; returns the output of its commands. In check mode the output is compared with
+// the script's "| " lines and the return value lists the differences (empty when all agree).
+struct Result {
+  std::string output;
+  std::string mismatches;
+  bool failed = false;  // a command could not be run
+};
+Result run(const std::string& script, bool check);
+
+}  // namespace ruzoror::scenario
