@@ -58,20 +58,6 @@ bool folderExists(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string withOneTrailingSeparator(const std::string& folder) {
-  std::string result = folder + "/";
-  if (const auto doubled = result.find("//"); doubled != std::string::npos)
-    result.erase(doubled, 1);
-  return result;
-}
-
 std::string findIgnoringCase(const std::string& folder, const std::string& name) {
   std::error_code ec;
   std::vector<std::string> matches;

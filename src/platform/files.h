@@ -24,12 +24,6 @@ void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
-// The folder part of a path, without its trailing separator ("/a/b/c" -> "/a/b").
-std::string folderOf(const std::string& path);
-// A folder followed by exactly one trailing separator: one is appended, then the first doubled
-// separator is made single.
-std::string withOneTrailingSeparator(const std::string& folder);
-
 // The path of the entry of `folder` named `name` when letter case is ignored. When several
 // match, the exact spelling wins, then the first in byte order. Empty when none exists.
 std::string findIgnoringCase(const std::string& folder, const std::string& name);

@@ -112,8 +112,18 @@ class Session {
     fs::remove_all(folder_, ec);
   }
 
-  // Runs one command; its output goes to `out`.
+  // Runs one command; its output goes to `out`, with the program folder written "<dir>".
   void command(const std::string& line, std::ostream& out) {
+    std::ostringstream raw;
+    perform(line, raw);
+    std::string text = raw.str();
+    for (auto at = text.find(folder_); at != std::string::npos; at = text.find(folder_, at))
+      text.replace(at, folder_.size(), "<dir>");
+    out << text;
+  }
+
+ private:
+  void perform(const std::string& line, std::ostream& out) {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
@@ -176,7 +186,6 @@ class Session {
     }
   }
 
- private:
   TfrmMain& main() {
     if (!program_) throw std::runtime_error("the program has not been started");
     return *program_->frmMain;

@@ -34,6 +34,7 @@
 //     the answer given, error boxes, modal windows with their result, shell calls, beeps).
 //   volume: the device volume and every value written to it since the last "print volume".
 //   files: the files under the program folder, sorted, with their sizes.
+// The program folder is a fresh temporary folder; output names it "<dir>".
 #pragma once
 
 #include <iosfwd>

@@ -118,6 +118,7 @@ void MemoryServices::runTimersUntil(std::uint64_t time) {
 void MemoryServices::waveOutSetVolume(std::uint32_t volume) {
   Volume = volume;
   VolumeHistory.push_back(volume);
+  VolumeSetAt.push_back(Now);
 }
 
 bool MemoryServices::isBitmap(const std::string& bytes) {

@@ -40,6 +40,7 @@ class MemoryServices : public Services {
   // One line per message box, error box, modal form, shell call, beep and stop of sound.
   std::vector<std::string> Log;
   std::vector<std::uint32_t> VolumeHistory;
+  std::vector<std::uint64_t> VolumeSetAt;  // the clock when each value was written
   std::uint32_t Volume = 0x0000C000;
   Cursor CurrentCursor = Cursor::Default;
   bool QuitRequested = false;

@@ -1,0 +1,42 @@
+# Shared by the README's commands: installs what the build needs and builds the program.
+# Sourced, not run.
+
+RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian 12 packages: the compiler and build tools, Qt 6, zlib, the test and benchmark
+# libraries, a virtual X server and xdotool for the end-to-end tests, and fonts close to the
+# ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua).
+RUZOROR_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool libx11-dev
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+)
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "${RUZOROR_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]: configures DIR once, then builds what changed.
+build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$RUZOROR_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" -j2
+}

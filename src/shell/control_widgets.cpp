@@ -1,0 +1,194 @@
+#include "shell/control_widgets.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/convert.h"
+#include "shell/menus.h"
+
+namespace ruzoror::shell {
+
+using namespace platform;
+
+namespace {
+const QColor Highlight(255, 255, 255);
+const QColor Shadow(128, 128, 128);
+const QColor Frame(64, 64, 64);
+
+// A bevel of `width` pixels: light on the top and left edges and dark on the others when
+// raised, the other way round when lowered. Returns the rectangle inside it.
+QRect drawBevel(QPainter& painter, QRect rect, Bevel bevel, int width) {
+  if (bevel == Bevel::None || width <= 0) return rect;
+  const QColor topLeft = bevel == Bevel::Raised ? Highlight : Shadow;
+  const QColor bottomRight = bevel == Bevel::Raised ? Shadow : Highlight;
+  for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+  }
+  return rect;
+}
+
+void paintText(QPainter& painter, const QRect& rect, const Control& control, TextAlign align) {
+  if (control.Caption.empty()) return;
+  painter.setFont(toQFont(control.Font));
+  painter.setPen(toQColor(control.Font.Color));
+  const Qt::Alignment horizontal = align == TextAlign::Center  ? Qt::AlignHCenter
+                                   : align == TextAlign::Right ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+  painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine,
+                   toQString(control.Caption));
+}
+
+void showPopup(Control& control, Services& services, const QPoint& at) {
+  if (!control.PopupMenu) return;
+  QMenu menu;
+  MenuBinding binding(services);
+  binding.fill(menu, *control.PopupMenu);
+  binding.sync();
+  menu.exec(at);
+}
+}  // namespace
+
+void ControlWidget::sync() {
+  QWidget* w = widget();
+  const QRect geometry(control_.Left, control_.Top, std::max(0, control_.Width),
+                       std::max(0, control_.Height));
+  if (w->geometry() != geometry) w->setGeometry(geometry);
+  if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
+  const bool showsHint =
+      control_.ShowHint && services_.Application.ShowHint && !control_.Hint.empty();
+  const QString tip = showsHint ? toQString(control_.Hint) : QString();
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  if (w->toolTipDuration() != services_.Application.HintHidePause)
+    w->setToolTipDuration(services_.Application.HintHidePause);
+  if (w->isVisibleTo(w->parentWidget()) != control_.Visible) w->setVisible(control_.Visible);
+}
+
+PanelWidget::PanelWidget(Panel& panel, Services& services, QWidget* parent)
+    : QWidget(parent), ControlWidget(panel, services), panel_(panel) {
+  setObjectName(QString::fromStdString(panel.name()));
+}
+
+void PanelWidget::sync() {
+  ControlWidget::sync();
+  update();
+}
+
+void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel) {
+  QRect rect = bounds;
+  painter.fillRect(rect, toQColor(panel.Color));
+  if (panel.BorderStyle == BorderStyle::Single) {
+    painter.setPen(Frame);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    rect.adjust(1, 1, -1, -1);
+  }
+  rect = drawBevel(painter, rect, panel.BevelOuter, panel.BevelWidth);
+  rect.adjust(panel.BorderWidth, panel.BorderWidth, -panel.BorderWidth, -panel.BorderWidth);
+  rect = drawBevel(painter, rect, panel.BevelInner, panel.BevelWidth);
+  paintText(painter, rect, panel, panel.Alignment);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintPanel(painter, QRect(0, 0, width(), height()), panel_);
+}
+
+void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && panel_.OnDblClick)
+    services_.dispatch([this] { panel_.OnDblClick(); });
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && panel_.OnClick && rect().contains(event->pos()))
+    services_.dispatch([this] { panel_.OnClick(); });
+}
+
+void PanelWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (!panel_.PopupMenu) {
+    event->ignore();
+    return;
+  }
+  showPopup(panel_, services_, event->globalPos());
+}
+
+LabelWidget::LabelWidget(Label& label, Services& services, QWidget* parent)
+    : QWidget(parent), ControlWidget(label, services), label_(label) {
+  setObjectName(QString::fromStdString(label.name()));
+}
+
+void LabelWidget::sync() {
+  ControlWidget::sync();
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
+  paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment);
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && label_.OnDblClick)
+    services_.dispatch([this] { label_.OnDblClick(); });
+  else
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+ImageWidget::ImageWidget(Image& image, Services& services, QWidget* parent)
+    : QWidget(parent), ControlWidget(image, services), image_(image) {
+  setObjectName(QString::fromStdString(image.name()));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageWidget::sync() {
+  ControlWidget::sync();
+  if (image_.Picture.Bytes.size() != shownBytes_.size() || image_.Picture.Bytes != shownBytes_) {
+    shownBytes_ = image_.Picture.Bytes;
+    pixmap_ = QPixmap();
+    if (!shownBytes_.empty())
+      pixmap_.loadFromData(reinterpret_cast<const uchar*>(shownBytes_.data()),
+                           static_cast<uint>(shownBytes_.size()), "BMP");
+    update();
+  }
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (pixmap_.isNull()) return;
+  QPainter painter(this);
+  if (image_.Stretch)
+    painter.drawPixmap(rect(), pixmap_);
+  else
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+ButtonWidget::ButtonWidget(Button& button, Services& services, QWidget* parent,
+                           std::function<void(int)> closeWith)
+    : QPushButton(parent), ControlWidget(button, services), button_(button) {
+  setObjectName(QString::fromStdString(button.name()));
+  connect(this, &QPushButton::clicked, this, [this, closeWith = std::move(closeWith)] {
+    services_.dispatch([this] {
+      if (button_.OnClick) button_.OnClick();
+    });
+    if (button_.ModalResult != 0 && closeWith) closeWith(button_.ModalResult);
+  });
+}
+
+void ButtonWidget::sync() {
+  ControlWidget::sync();
+  const QString text = toQString(button_.Caption);
+  if (this->text() != text) setText(text);
+  const QFont font = toQFont(button_.Font);
+  if (this->font() != font) setFont(font);
+  const QString style = QString("color: %1;").arg(toQColor(button_.Font.Color).name());
+  if (styleSheet() != style) setStyleSheet(style);
+  if (isDefault() != button_.Default) setDefault(button_.Default);
+}
+
+}  // namespace ruzoror::shell

@@ -1,0 +1,94 @@
+// Qt widgets that draw the game's controls: panels with their bevels, labels, pictures, buttons.
+// Each widget shows what its control holds after the last event; none of them decides anything.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+
+namespace ruzoror::shell {
+
+// What every control's widget does on a sync: place, show or hide, enable, hint.
+class ControlWidget {
+ public:
+  ControlWidget(platform::Control& control, platform::Services& services)
+      : control_(control), services_(services) {}
+  virtual ~ControlWidget() = default;
+
+  platform::Control& control() const { return control_; }
+  virtual QWidget* widget() = 0;
+  // Shows the control's current state; cheap when nothing changed.
+  virtual void sync();
+
+ protected:
+  platform::Control& control_;
+  platform::Services& services_;
+};
+
+class PanelWidget : public QWidget, public ControlWidget {
+ public:
+  PanelWidget(platform::Panel& panel, platform::Services& services, QWidget* parent);
+  QWidget* widget() override { return this; }
+  void sync() override;
+
+  // Draws a panel's frame, bevels and caption into `rect`; the styles of the cells are drawn
+  // with it, so the same code serves the board and the styles dialog.
+  static void paintPanel(QPainter& painter, const QRect& rect, const platform::Panel& panel);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  platform::Panel& panel_;
+};
+
+class LabelWidget : public QWidget, public ControlWidget {
+ public:
+  LabelWidget(platform::Label& label, platform::Services& services, QWidget* parent);
+  QWidget* widget() override { return this; }
+  void sync() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  platform::Label& label_;
+};
+
+class ImageWidget : public QWidget, public ControlWidget {
+ public:
+  ImageWidget(platform::Image& image, platform::Services& services, QWidget* parent);
+  QWidget* widget() override { return this; }
+  void sync() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  platform::Image& image_;
+  std::string shownBytes_;
+  QPixmap pixmap_;
+};
+
+class ButtonWidget : public QPushButton, public ControlWidget {
+ public:
+  // `closeWith` ends the button's window with a modal result.
+  ButtonWidget(platform::Button& button, platform::Services& services, QWidget* parent,
+               std::function<void(int)> closeWith);
+  QWidget* widget() override { return this; }
+  void sync() override;
+
+ private:
+  platform::Button& button_;
+};
+
+}  // namespace ruzoror::shell

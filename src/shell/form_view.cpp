@@ -1,0 +1,224 @@
+#include "shell/form_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "shell/convert.h"
+
+namespace ruzoror::shell {
+
+using namespace platform;
+
+FormView::FormView(Form& form, Services& services, QWidget* centreOn)
+    : QWidget(nullptr), form_(form), services_(services), centreOn_(centreOn), menus_(services) {
+  setObjectName(QString::fromStdString(form.name()));
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.BorderStyle) {
+    case FormBorder::None:
+      flags = Qt::SplashScreen | Qt::FramelessWindowHint;
+      break;
+    case FormBorder::Dialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+      break;
+    case FormBorder::Single:
+    case FormBorder::Sizeable:
+      flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+      if (form.HasMinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (form.HasMaximizeButton && form.BorderStyle == FormBorder::Sizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+      break;
+  }
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  if (form.MainMenu) {
+    menuBar_ = new QMenuBar(this);
+    menus_.fill(*menuBar_, *form.MainMenu);
+  }
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setAutoFillBackground(true);
+  build(form, client_);
+  sync();
+}
+
+FormView::~FormView() {
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void FormView::build(Control& parent, QWidget* parentWidget) {
+  for (Control* child : parent.children()) {
+    if (widgets_.count(child)) continue;
+    std::unique_ptr<ControlWidget> w;
+    switch (child->kind()) {
+      case ControlKind::Panel:
+        w = std::make_unique<PanelWidget>(static_cast<Panel&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::Label:
+        w = std::make_unique<LabelWidget>(static_cast<Label&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::Image:
+        w = std::make_unique<ImageWidget>(static_cast<Image&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::Button:
+        w = std::make_unique<ButtonWidget>(static_cast<Button&>(*child), services_, parentWidget,
+                                           [this](int result) { done(result); });
+        break;
+      case ControlKind::Form:
+        continue;
+    }
+    QWidget* childWidget = w->widget();
+    widgets_[child] = std::move(w);
+    build(*child, childWidget);
+  }
+}
+
+int FormView::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void FormView::sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  form_.Realign();
+  const QString title = toQString(form_.Caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  QPalette palette = client_->palette();
+  if (palette.color(QPalette::Window) != toQColor(form_.Color)) {
+    palette.setColor(QPalette::Window, toQColor(form_.Color));
+    client_->setPalette(palette);
+  }
+  if (form_.Width != appliedWidth_ || form_.Height != appliedHeight_) {
+    appliedWidth_ = form_.Width;
+    appliedHeight_ = form_.Height;
+    const QSize size(form_.Width, form_.Height + menuHeight());
+    if (form_.BorderStyle == FormBorder::Sizeable) {
+      resize(size);
+    } else {
+      setFixedSize(size);
+    }
+  }
+  const int menu = menuHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menu);
+  client_->setGeometry(0, menu, form_.Width, form_.Height);
+
+  if (!placed_) {
+    placed_ = true;
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (form_.Position == FormPosition::MainFormCenter && centreOn_ && centreOn_->isVisible())
+      area = centreOn_->frameGeometry();
+    if (form_.Position != FormPosition::Designed) {
+      form_.Left = area.x() + (area.width() - width()) / 2;
+      form_.Top = area.y() + (area.height() - height()) / 2;
+    }
+  }
+  if (form_.Left != appliedLeft_ || form_.Top != appliedTop_) {
+    appliedLeft_ = form_.Left;
+    appliedTop_ = form_.Top;
+    move(form_.Left, form_.Top);
+  }
+
+  build(form_, client_);
+  syncChildren(form_, client_);
+  menus_.sync();
+  syncing_ = false;
+}
+
+void FormView::syncChildren(Control& parent, QWidget*) {
+  const auto& children = parent.children();
+  for (Control* child : children) {
+    auto it = widgets_.find(child);
+    if (it == widgets_.end()) continue;
+    it->second->sync();
+    syncChildren(*child, it->second->widget());
+  }
+  // Siblings stack in the order the game keeps them: the last one in front.
+  auto& stacked = stacking_[&parent];
+  if (stacked != children) {
+    stacked = children;
+    for (Control* child : children)
+      if (auto it = widgets_.find(child); it != widgets_.end()) it->second->widget()->raise();
+  }
+}
+
+QWidget* FormView::widgetOf(const Control& control) const {
+  const auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second->widget();
+}
+
+int FormView::execModal() {
+  setWindowModality(Qt::ApplicationModal);
+  sync();
+  show();
+  raise();
+  activateWindow();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  modalResult_ = modal::Cancel;
+  loop.exec();
+  modalLoop_ = nullptr;
+  hide();
+  setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+void FormView::done(int result) {
+  if (modalLoop_) {
+    modalResult_ = result;
+    modalLoop_->quit();
+  } else {
+    services_.dispatch([this] { form_.Hide(); });
+  }
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  // The game decides what closing means; the window follows the form's state.
+  event->ignore();
+  if (modalLoop_) {
+    done(modal::Cancel);
+    return;
+  }
+  services_.dispatch([this] { form_.Close(); });
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+  const int key = shortCutOf(event->key(), event->modifiers());
+  if (key == 27 && modalLoop_) {
+    for (const auto& [control, w] : widgets_) {
+      if (control->kind() == ControlKind::Button && static_cast<const Button*>(control)->Cancel) {
+        static_cast<QPushButton*>(w->widget())->click();
+        return;
+      }
+    }
+    done(modal::Cancel);
+    return;
+  }
+  if (key == 0 || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  bool handled = false;
+  services_.dispatch([&] { handled = form_.KeyDown(key); });
+  if (!handled) QWidget::keyPressEvent(event);
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (syncing_ || form_.BorderStyle != FormBorder::Sizeable) return;
+  // A window the player may size tells the game its new client size.
+  form_.Width = appliedWidth_ = width();
+  form_.Height = appliedHeight_ = height() - menuHeight();
+  sync();
+}
+
+void FormView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (syncing_) return;
+  form_.Left = appliedLeft_ = x();
+  form_.Top = appliedTop_ = y();
+}
+
+}  // namespace ruzoror::shell

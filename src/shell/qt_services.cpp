@@ -1,0 +1,179 @@
+#include "shell/qt_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+#include "shell/convert.h"
+#include "shell/form_view.h"
+
+namespace ruzoror::shell {
+
+using namespace platform;
+
+QtServices::QtServices() { clock_.start(); }
+
+QtServices::~QtServices() {
+  timers_.clear();
+  views_.clear();
+  if (waitCursor_) QGuiApplication::restoreOverrideCursor();
+}
+
+FormView* QtServices::viewOf(const Form& form) const {
+  const auto it = views_.find(&form);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+FormView& QtServices::viewFor(Form& form) {
+  auto& view = views_[&form];
+  if (!view) view = std::make_unique<FormView>(form, *this, mainWindow());
+  return *view;
+}
+
+QWidget* QtServices::mainWindow() const {
+  return mainForm_ ? static_cast<QWidget*>(viewOf(*mainForm_)) : nullptr;
+}
+
+void QtServices::syncAll() {
+  for (auto& [form, view] : views_) view->sync();
+}
+
+MsgResult QtServices::messageBox(const std::string& text, const std::string& caption,
+                                 MsgKind kind, MsgButtons buttons) {
+  syncAll();
+  QMessageBox box(mainWindow());
+  box.setWindowTitle(toQString(caption));
+  box.setText(toQString(text));
+  switch (kind) {
+    case MsgKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+  }
+  if (buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int answer = box.exec();
+  if (answer == QMessageBox::Yes) return MsgResult::Yes;
+  if (answer == QMessageBox::No) return MsgResult::No;
+  return MsgResult::Ok;
+}
+
+void QtServices::errorBox(const std::string& message) {
+  syncAll();
+  QMessageBox::critical(mainWindow(), QCoreApplication::applicationName(), toQString(message));
+}
+
+int QtServices::showModal(Form& form) { return viewFor(form).execModal(); }
+
+void QtServices::formShown(Form& form) {
+  FormView& view = viewFor(form);
+  view.sync();
+  view.show();
+  view.raise();
+  view.activateWindow();
+}
+
+void QtServices::formHidden(Form& form) {
+  if (FormView* view = viewOf(form)) view->hide();
+}
+
+void QtServices::formDestroyed(Form& form) {
+  if (auto it = views_.find(&form); it != views_.end()) {
+    // The window may be deleted from inside one of its own events.
+    it->second.release()->deleteLater();
+    views_.erase(it);
+  }
+}
+
+void QtServices::quit() {
+  quitRequested_ = true;
+  QCoreApplication::exit(0);
+}
+
+void QtServices::processMessages() {
+  syncAll();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtServices::waitProcessingMessages(std::uint32_t milliseconds) {
+  // The event loop waits without spinning and keeps delivering input, paints and ticks.
+  syncAll();
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(milliseconds) + 1, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::uint32_t QtServices::tickCount() { return static_cast<std::uint32_t>(clock_.elapsed()); }
+
+std::uint32_t QtServices::clockSeed() {
+  return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+void QtServices::setCursor(Cursor cursor) {
+  const bool wait = cursor == Cursor::HourGlass;
+  if (wait == waitCursor_) return;
+  waitCursor_ = wait;
+  if (wait)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void QtServices::beep() { QApplication::beep(); }
+
+void QtServices::shellOpen(const std::string& target) {
+  // A local file by its path; anything else (mail, web) is a link.
+  QUrl url = QFileInfo(QString::fromStdString(target)).isAbsolute()
+                 ? QUrl::fromLocalFile(QString::fromStdString(target))
+                 : QUrl(QString::fromStdString(target));
+  QDesktopServices::openUrl(url);
+}
+
+Size QtServices::workArea() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return {area.width(), area.height()};
+}
+
+Size QtServices::screenSize() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return {screen.width(), screen.height()};
+}
+
+bool QtServices::isBitmap(const std::string& bytes) {
+  QImage image;
+  return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<int>(bytes.size()), "BMP");
+}
+
+std::string QtServices::executablePath() {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void QtServices::timerChanged(Timer& timer) {
+  auto& qtimer = timers_[&timer];
+  if (!qtimer) {
+    qtimer = std::make_unique<QTimer>();
+    QObject::connect(qtimer.get(), &QTimer::timeout, qtimer.get(),
+                     [this, &timer] { dispatch([&timer] { timer.fire(); }); });
+  }
+  if (timer.enabled() && timer.interval() > 0)
+    qtimer->start(timer.interval());  // a running timer starts its interval afresh
+  else
+    qtimer->stop();
+}
+
+void QtServices::timerDestroyed(Timer& timer) { timers_.erase(&timer); }
+
+}  // namespace ruzoror::shell

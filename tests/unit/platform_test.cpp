@@ -1,0 +1,220 @@
+// The platform layer's own promises: timers restart, errors in handlers are shown and survived,
+// menus keep their radio groups, aligned controls fill their parents, files are found by name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/memory/memory_services.h"
+
+namespace fs = std::filesystem;
+using namespace ruzoror::platform;
+
+TEST(ManualClock, TimerFiresEveryIntervalFromWhenItWasSwitchedOn) {
+  MemoryServices services;
+  services.advance(250);
+  Timer timer(services, "t", 1000, true);
+  std::vector<std::uint64_t> ticks;
+  timer.OnTimer = [&] { ticks.push_back(services.Now); };
+  services.advance(3000);
+  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{1250, 2250, 3250}));
+}
+
+TEST(ManualClock, SwitchingOffAndOnOrANewIntervalStartsTheIntervalAfresh) {
+  MemoryServices services;
+  Timer timer(services, "t", 1000, true);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  services.advance(900);
+  timer.setEnabled(false);
+  timer.setEnabled(true);
+  services.advance(900);
+  EXPECT_EQ(ticks, 0) << "the restart at 900 moves the tick to 1900";
+  services.advance(100);
+  EXPECT_EQ(ticks, 1);
+
+  timer.setInterval(500);
+  services.advance(499);
+  EXPECT_EQ(ticks, 1);
+  services.advance(1);
+  EXPECT_EQ(ticks, 2);
+
+  // Setting the state it already has is no restart.
+  services.advance(400);
+  timer.setEnabled(true);
+  services.advance(100);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(ManualClock, AHandlerThatRestartsItsTimerMovesItsNextTick) {
+  MemoryServices services;
+  Timer timer(services, "t", 1000, true);
+  std::vector<std::uint64_t> ticks;
+  timer.OnTimer = [&] {
+    ticks.push_back(services.Now);
+    timer.setEnabled(false);
+    timer.setInterval(3000);
+    timer.setEnabled(true);
+  };
+  services.advance(7000);
+  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{1000, 4000, 7000}));
+}
+
+TEST(ManualClock, LettingMessagesRunMovesTheClockByTheIdleStep) {
+  MemoryServices services;
+  services.IdleStep = 5;
+  Timer timer(services, "t", 10, true);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  services.processMessages();
+  EXPECT_EQ(ticks, 0);
+  services.processMessages();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(services.Now, 10u);
+}
+
+TEST(ManualClock, BusyWaitEndsOnceMoreThanTheWaitHasPassed) {
+  MemoryServices services;
+  services.advance(40);
+  services.waitProcessingMessages(600);
+  EXPECT_EQ(services.Now, 641u);
+}
+
+TEST(Dispatch, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+  MemoryServices services;
+  bool after = false;
+  services.dispatch([] { throw FileError("/x/missing.DICT"); });
+  services.dispatch([&] { after = true; });
+  ASSERT_EQ(services.Log.size(), 1u);
+  EXPECT_EQ(services.Log[0], "error \"Cannot open file /x/missing.DICT\"");
+  EXPECT_TRUE(after);
+}
+
+TEST(Dispatch, AnErrorInATimerTickIsShownAndTheTimerKeepsTicking) {
+  MemoryServices services;
+  Timer timer(services, "t", 100, true);
+  int ticks = 0;
+  timer.OnTimer = [&] {
+    ++ticks;
+    throw std::runtime_error("tick failed");
+  };
+  services.advance(300);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(services.Log.size(), 3u);
+}
+
+TEST(Menus, CheckingARadioItemUnchecksTheOthersOfItsGroupOnly) {
+  Menu menu("m");
+  MenuItem& a = menu.add("a", "A");
+  MenuItem& b = menu.add("b", "B");
+  MenuItem& other = menu.add("c", "C");
+  for (MenuItem* item : {&a, &b}) {
+    item->RadioItem = true;
+    item->GroupIndex = 1;
+  }
+  other.RadioItem = true;
+  other.GroupIndex = 2;
+  other.setChecked(true);
+  a.setChecked(true);
+  b.setChecked(true);
+  EXPECT_FALSE(a.checked());
+  EXPECT_TRUE(b.checked());
+  EXPECT_TRUE(other.checked());
+  b.setChecked(false);
+  EXPECT_FALSE(a.checked()) << "both may be unchecked";
+}
+
+TEST(Menus, ShortCutsFindOnlyEnabledItems) {
+  Menu menu("m");
+  MenuItem& game = menu.add("Game", "Game");
+  MenuItem& solve = game.add("Solve", "Solve", keys::F12);
+  int clicks = 0;
+  solve.OnClick = [&] { ++clicks; };
+  solve.Enabled = false;
+  EXPECT_EQ(menu.findShortCut(keys::F12), nullptr);
+  solve.Click();
+  EXPECT_EQ(clicks, 0);
+  solve.Enabled = true;
+  EXPECT_EQ(menu.findShortCut(keys::F12), &solve);
+  EXPECT_EQ(menu.findShortCut(keys::Shift + keys::F12), nullptr);
+}
+
+TEST(Keys, ShortCutTextsReadBack) {
+  const std::pair<int, const char*> table[] = {
+      {keys::F1, "F1"}, {keys::F12, "F12"}, {keys::Shift + keys::F12, "Shift+F12"},
+      {keys::Ctrl + 'N', "Ctrl+N"}, {keys::F2, "F2"}};
+  for (const auto& [key, text] : table) {
+    EXPECT_EQ(shortCutText(key), text);
+    EXPECT_EQ(shortCutFromText(text), key);
+  }
+  EXPECT_EQ(shortCutFromText("shift+f12"), keys::Shift + keys::F12);
+  EXPECT_EQ(shortCutFromText("F13"), 0);
+}
+
+TEST(Layout, AlignedChildrenFillTheirParentInOrder) {
+  MemoryServices services;
+  Form form(services, "f");
+  form.Width = 300;
+  form.Height = 200;
+  Panel top("top", &form), bottom("bottom", &form), client("client", &form);
+  Label left("left", &bottom);
+  top.Align = Align::Top;
+  top.Height = 20;
+  bottom.Align = Align::Bottom;
+  bottom.Height = 30;
+  bottom.BevelOuter = Bevel::None;
+  bottom.BorderWidth = 2;
+  client.Align = Align::Client;
+  left.Align = Align::Left;
+  left.Width = 40;
+  form.Realign();
+  EXPECT_EQ((std::array{top.Left, top.Top, top.Width, top.Height}), (std::array{0, 0, 300, 20}));
+  EXPECT_EQ((std::array{bottom.Top, bottom.Width}), (std::array{170, 300}));
+  EXPECT_EQ((std::array{client.Top, client.Height, client.Width}), (std::array{20, 150, 300}));
+  EXPECT_EQ((std::array{left.Left, left.Top, left.Height}), (std::array{2, 2, 26}));
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("ruzoror-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_F(FilesTest, ReadingAFileThatCannotBeOpenedRaisesTheFileErrorWithThePath) {
+  const std::string missing = (folder / "nothing.DICT").string();
+  try {
+    readFile(missing);
+    FAIL() << "no error";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + missing);
+  }
+  EXPECT_THROW(readFile(folder.string()), FileError) << "a folder is not a file";
+}
+
+TEST_F(FilesTest, WholeFilesRoundTripAsBytes) {
+  const std::string bytes("a\0b\r\n\xFF", 6);
+  writeFile((folder / "f").string(), bytes);
+  EXPECT_EQ(readFile((folder / "f").string()), bytes);
+  writeFile((folder / "f").string(), "x");
+  EXPECT_EQ(readFile((folder / "f").string()), "x") << "writing replaces the whole file";
+}
+
+TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
+  EXPECT_EQ(findIgnoringCase(folder.string(), "VORE.bmp"), "");
+  writeFile((folder / "vore.BMP").string(), "1");
+  EXPECT_EQ(findIgnoringCase(folder.string(), "VORE.bmp"), (folder / "vore.BMP").string());
+  writeFile((folder / "VORE.bmp").string(), "2");
+  EXPECT_EQ(findIgnoringCase(folder.string(), "VORE.bmp"), (folder / "VORE.bmp").string())
+      << "the exact spelling wins";
+  EXPECT_EQ(findIgnoringCase((folder / "absent").string(), "x"), "");
+}

@@ -1,0 +1,355 @@
+// Starting and closing the program on the in-memory platform: the windows and their order, the
+// splash sequence, the first activation, the shortcut keys and what is restored and saved at close.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/about_form.h"
+#include "game/main_form.h"
+#include "game/news_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/style_form.h"
+#include "platform/files.h"
+#include "platform/memory/memory_services.h"
+
+namespace fs = std::filesystem;
+using namespace ruzoror;
+using namespace ruzoror::platform;
+using game::Program;
+
+namespace {
+
+// A 1 x 1 bitmap picture, as the splash and background files are.
+std::string bitmap(char colour = '\x40') {
+  std::string bmp("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0", 30);
+  bmp += std::string(24, '\0');
+  bmp += std::string{colour, colour, colour, '\0'};
+  return bmp;
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ruzoror-startup-" + std::string(::testing::UnitTest::GetInstance()
+                                                ->current_test_info()
+                                                ->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "ty");
+    for (int i = 1; i <= 5; ++i) put("ty/splash" + std::to_string(i) + ".bmp", bitmap());
+    services.ExecutablePath = (dir / "ruzoror").string();
+    services.Volume = 0xC000;
+  }
+  void TearDown() override {
+    program.reset();
+    fs::remove_all(dir);
+  }
+
+  void put(const std::string& name, const std::string& bytes) {
+    writeFile((dir / name).string(), bytes);
+  }
+
+  Program& start() {
+    program = std::make_unique<Program>(services);
+    program->Start();
+    program->ShowMainWindow();
+    return *program;
+  }
+
+  game::TfrmMain& main() { return *program->frmMain; }
+
+  bool key(int shortCut) {
+    bool handled = false;
+    services.dispatch([&] { handled = main().KeyDown(shortCut); });
+    return handled;
+  }
+
+  std::vector<std::string> takeLog() { return std::exchange(services.Log, {}); }
+
+  fs::path dir;
+  MemoryServices services;
+  std::unique_ptr<Program> program;
+};
+
+}  // namespace
+
+TEST(ProgramDir, IsTheExecutablesFolderWithExactlyOneTrailingSeparator) {
+  const std::pair<const char*, const char*> table[] = {
+      {"/opt/ruzoror/ruzoror", "/opt/ruzoror/"},
+      {"/ruzoror", "/"},
+      {"/opt/ruzoror//ruzoror", "/opt/ruzoror/"},
+      {"/home/a b/games/ruzoror", "/home/a b/games/"},
+  };
+  for (const auto& [exe, dir] : table) EXPECT_EQ(game::ProgramDirOf(exe), dir) << exe;
+}
+
+TEST_F(Startup, CreatesTheSixWindowsOnceInOrderAndShowsOnlyTheMainWindow) {
+  start();
+  std::vector<std::string> names;
+  for (const Form* form : program->Forms) names.push_back(form->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"frmMain", "frmAbout", "fo", "frmBG", "frmNews",
+                                             "frmStyle"}));
+  EXPECT_EQ(services.visibleForms(), std::vector<Form*>{program->frmMain.get()});
+  EXPECT_EQ(services.Application.Title, "Ruzoror");
+  EXPECT_EQ(main().Caption, "Ruzoror");
+  EXPECT_EQ(services.Application.HintHidePause, 7000);
+  EXPECT_EQ(program->ProgramDir, dir.string() + "/");
+}
+
+TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
+  start();
+  const game::BoardModel& b = main().Board;
+  EXPECT_EQ(b.CellCount, 0);
+  EXPECT_EQ(b.WordsLeft, 0);
+  EXPECT_EQ(b.TimerPhase, '\0');
+  EXPECT_FALSE(b.Building);
+  EXPECT_FALSE(b.DragHelpShown);
+  EXPECT_FALSE(b.ShowRoundParameters);
+  EXPECT_TRUE(b.WordPool.empty());
+  EXPECT_TRUE(b.RoundWords.empty());
+  for (int value : {b.level, b.pop, b.penalty, b.good, b.bad, b.word, b.start, b.delay})
+    EXPECT_EQ(value, 0);
+  ASSERT_EQ(main().TilePool.size(), 250u);
+  for (int n = 1; n <= 250; ++n) {
+    const Panel* tile = b.Cells[static_cast<std::size_t>(n)].Tile;
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Tag, n);
+    EXPECT_FALSE(tile->Visible);
+    EXPECT_EQ(tile->parent(), &main().pGame);
+    EXPECT_EQ(tile->Width, 11);
+    EXPECT_EQ(tile->Height, main().pCopy.Height);
+    // The pool takes the template's design style, before the start-up style is applied.
+    EXPECT_EQ(tile->BevelWidth, 3);
+  }
+  EXPECT_FALSE(main().Timer1.enabled());
+  EXPECT_EQ(main().Timer1.interval(), 15000);
+  EXPECT_EQ(main().bTimer.interval(), 100);
+}
+
+TEST_F(Startup, TheTemplateTileIsSizedFromTheWorkArea) {
+  const std::tuple<Size, int, int> table[] = {
+      {{1280, 738}, 35, 65},
+      {{1920, 1040}, 56, 108},
+      {{800, 600}, 26, 33},
+      // The work area is read as 16-bit values.
+      {{65536 + 1280, 65536 + 738}, 35, 65},
+  };
+  for (const auto& [area, height, width] : table) {
+    services.WorkArea = area;
+    Program p(services);
+    p.Start();
+    EXPECT_EQ(p.frmMain->pCopy.Height, height);
+    EXPECT_EQ(p.frmMain->pCopy.Width, width);
+    EXPECT_EQ(p.frmMain->BaseCellWidth, width);
+  }
+}
+
+TEST_F(Startup, SplashShowsFivePicturesWithTheirWaitsAndVolumes) {
+  bool splashShown = false;
+  std::uint64_t splashGone = 0;
+  services.OnFormVisibility = [&](Form& form, bool shown) {
+    if (form.name() == "frmSplash") splashShown = splashShown || shown;
+    if (form.name() == "frmMain" && shown) splashGone = services.Now;
+  };
+  start();
+  EXPECT_TRUE(splashShown);
+  EXPECT_EQ(services.VolumeHistory,
+            (std::vector<std::uint32_t>{0x1000, 0x3000, 0x6000, 0x8000, 0x9000, 0xA000}));
+  // Each wait ends on the first tick more than its length after it began.
+  EXPECT_EQ(services.VolumeSetAt,
+            (std::vector<std::uint64_t>{0, 0, 601, 1202, 2403, 3004}));
+  EXPECT_EQ(splashGone, 6005u) << "the main window appears after the sequence";
+  EXPECT_TRUE(main().bTimer.enabled());
+  EXPECT_EQ(services.nextTick(main().bTimer), 6105u);
+  EXPECT_EQ(services.Volume, 0xA000u) << "the volume stays where the splash left it";
+}
+
+TEST_F(Startup, AMissingSplashPictureIsReportedAndTheMainWindowStillComesUp) {
+  fs::remove(dir / "ty/splash3.bmp");
+  start();
+  EXPECT_EQ(services.VolumeHistory, (std::vector<std::uint32_t>{0x1000, 0x3000, 0x6000}));
+  const auto log = takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "error \"Cannot open file " + (dir / "ty/splash3.bmp").string() + "\"");
+  EXPECT_TRUE(main().Visible);
+  EXPECT_TRUE(main().bTimer.enabled());
+}
+
+TEST_F(Startup, FirstActivationAsksForNewsOnceAndAppliesTheStartupStyle) {
+  start();
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                           "message warning \"Ruzoror\" \"Check our website via the internet for "
+                           "new announcements?\" -> No"}));
+  EXPECT_TRUE(main().Activated());
+  main().FormActivate();
+  EXPECT_TRUE(takeLog().empty()) << "later activations do nothing";
+
+  const Panel& pCopy = main().pCopy;
+  EXPECT_EQ(pCopy.BevelInner, Bevel::Raised);
+  EXPECT_EQ(pCopy.BevelOuter, Bevel::None);
+  EXPECT_EQ(pCopy.BevelWidth, 1);
+  EXPECT_EQ(pCopy.BorderStyle, BorderStyle::None);
+  EXPECT_EQ(pCopy.BorderWidth, 0);
+  const game::TfrmStyle& style = *program->frmStyle;
+  EXPECT_EQ(style.pColor.Color, pCopy.Color);
+  EXPECT_EQ(style.pFont.Font.Name, "Tahoma");
+  EXPECT_EQ(style.pFont.Font.Size, 13);
+  EXPECT_TRUE(style.pFont.Font.Bold);
+  EXPECT_EQ(pCopy.Font, style.pFont.Font);
+  EXPECT_TRUE(main().Image2.Stretch);
+  EXPECT_TRUE(main().Image2.Picture.empty());
+}
+
+TEST_F(Startup, AnsweringYesToTheNewsQuestionOpensTheNewsWindow) {
+  services.answerMessageBox(MsgResult::Yes);
+  start();
+  const auto log = takeLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], "modal frmNews -> 2");
+  EXPECT_EQ(program->frmNews->Address, "ruzoror.example.org/news.htm");
+}
+
+TEST_F(Startup, ShortCutKeys) {
+  start();
+  takeLog();
+  struct Case {
+    const char* what;
+    int key;
+    std::function<void(game::TfrmMain&)> before;
+    bool handled;
+    std::vector<std::string> log;
+  };
+  const Case table[] = {
+      {"F3 is swallowed", keys::F3, {}, true, {}},
+      {"F2 always starts New Game", keys::F2, {}, true, {}},
+      {"F7 opens the options", keys::F7, {}, true, {"modal fo -> 2"}},
+      {"F7 does nothing else while Settings is disabled", keys::F7,
+       [](game::TfrmMain& m) { m.mSettings->Enabled = false; }, true, {}},
+      {"F12 is left to the menus while Solve is disabled", keys::F12, {}, false, {}},
+      {"F1 reaches How to Play through the menu", keys::F1, {}, true,
+       {"shell open " + dir.string() + "/ty/ty.htm"}},
+      {"F8 opens the styles", keys::F8, {}, true, {"modal frmStyle -> 2"}},
+      {"Shift+F12 is the board menu's disabled Clue", keys::Shift + keys::F12, {}, false, {}},
+      {"F11 is the main menu's disabled Clue", keys::F11, {}, false, {}},
+      {"other keys go nowhere", 'A', {}, false, {}},
+  };
+  for (const Case& c : table) {
+    main().mSettings->Enabled = true;
+    if (c.before) c.before(main());
+    EXPECT_EQ(key(c.key), c.handled) << c.what;
+    EXPECT_EQ(takeLog(), c.log) << c.what;
+  }
+}
+
+TEST_F(Startup, TheOptionsClosedWithNewCellsOrOtherwise) {
+  start();
+  takeLog();
+  for (int result : {modal::Ok, modal::Cancel, game::modalResults::NewCells}) {
+    services.closeNextModal(result);
+    services.dispatch([&] { main().Options1Click(); });
+    EXPECT_EQ(takeLog(), std::vector<std::string>{"modal fo -> " + std::to_string(result)});
+    EXPECT_FALSE(program->fo->Visible) << "closed means hidden";
+  }
+}
+
+TEST_F(Startup, HelpMenuOpensThePageTheMailAndTheSite) {
+  start();
+  takeLog();
+  for (const char* name : {"Contents1", "ByEmail1", "WebSite2", "About3"})
+    main().MainMenu1.find(name)->Click();
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{
+                "shell open " + dir.string() + "/ty/ty.htm",
+                "shell open mailto:support@ruzoror.example.org?subject=Ruzoror support, "
+                "feedback, etc.",
+                "shell open https://ruzoror.example.org/", "modal frmAbout -> 2"}));
+}
+
+TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {
+  start();
+  services.VolumeHistory.clear();
+  services.dispatch([&] { main().Close(); });
+  EXPECT_EQ(services.VolumeHistory, std::vector<std::uint32_t>{0xC000});
+  EXPECT_TRUE(services.QuitRequested);
+  EXPECT_FALSE(main().bTimer.enabled());
+  EXPECT_FALSE(main().Timer1.enabled());
+  EXPECT_EQ(takeLog().back(), "stop sound");
+}
+
+TEST_F(Startup, ClosingWithMusicFadesDownByHundredsThenRestoresTheVolume) {
+  start();
+  main().mMusic->setChecked(true);
+  services.VolumeHistory.clear();
+  const int callsBefore = services.ProcessMessagesCalls;
+  services.dispatch([&] { main().Close(); });
+  const auto& v = services.VolumeHistory;
+  ASSERT_EQ(v.size(), 370u) << "369 steps of 100 from 0xA000, then the saved volume";
+  EXPECT_EQ(v[0], 0xA000u - 100);
+  EXPECT_EQ(v[368], 0x0FDCu);
+  EXPECT_EQ(v[369], 0xC000u);
+  // Messages run once after clearing the banner and after every hundredth step.
+  EXPECT_EQ(services.ProcessMessagesCalls - callsBefore, 1 + 3);
+}
+
+TEST_F(Startup, ClosingSavesNoBackgroundWhenNoneIsLoaded) {
+  start();
+  services.dispatch([&] { main().Close(); });
+  EXPECT_FALSE(fs::exists(dir / "VORE.BMP"));
+  EXPECT_FALSE(fs::exists(dir / "VORE.bmp"));
+}
+
+TEST_F(Startup, TheBackgroundIsFoundWhateverTheCaseOfItsNameAndSavedOverIt) {
+  const std::string picture = bitmap('\x11');
+  put("vore.bmp", picture);
+  start();
+  EXPECT_EQ(main().Image2.Picture.Bytes, picture);
+  main().Image2.Picture.Bytes = bitmap('\x22');
+  services.dispatch([&] { main().Close(); });
+  EXPECT_EQ(readFile((dir / "vore.bmp").string()), bitmap('\x22'));
+  EXPECT_FALSE(fs::exists(dir / "VORE.BMP")) << "written over, not beside";
+}
+
+TEST_F(Startup, ABackgroundSetDuringTheRunIsSavedAsVoreAndComesBackNextTime) {
+  start();
+  main().Image2.Picture.Bytes = bitmap('\x33');
+  services.dispatch([&] { main().Close(); });
+  EXPECT_TRUE(fs::exists(dir / "VORE.BMP"));
+  program.reset();
+  start();
+  EXPECT_EQ(main().Image2.Picture.Bytes, bitmap('\x33'));
+}
+
+TEST_F(Startup, ABackgroundThatIsNoPictureLeavesTheBoardWithout) {
+  put("VORE.bmp", "not a picture at all, just some text long enough");
+  start();
+  EXPECT_TRUE(main().Image2.Picture.empty());
+  EXPECT_TRUE(takeLog().size() == 1) << "only the news question: no error is shown";
+}
+
+TEST_F(Startup, AFailureToSaveTheBackgroundIsReportedAndTheProgramStillEnds) {
+  start();
+  main().Image2.Picture.Bytes = bitmap();
+  fs::create_directories(dir / "VORE.BMP");  // a folder where the file should go
+  takeLog();
+  services.dispatch([&] { main().Close(); });
+  const auto log = takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "error \"Cannot open file " + (dir / "VORE.BMP").string() + "\"");
+  EXPECT_TRUE(services.QuitRequested);
+}
+
+TEST_F(Startup, SoundAndMusicAreOneRadioGroupBothOffAtStart) {
+  start();
+  EXPECT_FALSE(main().mSOund->checked());
+  EXPECT_FALSE(main().mMusic->checked());
+  main().mSOund->Click();
+  EXPECT_TRUE(main().mSOund->checked());
+  main().mMusic->Click();
+  EXPECT_TRUE(main().mMusic->checked());
+  EXPECT_FALSE(main().mSOund->checked());
+  // The board menu's radio items keep their check when clicked.
+  main().PhraseGame1->Click();
+  EXPECT_TRUE(main().WordGame1->checked());
+  EXPECT_FALSE(main().PhraseGame1->checked());
+}
