@@ -54,26 +54,26 @@ FormView::~FormView() {
 void FormView::build(Control& parent, QWidget* parentWidget) {
   for (Control* child : parent.children()) {
     if (widgets_.count(child)) continue;
-    std::unique_ptr<ControlWidget> w;
+    ControlWidget* w = nullptr;
     switch (child->kind()) {
       case ControlKind::Panel:
-        w = std::make_unique<PanelWidget>(static_cast<Panel&>(*child), services_, parentWidget);
+        w = new PanelWidget(static_cast<Panel&>(*child), services_, parentWidget);
         break;
       case ControlKind::Label:
-        w = std::make_unique<LabelWidget>(static_cast<Label&>(*child), services_, parentWidget);
+        w = new LabelWidget(static_cast<Label&>(*child), services_, parentWidget);
         break;
       case ControlKind::Image:
-        w = std::make_unique<ImageWidget>(static_cast<Image&>(*child), services_, parentWidget);
+        w = new ImageWidget(static_cast<Image&>(*child), services_, parentWidget);
         break;
       case ControlKind::Button:
-        w = std::make_unique<ButtonWidget>(static_cast<Button&>(*child), services_, parentWidget,
+        w = new ButtonWidget(static_cast<Button&>(*child), services_, parentWidget,
                                            [this](int result) { done(result); });
         break;
       case ControlKind::Form:
         continue;
     }
     QWidget* childWidget = w->widget();
-    widgets_[child] = std::move(w);
+    widgets_[child] = w;
     build(*child, childWidget);
   }
 }
@@ -153,8 +153,10 @@ int FormView::execModal() {
   setWindowModality(Qt::ApplicationModal);
   sync();
   show();
-  raise();
-  activateWindow();
+  if (QGuiApplication::platformName() != "offscreen") {
+    raise();
+    activateWindow();
+  }
   QEventLoop loop;
   modalLoop_ = &loop;
   modalResult_ = modal::Cancel;

@@ -49,7 +49,8 @@ class FormView : public QWidget {
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;
   MenuBinding menus_;
-  std::map<const platform::Control*, std::unique_ptr<ControlWidget>> widgets_;
+  // The widgets belong to their parent widgets, as Qt has it.
+  std::map<const platform::Control*, ControlWidget*> widgets_;
   std::map<const platform::Control*, std::vector<platform::Control*>> stacking_;
   bool placed_ = false;
   bool syncing_ = false;

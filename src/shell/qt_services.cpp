@@ -81,8 +81,10 @@ void QtServices::formShown(Form& form) {
   FormView& view = viewFor(form);
   view.sync();
   view.show();
-  view.raise();
-  view.activateWindow();
+  if (QGuiApplication::platformName() != "offscreen") {  // which cannot stack windows
+    view.raise();
+    view.activateWindow();
+  }
 }
 
 void QtServices::formHidden(Form& form) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The built program folder under a virtual X server, driven as a player would: the program
+# starts, asks its start-up question after the splash, shows its window titled "Ruzoror", and
+# closing that window ends the process with status 0.
+#   startup_close.sh PROGRAM WM-CLOSE [SCREENSHOT-FOLDER]
+set -u
+program=$1
+wm_close=$2
+shots=${3:-}
+
+fail() {
+  echo "FAIL: $*" >&2
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Visible top-level windows titled exactly "Ruzoror" (the main window and its message boxes).
+windows() { xdotool search --onlyvisible --name '^Ruzoror$' 2>/dev/null; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
+wait_until() {
+  local tenths=$(($1 * 10))
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+shoot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png"; }
+
+[ -n "$shots" ] && mkdir -p "$shots"
+cd "$(dirname "$program")" || exit 1
+"$program" &
+pid=$!
+
+# The splash takes six seconds; then the news question stands over the main window.
+two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
+wait_until 30 two_windows || fail "no main window with the start-up question"
+shoot question
+xdotool key Escape  # "No"
+
+one_window() { [ "$(windows | wc -l)" -eq 1 ]; }
+wait_until 10 one_window || fail "the start-up question did not close"
+main=$(windows)
+width=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+[ "$width" = 337 ] || fail "main window is $width pixels wide, not 337"
+kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+shoot main
+
+"$wm_close" "$main"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until 10 ended || fail "the program did not end when its window was closed"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: started, answered the question, closed with status 0"

@@ -1,0 +1,201 @@
+// The real Qt windows on the offscreen platform: the main window with its menus and tiles, keys
+// and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "game/about_form.h"
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/style_form.h"
+#include "shell/control_widgets.h"
+#include "shell/form_view.h"
+#include "shell/qt_services.h"
+
+using namespace ruzoror;
+
+namespace {
+
+// The real windows, with the message boxes answered and the splash waits cut short (the waits
+// themselves are tested on the manual clock).
+class TestServices : public shell::QtServices {
+ public:
+  std::string Executable;
+  std::vector<std::string> Boxes;
+
+  platform::MsgResult messageBox(const std::string& text, const std::string&, platform::MsgKind,
+                                 platform::MsgButtons buttons) override {
+    Boxes.push_back(text);
+    return buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No
+                                                  : platform::MsgResult::Ok;
+  }
+  void errorBox(const std::string& message) override { Boxes.push_back("error " + message); }
+  void waitProcessingMessages(std::uint32_t) override { processMessages(); }
+  std::string executablePath() override { return Executable; }
+};
+
+// Clicks a button of whichever modal window comes up next.
+void clickInNextModal(const QString& form, const QString& button) {
+  QTimer::singleShot(0, [form, button] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() != form || !top->isVisible()) continue;
+      if (auto* b = top->findChild<QPushButton*>(button)) b->click();
+    }
+  });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<TestServices> services_;
+  std::unique_ptr<game::Program> program_;
+
+  shell::FormView& mainView() { return *services_->viewOf(*program_->frmMain); }
+
+  QStringList actionTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+      QString text = a->isSeparator() ? "-" : a->text();
+      if (!a->isSeparator()) {
+        if (!a->isEnabled()) text += " [off]";
+        if (a->isChecked()) text += " [checked]";
+      }
+      texts << text;
+    }
+    return texts;
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(dir_.isValid());
+    QDir().mkpath(dir_.filePath("ty"));
+    QImage picture(177, 129, QImage::Format_RGB888);
+    picture.fill(Qt::darkMagenta);
+    for (int i = 1; i <= 5; ++i)
+      QVERIFY(picture.save(dir_.filePath(QString("ty/splash%1.bmp").arg(i)), "BMP"));
+    services_ = std::make_unique<TestServices>();
+    services_->Executable = dir_.filePath("ruzoror").toStdString();
+    program_ = std::make_unique<game::Program>(*services_);
+    program_->Start();
+    services_->setMainForm(program_->frmMain.get());
+    program_->ShowMainWindow();
+    services_->syncAll();
+  }
+
+  void cleanup() {
+    program_.reset();
+    services_.reset();
+  }
+
+  void mainWindowIsShownWithItsTitleAndSize() {
+    shell::FormView& view = mainView();
+    QVERIFY(view.isVisible());
+    QCOMPARE(view.windowTitle(), QString("Ruzoror"));
+    QCOMPARE(view.width(), 337);
+    QCOMPARE(view.height(), 160 + view.menuBar()->sizeHint().height());
+    QCOMPARE(services_->Boxes,
+             std::vector<std::string>{"Check our website via the internet for new announcements?"});
+  }
+
+  void menusHaveEveryItemWithCaptionKeyAndState() {
+    QMenuBar* bar = mainView().menuBar();
+    QVERIFY(bar);
+    QStringList menus;
+    for (QAction* a : bar->actions()) menus << a->text();
+    QCOMPARE(menus, (QStringList{"Game", "Options", "Help"}));
+    QCOMPARE(actionTexts(bar->actions()[0]->menu()),
+             (QStringList{"New Game\tF2", "-", "Clue\tF11 [off]", "Solve\tF12 [off]"}));
+    QCOMPARE(actionTexts(bar->actions()[1]->menu()),
+             (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",
+                          "Hover Hints [checked]", "-", "Sound Effects", "Music"}));
+    QCOMPARE(actionTexts(bar->actions()[2]->menu()),
+             (QStringList{"How to Play\tF1", "-", "E-mail Support", "News and New Games",
+                          "Web Site", "-", "About"}));
+  }
+
+  void checkingMusicInTheMenuUnchecksSoundEffects() {
+    QMenu* options = mainView().menuBar()->actions()[1]->menu();
+    QAction* sound = options->findChild<QAction*>("mSOund");
+    QAction* music = options->findChild<QAction*>("mMusic");
+    QVERIFY(sound && music);
+    sound->trigger();
+    QVERIFY(sound->isChecked());
+    music->trigger();
+    QVERIFY(music->isChecked());
+    QVERIFY(!sound->isChecked());
+    QVERIFY(!program_->frmMain->mSOund->checked());
+  }
+
+  void theBoardHoldsThePoolOf250HiddenTiles() {
+    QWidget* board = mainView().widgetOf(program_->frmMain->pGame);
+    QVERIFY(board);
+    int tiles = 0;
+    for (QWidget* child : board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!child->objectName().startsWith("Tile")) continue;
+      ++tiles;
+      QVERIFY(!child->isVisible());
+    }
+    QCOMPARE(tiles, 250);
+  }
+
+  void f7OpensTheOptionsAndNewCellsClosesThemWithItsResult() {
+    clickInNextModal("fo", "bNewWords");
+    QTest::keyClick(&mainView(), Qt::Key_F7);
+    QCOMPARE(program_->fo->ModalResult, game::modalResults::NewCells);
+    QVERIFY(!services_->viewOf(*program_->fo)->isVisible());
+
+    program_->frmMain->mSettings->Enabled = false;
+    QTest::keyClick(&mainView(), Qt::Key_F7);  // would block if it opened the dialog
+    QCOMPARE(program_->fo->ModalResult, game::modalResults::NewCells);
+  }
+
+  void theAboutBoxClosesWithItsOkButton() {
+    clickInNextModal("frmAbout", "OKButton");
+    mainView().menuBar()->findChild<QAction*>("About3")->trigger();
+    QCOMPARE(program_->frmAbout->ModalResult, platform::modal::Ok);
+  }
+
+  void anErrorInACommandIsShownAndTheWindowGoesOn() {
+    program_->frmMain->Contents1->OnClick = [] { throw std::runtime_error("Cannot open file x"); };
+    QTest::keyClick(&mainView(), Qt::Key_F1);
+    QCOMPARE(services_->Boxes.back(), std::string("error Cannot open file x"));
+    QVERIFY(mainView().isVisible());
+  }
+
+  void closingTheMainWindowEndsTheProgram() {
+    QVERIFY(!services_->quitRequested());
+    mainView().close();
+    QVERIFY(services_->quitRequested());
+    QVERIFY(!program_->frmMain->Visible);
+  }
+
+  void theTwentyOneCellStylesLookDifferent() {
+    std::set<QByteArray> looks;
+    for (int n = 1; n <= 21; ++n) {
+      const platform::Panel& sample = *program_->frmStyle->Samples[static_cast<std::size_t>(n)];
+      QImage image(39, 25, QImage::Format_RGB32);
+      QPainter painter(&image);
+      shell::PanelWidget::paintPanel(painter, image.rect(), sample);
+      painter.end();
+      looks.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    }
+    QCOMPARE(looks.size(), std::size_t{21});
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
