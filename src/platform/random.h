@@ -15,6 +15,14 @@ class Random {
     return static_cast<int>((static_cast<std::uint64_t>(engine_()) * static_cast<std::uint64_t>(n)) >> 32);
   }
 
+  // A uniform integer 0..n-1 for counts beyond the range of int; 0 when n is 0.
+  std::uint64_t below(std::uint64_t n) {
+    if (n == 0) return 0;
+    if (n <= 0xFFFFFFFFull) return (static_cast<std::uint64_t>(engine_()) * n) >> 32;
+    const std::uint64_t wide = static_cast<std::uint64_t>(engine_()) << 32 | engine_();
+    return wide % n;
+  }
+
  private:
   std::mt19937 engine_{5489u};
 };

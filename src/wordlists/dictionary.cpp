@@ -1,0 +1,190 @@
+#include "wordlists/dictionary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
+#include "wordlists/scrambled.h"
+#include "wordlists/unzip_dict.h"
+
+namespace fs = std::filesystem;
+
+namespace ruzoror::wordlists {
+
+namespace {
+
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool endsWithDict(const std::string& name) {
+  return name.size() > 5 && platform::equalsIgnoringCase(name.substr(name.size() - 5), ".DICT");
+}
+
+struct Listed {
+  std::string file;
+  std::string name;
+};
+
+// The folder's plain "*.DICT" files (hidden ones left out), in the order of their names.
+std::vector<Listed> listLists(const std::string& folder) {
+  std::vector<Listed> lists;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    std::error_code kind;
+    if (file.empty() || file[0] == '.' || !endsWithDict(file) || !it->is_regular_file(kind))
+      continue;
+    lists.push_back({file, file.substr(0, file.size() - 5)});
+  }
+  std::sort(lists.begin(), lists.end(), [](const Listed& a, const Listed& b) {
+    if (platform::lessIgnoringCase(a.name, b.name)) return true;
+    if (platform::lessIgnoringCase(b.name, a.name)) return false;
+    return a.file < b.file;
+  });
+  return lists;
+}
+
+}  // namespace
+
+std::string_view TrimText(std::string_view text) {
+  while (!text.empty() && isBlankOrControl(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlankOrControl(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
+  entry.Headword.clear();
+  entry.Definition.clear();
+  line = line.substr(0, MaxLineLength);
+  if (const auto cr = line.find('\r'); cr != std::string_view::npos) line = line.substr(0, cr);
+  line = TrimText(line);
+  if (line.empty() || line.front() == ';') return false;
+
+  const std::string_view head = TrimText(line.substr(0, line.find('=')));
+  entry.Headword.assign(head);
+  std::transform(entry.Headword.begin(), entry.Headword.end(), entry.Headword.begin(), upperAscii);
+
+  // The headword must be followed directly by "=": as many characters as the trimmed headword
+  // has, plus one, come off the front, so a blank before "=" leaves the "=" in the first sense.
+  std::string_view senses = line.substr(std::min(line.size(), head.size() + 1));
+  std::string& definition = entry.Definition;
+  while (true) {
+    const auto bang = senses.find('!');
+    const std::string_view sense = TrimText(senses.substr(0, bang));
+    if (sense.size() >= 3) {
+      definition.append(sense);
+      definition.append("; ");
+    }
+    if (bang == std::string_view::npos) break;
+    senses.remove_prefix(bang + 1);
+  }
+  definition.assign(TrimText(definition));
+  while (!definition.empty() &&
+         (definition.back() == ' ' || definition.back() == ';' ||
+          (definition.back() >= 'A' && definition.back() <= 'Z')))
+    definition.pop_back();
+  return true;
+}
+
+ListText DecodeList(std::string bytes) {
+  ListText list;
+  const unsigned char first = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+  if (first != 'P' && first != ScrambledMarker) {
+    list.Text = std::move(bytes);
+    return list;
+  }
+  ExtractResult extracted;
+  if (first == ScrambledMarker) {
+    auto archive = Unscramble(std::move(bytes));
+    if (archive) {
+      extracted = ExtractWordList(*archive, 4);
+    } else {
+      // Too short to have been scrambled: a list that does not unpack.
+      extracted.Code = zipStatus::NoDicts;
+      extracted.Message = "No Dicts in ZIP";
+    }
+  } else {
+    extracted = ExtractWordList(bytes, 4);
+    bytes = std::string();  // the archive's bytes go before the text grows
+  }
+  list.Code = extracted.Code;
+  list.Message = std::move(extracted.Message);
+  list.Text = std::move(extracted.Text);
+  // Within the capacity reserved for it: the text is not copied again.
+  list.Text.insert(0, "\r\n");
+  list.Text.append("\r\n");
+  return list;
+}
+
+tDictionary::tDictionary(platform::Services& services, platform::Random& random,
+                         const std::string& folder, platform::Label* progress, int loadCount)
+    : services_(services), random_(random) {
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const std::vector<Listed> lists = listLists(base);
+  const std::size_t n = lists.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (progress) progress->Caption = "Please wait - " + std::to_string(n - i);
+    services_.processMessages();
+    ListPaths.push_back(base + "/" + lists[i].file);
+    ListNames.push_back(lists[i].name);
+    ListTexts.emplace_back();
+    if (loadCount > 0) {
+      LoadList(static_cast<int>(i));
+      --loadCount;
+    }
+  }
+}
+
+void tDictionary::LoadList(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  ListText list = DecodeList(platform::readFile(ListPaths.at(i)));
+  ListTexts[i] = std::move(list.Text);
+  if (!list.ok()) return;
+  if (ActiveText.empty())
+    ActiveText = std::move(ListTexts[i]);
+  else
+    ActiveText += ListTexts[i];
+  ListTexts[i] = std::string();
+}
+
+void tDictionary::RandomEntry(tDictionaryEntry& entry) {
+  entry.Headword.clear();
+  entry.Definition.clear();
+  entry.Extra1.clear();
+  entry.HasVerb = entry.HasNoun = entry.HasAdverb = entry.HasAdjective = entry.HasOtherTag = false;
+  const std::size_t length = ActiveText.size();
+  if (length < MinActiveText) return;
+  const char* text = ActiveText.data();
+  for (int draw = 0; draw < MaxFruitlessDraws; ++draw) {
+    // Positions are 1-based here, as the draw rule counts them.
+    std::size_t r = static_cast<std::size_t>(random_.below(length - 1));
+    if (r < 5) r = 5;
+    std::size_t p = r - 1;
+    while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
+    const std::string_view line(text + p, std::min(MaxLineLength, length - p));
+    if (ParseLine(line, entry)) return;
+  }
+  entry.Headword.clear();
+  entry.Definition.clear();
+}
+
+std::string tDictionary::RandomSense(const tDictionaryEntry& entry) {
+  if (TrimText(entry.Definition).empty()) return {};
+  std::string_view s;
+  const std::string all = entry.Definition + ";";
+  s = all;
+  std::vector<std::string_view> parts;
+  while (s.size() > 1) {
+    const std::string_view part = TrimText(s.substr(0, s.find(';')));
+    parts.push_back(part);
+    s.remove_prefix(std::min(s.size(), part.size() + 2));
+  }
+  if (parts.empty()) return {};
+  return std::string(parts[static_cast<std::size_t>(random_(static_cast<int>(parts.size())))]);
+}
+
+}  // namespace ruzoror::wordlists

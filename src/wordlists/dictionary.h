@@ -1,0 +1,85 @@
+// The word-list store: which lists are installed, the text of the active list, and random
+// entries and definitions drawn from it. A list is never parsed as a whole: an entry is found by
+// jumping to a random byte and reading the line around it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "wordlists/zip_in_mem.h"
+
+namespace ruzoror::wordlists {
+
+struct tDictionaryEntry {
+  std::string Headword;    // a..z raised to capitals, trimmed
+  std::string Definition;  // the senses, each followed by "; ", the end cleaned; may be empty
+  std::string Extra1;      // emptied by every draw
+  std::string Extra2;
+  bool HasVerb = false;
+  bool HasNoun = false;
+  bool HasAdverb = false;
+  bool HasAdjective = false;
+  bool HasOtherTag = false;
+};
+
+// Lines are read up to this many characters.
+constexpr std::size_t MaxLineLength = 5555;
+// A text shorter than this yields no entries.
+constexpr std::size_t MinActiveText = 1000;
+// Draws that find only comments or blank lines before RandomEntry gives up with an empty entry.
+constexpr int MaxFruitlessDraws = 10000;
+
+// The text a list file holds, as the store takes it: plain text as it is; a ZIP archive (first
+// byte "P") or a scrambled one (first byte 0xFF) unpacked, with CR LF added in front and behind.
+struct ListText {
+  std::int32_t Code = zipStatus::Ok;  // the archive reader's status; 0 for plain text
+  std::string Message = "No error";
+  std::string Text;  // for a failed archive: CR LF CR LF
+  bool ok() const { return Code == zipStatus::Ok; }
+};
+ListText DecodeList(std::string bytes);
+
+// Parses one line as the store does: cut at its first CR and at 5555 characters, trimmed;
+// comments and blank lines give false. The headword is the text before the first "=", trimmed
+// and raised to capitals; the senses follow, separated by "!".
+bool ParseLine(std::string_view line, tDictionaryEntry& entry);
+
+// Trims blanks and control characters from both ends.
+std::string_view TrimText(std::string_view text);
+
+class tDictionary {
+ public:
+  // Lists the "*.DICT" files of `folder` and loads the first `loadCount` of them. `progress`,
+  // when given, counts down the files still to list.
+  tDictionary(platform::Services& services, platform::Random& random, const std::string& folder,
+              platform::Label* progress, int loadCount);
+
+  // Reads catalogue entry `index` from disk and appends its text to ActiveText. A file that
+  // cannot be opened raises the platform's file error; a list that does not unpack adds nothing.
+  void LoadList(int index);
+  // One entry drawn at random from ActiveText; empty when it holds under 1000 characters (or,
+  // after many draws, no entry line at all).
+  void RandomEntry(tDictionaryEntry& entry);
+  // One sense of the entry's definition, at random; empty when the definition is.
+  std::string RandomSense(const tDictionaryEntry& entry);
+  std::string WholeDefinition(const tDictionaryEntry& entry) const { return entry.Definition; }
+
+  // Per catalogue entry, in the case-insensitive order of the lists' names. A list's bytes stay
+  // in ListTexts only until they are handed to ActiveText: nothing reads them afterwards, and a
+  // second copy of a large list would double the memory it takes.
+  std::vector<std::string> ListTexts;
+  std::vector<std::string> ListPaths;
+  std::vector<std::string> ListNames;
+  std::string ActiveText;
+
+ private:
+  platform::Services& services_;
+  platform::Random& random_;
+};
+
+}  // namespace ruzoror::wordlists

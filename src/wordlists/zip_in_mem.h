@@ -1,0 +1,48 @@
+// ZipInMem: the data of one ZIP member, copied or inflated in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ruzoror::wordlists {
+
+// Status codes of the archive reader besides zlib's own (negative) ones.
+namespace zipStatus {
+constexpr std::int32_t Ok = 0;
+constexpr std::int32_t NoDicts = 1002;
+constexpr std::int32_t UnsupportedMethod = 1003;
+constexpr std::int32_t Unknown = 1004;
+// The header declares an uncompressed size its data cannot produce, or one far beyond any word
+// list: refused before anything is allocated.
+constexpr std::int32_t ImplausibleSize = 1005;
+}  // namespace zipStatus
+
+// Deflate expands at most about 1032:1; a declared size beyond this ratio cannot be real.
+constexpr std::uint64_t MaxInflateRatio = 1032;
+// No word list comes near this; a larger declared size is refused.
+constexpr std::uint64_t MaxListSize = 512ull * 1024 * 1024;
+
+// The first member's local header, as far as it is read.
+struct ZipMember {
+  std::uint16_t Method = 0;
+  std::uint32_t CompressedSize = 0;
+  std::uint32_t UncompressedSize = 0;
+  std::uint16_t NameLength = 0;
+  std::uint16_t ExtraLength = 0;
+  std::size_t dataOffset() const { return 30u + NameLength + ExtraLength; }
+};
+
+struct ExtractResult {
+  std::int32_t Code = zipStatus::Ok;
+  std::string Message = "No error";
+  std::string Text;  // empty whenever Code is not 0
+};
+
+// The member's content. `spare` extra bytes of capacity are reserved in the text, so that a
+// caller can add a few bytes around it without copying it again.
+ExtractResult InflateMember(std::string_view archive, const ZipMember& member,
+                            std::size_t spare = 0);
+
+}  // namespace ruzoror::wordlists

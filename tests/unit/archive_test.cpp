@@ -1,0 +1,151 @@
+// The ZIP reader: the first member of an archive held in memory, stored or deflated, with the
+// reader's codes for everything else, and no trust in the sizes a header declares.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <string>
+
+#include "wordlists/packing.h"
+#include "wordlists/unzip_dict.h"
+#include "wordlists/zip_in_mem.h"
+
+using namespace ruzoror::wordlists;
+
+namespace {
+
+void put16(std::string& s, std::uint32_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, std::uint32_t v) {
+  put16(s, v & 0xFFFF);
+  put16(s, v >> 16);
+}
+
+// A local header and its data, with whatever sizes a test wants to declare.
+std::string member(std::uint16_t method, const std::string& data, std::uint32_t declared,
+                   const std::string& name = "words.txt", const std::string& extra = "") {
+  std::string zip = "PK\x03\x04";
+  put16(zip, 20);
+  put16(zip, 0);
+  put16(zip, method);
+  put32(zip, 0);
+  put32(zip, 0);
+  put32(zip, static_cast<std::uint32_t>(data.size()));
+  put32(zip, declared);
+  put16(zip, static_cast<std::uint32_t>(name.size()));
+  put16(zip, static_cast<std::uint32_t>(extra.size()));
+  return zip + name + extra + data;
+}
+
+std::string deflated(const std::string& text) {
+  const std::string zip = PackList(text, "x");
+  const auto member = FindFirstMember(zip);
+  return zip.substr(member->dataOffset(), member->CompressedSize);
+}
+
+const std::string kText = "wren=[N] a very small songbird\r\ncold feet\r\n";
+
+}  // namespace
+
+TEST(ArchiveReader, RefusesWhatIsNoArchiveOrReachesPastItsEnd) {
+  const std::string stored = member(0, kText, static_cast<std::uint32_t>(kText.size()));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } table[] = {
+      {"empty", ""},
+      {"31 bytes", stored.substr(0, 31)},
+      {"no signature", "QK" + stored.substr(2)},
+      {"plain text", std::string(100, 'a')},
+      {"data one byte short", stored.substr(0, stored.size() - 1)},
+      {"name reaches past the end", member(0, "", 0, std::string(40, 'n')).substr(0, 50)},
+  };
+  for (const Case& c : table) {
+    const ExtractResult r = ExtractWordList(c.bytes);
+    EXPECT_EQ(r.Code, 1002) << c.what;
+    EXPECT_EQ(r.Message, "No Dicts in ZIP") << c.what;
+    EXPECT_TRUE(r.Text.empty()) << c.what;
+  }
+}
+
+TEST(ArchiveReader, ReadsStoredAndDeflatedMembersEndingExactlyAtTheArchivesEnd) {
+  for (const std::string& zip :
+       {member(0, kText, static_cast<std::uint32_t>(kText.size()), "w", "extra!"),
+        member(8, deflated(kText), static_cast<std::uint32_t>(kText.size())),
+        PackList(kText, "English.txt")}) {
+    const ExtractResult r = ExtractWordList(zip);
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Message, "No error");
+    EXPECT_EQ(r.Text, kText);
+  }
+}
+
+TEST(ArchiveReader, TakesTheFirstMemberWhateverItsName) {
+  const std::string zip = member(0, "first", 5, "picture.bmp") + member(0, "second", 6, "list.DICT");
+  EXPECT_EQ(ExtractWordList(zip).Text, "first");
+}
+
+TEST(ArchiveReader, OtherMethodsAreRefused) {
+  const ExtractResult r = ExtractWordList(member(12, "BZh91AY&SY", 40));
+  EXPECT_EQ(r.Code, 1003);
+  EXPECT_EQ(r.Message, "Unsupported compression method");
+  EXPECT_TRUE(r.Text.empty());
+}
+
+TEST(ArchiveReader, ADeclaredSizeOfZeroIsAnEmptyList) {
+  // Also what a member written with a data descriptor declares in its local header.
+  for (std::uint16_t method : {0, 8, 12}) {
+    const ExtractResult r = ExtractWordList(member(method, deflated(kText), 0));
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_TRUE(r.Text.empty());
+  }
+}
+
+TEST(ArchiveReader, CorruptDeflateDataGivesZlibsCodeAndMessage) {
+  std::string data = deflated(kText);
+  data[0] = static_cast<char>(0xFF);  // an invalid block type
+  const ExtractResult r = ExtractWordList(member(8, data, static_cast<std::uint32_t>(kText.size())));
+  EXPECT_EQ(r.Code, Z_DATA_ERROR);
+  EXPECT_EQ(r.Message, "invalid block type");
+  EXPECT_TRUE(r.Text.empty());
+
+  const std::string cut = deflated(kText).substr(0, 5);
+  const ExtractResult shortInput = ExtractWordList(member(8, cut, 40));
+  EXPECT_EQ(shortInput.Code, Z_BUF_ERROR);
+  EXPECT_TRUE(shortInput.Text.empty());
+
+  const ExtractResult tooSmall = ExtractWordList(member(8, deflated(kText), 10));
+  EXPECT_EQ(tooSmall.Code, Z_BUF_ERROR) << "an output buffer too small for the stream";
+}
+
+TEST(ArchiveReader, ImpossibleDeclaredSizesAreRefusedBeforeAnythingIsAllocated) {
+  struct Case {
+    const char* what;
+    std::string zip;
+  } table[] = {
+      {"100 bytes declaring 4 GiB", member(8, std::string(70, '\x03'), 0xFFFFFFFFu)},
+      {"beyond 1032:1", member(8, deflated(kText), 1032u * 200 + 2000)},
+      {"stored, declaring more than its data", member(0, kText, 1u << 30)},
+      {"beyond any word list", member(8, std::string(600000, 'x'), 600u * 1024 * 1024)},
+  };
+  for (const Case& c : table) {
+    const ExtractResult r = ExtractWordList(c.zip);
+    EXPECT_EQ(r.Code, 1005) << c.what;
+    EXPECT_TRUE(r.Text.empty()) << c.what;
+  }
+}
+
+TEST(ArchiveReader, StoredMembersWhoseSizesDifferStayInsideBothBuffers) {
+  const ExtractResult smaller = ExtractWordList(member(0, kText, 4));
+  EXPECT_EQ(smaller.Code, 0);
+  EXPECT_EQ(smaller.Text, "wren");
+}
+
+TEST(ArchiveReader, AStreamEndingBeforeTheDeclaredSizeGivesWhatItHolds) {
+  const ExtractResult r =
+      ExtractWordList(member(8, deflated(kText), static_cast<std::uint32_t>(kText.size() + 50)));
+  EXPECT_EQ(r.Code, 0);
+  EXPECT_EQ(r.Text, kText) << "no trailing zero bytes";
+}

@@ -1,0 +1,262 @@
+// The word-list store: the catalogue of lists, the three forms a list is stored in, the line
+// format, and the random draws of entries and senses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/files.h"
+#include "platform/memory/memory_services.h"
+#include "wordlists/dictionary.h"
+#include "wordlists/packing.h"
+
+namespace fs = std::filesystem;
+using namespace ruzoror;
+using namespace ruzoror::wordlists;
+
+namespace {
+
+// Records the progress caption each time the store lets messages run.
+class ProgressServices : public platform::MemoryServices {
+ public:
+  platform::Label* Label = nullptr;
+  std::vector<std::string> Captions;
+  void processMessages() override {
+    if (Label) Captions.push_back(Label->Caption);
+    MemoryServices::processMessages();
+  }
+};
+
+class Store : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ruzoror-dict-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    random.seed(7);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void put(const std::string& name, const std::string& bytes) {
+    platform::writeFile((dir / name).string(), bytes);
+  }
+  std::unique_ptr<tDictionary> open(int loadCount = 1, platform::Label* progress = nullptr) {
+    return std::make_unique<tDictionary>(services, random, dir.string() + "/", progress, loadCount);
+  }
+
+  fs::path dir;
+  ProgressServices services;
+  platform::Random random;
+};
+
+// A list of `count` entries, long enough to draw from.
+std::string listOf(int count, const std::string& prefix = "word") {
+  std::string text = "; a test list\r\n";
+  for (int i = 0; i < count; ++i)
+    text += prefix + std::to_string(i) + "=[N] the meaning of " + prefix + " number " +
+            std::to_string(i) + "![V] another sense\r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST_F(Store, TheCatalogueListsPlainDictFilesInNameOrderWhateverTheirCase) {
+  put("b.DICT", "");
+  put("A.dict", "");
+  put("English.DICT", "");
+  put("English - Common.DICT", "");
+  put(".hidden.DICT", "");
+  put("notes.txt", "");
+  put("DICT", "");
+  fs::create_directories(dir / "folder.DICT");
+  platform::Label label("lDict", nullptr);
+  services.Label = &label;
+  auto store = open(0, &label);
+  EXPECT_EQ(store->ListNames, (std::vector<std::string>{"A", "b", "English", "English - Common"}));
+  EXPECT_EQ(store->ListPaths[0], (dir / "A.dict").string());
+  EXPECT_EQ(store->ListTexts.size(), 4u);
+  EXPECT_EQ(services.Captions, (std::vector<std::string>{"Please wait - 4", "Please wait - 3",
+                                                         "Please wait - 2", "Please wait - 1"}))
+      << "the caption counts down, and messages run once per file to paint it";
+  EXPECT_EQ(label.Caption, "Please wait - 1");
+  EXPECT_TRUE(store->ActiveText.empty());
+}
+
+TEST_F(Store, AMissingFolderOrOneWithoutListsGivesAnEmptyCatalogue) {
+  auto empty = open();
+  EXPECT_TRUE(empty->ListNames.empty());
+  EXPECT_TRUE(empty->ActiveText.empty());
+  tDictionary missing(services, random, (dir / "absent/").string(), nullptr, 1);
+  EXPECT_TRUE(missing.ListNames.empty());
+}
+
+TEST_F(Store, OnlyTheFirstListIsLoadedWithALoadCountOfOne) {
+  put("b.DICT", listOf(40, "bee"));
+  put("a.DICT", listOf(40, "ant"));
+  auto store = open(1);
+  EXPECT_EQ(store->ActiveText, listOf(40, "ant"));
+  store->LoadList(1);
+  EXPECT_EQ(store->ActiveText, listOf(40, "ant") + listOf(40, "bee")) << "lists are appended";
+}
+
+TEST_F(Store, PlainZipAndScrambledListsHoldTheSameEntries) {
+  const std::string text = listOf(60);
+  put("1 plain.DICT", text);
+  put("2 zip.DICT", PackList(text, "list.txt"));
+  put("3 scrambled.DICT", ScrambleArchive(PackList(text, "list.txt")));
+  auto store = open(0);
+  for (int i = 0; i < 3; ++i) {
+    store->ActiveText.clear();
+    store->LoadList(i);
+    EXPECT_EQ(store->ActiveText, i == 0 ? text : "\r\n" + text + "\r\n") << store->ListNames[i];
+  }
+}
+
+TEST_F(Store, ATinyListScrambledIsPaddedAndStillReads) {
+  const std::string text = "cat=[N] a small pet\r\n";
+  put("tiny.DICT", ScrambleArchive(PackList(text, "t")));
+  EXPECT_GE(fs::file_size(dir / "tiny.DICT"), 1001u);
+  EXPECT_EQ(open()->ActiveText, "\r\n" + text + "\r\n");
+}
+
+TEST_F(Store, ListsThatDoNotUnpackAddNothing) {
+  std::string shortScrambled(1000, 'x');
+  shortScrambled[0] = static_cast<char>(0xFF);
+  std::string corrupt = PackList(listOf(50), "x");
+  corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
+  const std::pair<const char*, std::string> table[] = {
+      {"scrambled, under 1001 bytes", shortScrambled},
+      {"plain text starting with P", "Pelican=[N] a bird\r\n" + listOf(50)},
+      {"corrupt archive", corrupt},
+      {"empty file", ""},
+  };
+  for (const auto& [what, bytes] : table) {
+    put("list.DICT", bytes);
+    auto store = open();
+    EXPECT_TRUE(store->ActiveText.empty()) << what;
+  }
+}
+
+TEST_F(Store, AFileThatCannotBeOpenedRaisesTheFileError) {
+  put("gone.DICT", listOf(50));
+  auto store = open(0);
+  fs::remove(dir / "gone.DICT");
+  try {
+    store->LoadList(0);
+    FAIL() << "no error";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + (dir / "gone.DICT").string());
+  }
+}
+
+TEST(LineFormat, EntriesAreParsedAsTheStoreReadsThem) {
+  struct Case {
+    const char* line;
+    bool entry;
+    const char* headword;
+    const char* definition;
+  } table[] = {
+      {"; birds and beasts", false, "", ""},
+      {"   ", false, "", ""},
+      {"  ; indented comment", false, "", ""},
+      {"wren=[N] a very small songbird!ok!a sharp tongue SEE TONGUE", true, "WREN",
+       "[N] a very small songbird; a sharp tongue"},
+      {"cold feet", true, "COLD FEET", ""},
+      {"wren =a bird!another", true, "WREN", "=a bird; another"},
+      {"ox=ab!cd", true, "OX", ""},
+      {"fox=Mixed Case Sense!UPPER ONLY", true, "FOX", "Mixed Case Sense"},
+      {"nato=NORTH ATLANTIC!TREATY", true, "NATO", ""},
+      {"run=[V] move fast![Aj] running![Av] quickly", true, "RUN",
+       "[V] move fast; [Aj] running; [Av] quickly"},
+      {"  caf\xE9 au lait = coffee with milk  ", true, "CAF\xE9 AU LAIT", "= coffee with milk"},
+      {"\tfish=[N] swims\r\nnext=line", true, "FISH", "[N] swims"},
+      {"dog=barks; bites!", true, "DOG", "barks; bites"},
+  };
+  for (const Case& c : table) {
+    tDictionaryEntry entry;
+    EXPECT_EQ(ParseLine(c.line, entry), c.entry) << c.line;
+    EXPECT_EQ(entry.Headword, c.headword) << c.line;
+    EXPECT_EQ(entry.Definition, c.definition) << c.line;
+  }
+}
+
+TEST(LineFormat, LinesAreReadUpTo5555Characters) {
+  const std::string line = "long=" + std::string(6000, 'a');
+  tDictionaryEntry entry;
+  ASSERT_TRUE(ParseLine(line, entry));
+  EXPECT_EQ(entry.Definition.size(), 5555u - 5);
+}
+
+TEST(LineFormat, ALineEndingInLineFeedAloneRunsOnIntoTheNext) {
+  tDictionaryEntry entry;
+  ASSERT_TRUE(ParseLine("owl=[N] a bird\nemu=[N] another bird\r\n", entry));
+  EXPECT_EQ(entry.Headword, "OWL");
+  EXPECT_EQ(entry.Definition, "[N] a bird\nemu=[N] another bird");
+}
+
+TEST_F(Store, NoEntriesFromATextUnder1000Characters) {
+  auto store = open();
+  tDictionaryEntry entry;
+  store->ActiveText = std::string(999 - 21, ' ') + "\r\nbee=[N] an insect\r\n";
+  ASSERT_EQ(store->ActiveText.size(), 999u);
+  store->RandomEntry(entry);
+  EXPECT_EQ(entry.Headword, "");
+  store->ActiveText.insert(0, " ");
+  store->RandomEntry(entry);
+  EXPECT_EQ(entry.Headword, "BEE");
+  EXPECT_EQ(entry.Definition, "[N] an insect");
+}
+
+TEST_F(Store, ATextOfOnlyCommentsGivesAnEmptyEntryInsteadOfAHang) {
+  auto store = open();
+  for (int i = 0; i < 100; ++i) store->ActiveText += "; only a comment here\r\n\r\n";
+  tDictionaryEntry entry;
+  store->RandomEntry(entry);
+  EXPECT_EQ(entry.Headword, "");
+  EXPECT_EQ(entry.Definition, "");
+}
+
+TEST_F(Store, DrawsReachEveryEntryAndNeverACommentOrBlankLine) {
+  put("list.DICT", PackList(listOf(30) + "\r\n; comment=NOT AN ENTRY\r\n\r\n", "x"));
+  auto store = open();
+  std::set<std::string> seen;
+  tDictionaryEntry entry;
+  for (int i = 0; i < 3000; ++i) {
+    store->RandomEntry(entry);
+    ASSERT_EQ(entry.Headword.rfind("WORD", 0), 0u) << entry.Headword;
+    EXPECT_EQ(entry.Definition, "[N] the meaning of word number " + entry.Headword.substr(4) +
+                                    "; [V] another sense");
+    seen.insert(entry.Headword);
+  }
+  EXPECT_EQ(seen.size(), 30u) << "the first and last entries of an archive too";
+}
+
+TEST_F(Store, RandomSensePicksOneSenseOfTheDefinition) {
+  auto store = open();
+  tDictionaryEntry entry;
+  EXPECT_EQ(store->RandomSense(entry), "");
+  entry.Definition = "   ";
+  EXPECT_EQ(store->RandomSense(entry), "");
+  entry.Definition = "[N] a bird; [V] to fly; [Aj] flying";
+  std::map<std::string, int> counts;
+  for (int i = 0; i < 300; ++i) ++counts[store->RandomSense(entry)];
+  EXPECT_EQ(counts.size(), 3u);
+  for (const char* sense : {"[N] a bird", "[V] to fly", "[Aj] flying"}) EXPECT_GT(counts[sense], 50);
+  EXPECT_EQ(store->WholeDefinition(entry), entry.Definition);
+  entry.Definition = "single sense";
+  EXPECT_EQ(store->RandomSense(entry), "single sense");
+}
+
+TEST(Scrambling, NeedsAPackedListAndRoundTrips) {
+  EXPECT_THROW(ScrambleArchive("plain text"), std::invalid_argument);
+  const std::string zip = PackList(listOf(100), "x");
+  const std::string scrambled = ScrambleArchive(zip);
+  EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), 0xFF);
+  EXPECT_NE(scrambled.substr(10, 990), zip.substr(10, 990));
+  const ListText decoded = DecodeList(scrambled);
+  EXPECT_EQ(decoded.Code, 0);
+  EXPECT_EQ(decoded.Text, "\r\n" + listOf(100) + "\r\n");
+}
