@@ -5,11 +5,12 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12 packages: the compiler and build tools, Qt 6, zlib, the test and benchmark
 # libraries, a virtual X server and xdotool for the end-to-end tests, and fonts close to the
-# ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua).
+# ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua); WordNet and
+# SCOWL, from which the build makes the bundled word lists.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  zlib1g-dev
+  zlib1g-dev wordnet-base scowl
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35

@@ -1,0 +1,289 @@
+// make-wordlists WORDNET-FOLDER SCOWL-FOLDER OUT-FOLDER
+//
+// Turns the WordNet 3.0 database into the word lists the game ships:
+//   English                      every usable lemma                       (ZIP)
+//   English - Common             lemmas in SCOWL at level 35 or below    (ZIP)
+//   English - Phrases            lemmas of more than one word             (plain text)
+//   English - People and Places  proper nouns of people and places        (scrambled)
+//
+// One line per lemma, its senses from every part of speech merged and tagged [N], [V], [Aj] or
+// [Av], at most five per part of speech, the most frequent first. Example sentences are left out
+// (they give the word away), and so are headwords with anything but letters and blanks, acronyms,
+// and the Latin names of animals and plants. Only the word lengths the split formats use are kept.
+// Every list carries WordNet's licence notice, which asks to appear on all copies.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/files.h"
+#include "wordlists/dictionary.h"
+#include "wordlists/packing.h"
+
+namespace fs = std::filesystem;
+using ruzoror::platform::readFile;
+using ruzoror::platform::writeFile;
+
+namespace {
+
+constexpr int NounAnimal = 5, NounLocation = 15, NounPerson = 18, NounPlant = 20;
+constexpr std::size_t SensesPerPart = 5;
+constexpr std::size_t LineLimit = ruzoror::wordlists::MaxLineLength - 1;
+
+struct Synset {
+  int lexFile = 0;
+  std::vector<std::string> words;  // as spelt in WordNet, markers removed, blanks for "_"
+  std::string gloss;               // the definition, examples left out
+};
+
+struct Sense {
+  std::string text;  // "[N] definition"
+  int lexFile;
+  bool proper;
+};
+
+struct Lemma {
+  std::string headword;  // as spelt in its first sense
+  std::vector<Sense> senses;
+};
+
+struct Part {
+  const char* file;
+  const char* tag;
+};
+constexpr Part Parts[] = {{"noun", "[N]"}, {"verb", "[V]"}, {"adj", "[Aj]"}, {"adv", "[Av]"}};
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool hasTwoCapitalsInARow(const std::string& s) {
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (std::isupper(static_cast<unsigned char>(s[i - 1])) && std::isupper(static_cast<unsigned char>(s[i])))
+      return true;
+  return false;
+}
+
+bool hasCapital(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+}
+
+// ^[a-z]+( [a-z]+)*$
+bool lettersAndSingleBlanks(const std::string& s) {
+  if (s.empty() || s.front() == ' ' || s.back() == ' ') return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == ' ') {
+      if (s[i + 1] == ' ') return false;
+    } else if (s[i] < 'a' || s[i] > 'z') {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool usedLength(std::size_t n) { return (n >= 4 && n <= 16) || n == 20 || n == 25; }
+
+std::string cleanWord(std::string word) {
+  for (const char* marker : {"(a)", "(p)", "(ip)"}) {
+    const std::string m = marker;
+    if (word.size() > m.size() && word.compare(word.size() - m.size(), m.size(), m) == 0)
+      word.erase(word.size() - m.size());
+  }
+  std::replace(word.begin(), word.end(), '_', ' ');
+  return word;
+}
+
+// The definition part of a gloss: everything before the first quoted example.
+std::string definitionOf(const std::string& gloss) {
+  std::string text = gloss.substr(0, gloss.find('"'));
+  while (!text.empty() && (text.back() == ' ' || text.back() == ';')) text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  std::replace(text.begin(), text.end(), '!', '.');
+  // The store cuts a trailing run of capitals (a cross-reference); a full stop keeps the sense.
+  if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') text += '.';
+  return text;
+}
+
+std::unordered_map<long, Synset> readData(const fs::path& file) {
+  std::unordered_map<long, Synset> synsets;
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == ' ') continue;  // the licence at the top
+    std::istringstream fields(line);
+    long offset;
+    int lexFile;
+    std::string type, count;
+    fields >> offset >> lexFile >> type >> count;
+    Synset synset;
+    synset.lexFile = lexFile;
+    const int words = std::stoi(count, nullptr, 16);
+    for (int i = 0; i < words; ++i) {
+      std::string word, lexId;
+      fields >> word >> lexId;
+      synset.words.push_back(cleanWord(word));
+    }
+    const auto bar = line.find(" | ");
+    if (bar != std::string::npos) synset.gloss = definitionOf(line.substr(bar + 3));
+    synsets.emplace(offset, std::move(synset));
+  }
+  return synsets;
+}
+
+// WordNet's licence notice, from the top of a data file, as comment lines.
+std::string licence(const fs::path& dataFile) {
+  std::ifstream in(dataFile);
+  std::string line, notice;
+  while (std::getline(in, line) && !line.empty() && line[0] == ' ') {
+    std::istringstream fields(line);
+    std::string number;
+    fields >> number;
+    std::string rest;
+    std::getline(fields, rest);
+    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+    notice += "; " + rest + "\r\n";
+  }
+  return notice;
+}
+
+const char* ScowlNotice =
+    "; The selection of common words uses SCOWL (Spell Checker Oriented Word Lists):\r\n"
+    "; Copyright 2000-2011 by Kevin Atkinson\r\n"
+    "; Permission to use, copy, modify, distribute and sell these word lists, the associated\r\n"
+    "; scripts, the output created from the scripts, and its documentation for any purpose is\r\n"
+    "; hereby granted without fee, provided that the above copyright notice appears in all copies\r\n"
+    "; and that both that copyright notice and this permission notice appear in supporting\r\n"
+    "; documentation. Kevin Atkinson makes no representations about the suitability of this\r\n"
+    "; array for any purpose. It is provided \"as is\" without express or implied warranty.\r\n";
+
+std::unordered_set<std::string> commonWords(const fs::path& scowl) {
+  std::unordered_set<std::string> words;
+  for (const char* list : {"english-words", "american-words"}) {
+    for (int level : {10, 20, 35}) {
+      std::ifstream in(scowl / (std::string(list) + "." + std::to_string(level)));
+      if (!in) throw std::runtime_error("cannot read the SCOWL lists in " + scowl.string());
+      std::string word;
+      while (std::getline(in, word)) words.insert(word);
+    }
+  }
+  return words;
+}
+
+// The list line of a lemma from the senses that `keep` lets through; empty when none is left.
+template <typename Keep>
+std::string lineOf(const Lemma& lemma, Keep keep) {
+  std::string line = lemma.headword + "=";
+  bool any = false;
+  for (const Sense& sense : lemma.senses) {
+    if (!keep(sense)) continue;
+    const std::size_t extra = sense.text.size() + (any ? 1 : 0);
+    if (line.size() + extra > LineLimit) break;
+    if (any) line += '!';
+    line += sense.text;
+    any = true;
+  }
+  return any ? line + "\r\n" : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: make-wordlists WORDNET-FOLDER SCOWL-FOLDER OUT-FOLDER\n";
+    return 2;
+  }
+  try {
+    const fs::path wordnet = argv[1], scowl = argv[2], out = argv[3];
+    fs::create_directories(out);
+
+    std::map<std::string, Lemma> lemmas;  // by lower-case headword, in name order
+    for (const Part& part : Parts) {
+      const auto synsets = readData(wordnet / (std::string("data.") + part.file));
+      std::ifstream index(wordnet / (std::string("index.") + part.file));
+      if (!index) throw std::runtime_error(std::string("cannot read index.") + part.file);
+      std::string line;
+      while (std::getline(index, line)) {
+        if (line.empty() || line[0] == ' ') continue;
+        std::istringstream fields(line);
+        std::string word, pos;
+        int synsetCount, pointerCount;
+        fields >> word >> pos >> synsetCount >> pointerCount;
+        for (int i = 0; i < pointerCount; ++i) fields >> pos;
+        int senseCount, tagged;
+        fields >> senseCount >> tagged;
+        const std::string key = cleanWord(word);
+        if (!lettersAndSingleBlanks(key) || !usedLength(key.size())) continue;
+        std::size_t kept = 0;
+        for (int i = 0; i < synsetCount && kept < SensesPerPart; ++i) {
+          long offset;
+          fields >> offset;
+          const auto it = synsets.find(offset);
+          if (it == synsets.end() || it->second.gloss.empty()) continue;
+          const Synset& synset = it->second;
+          const auto form = std::find_if(synset.words.begin(), synset.words.end(),
+                                         [&](const std::string& w) { return lower(w) == key; });
+          if (form == synset.words.end() || hasTwoCapitalsInARow(*form)) continue;
+          const bool proper = hasCapital(*form);
+          if (proper && part.tag[1] == 'N' && (synset.lexFile == NounAnimal || synset.lexFile == NounPlant))
+            continue;  // a genus or species name
+          Lemma& lemma = lemmas[key];
+          if (lemma.headword.empty()) lemma.headword = *form;
+          lemma.senses.push_back({std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
+          ++kept;
+        }
+      }
+    }
+
+    const std::string notice = licence(wordnet / "data.noun");
+    const auto common = commonWords(scowl);
+    auto header = [&](const std::string& name, const std::string& about) {
+      return "; " + name + ": " + about + "\r\n; Made from WordNet 3.0 by make-wordlists.\r\n" +
+             notice;
+    };
+    std::string english = header("English", "English words and phrases with their definitions");
+    std::string commonList = header("English - Common", "common English words") + ScowlNotice;
+    std::string phrases = header("English - Phrases", "English phrases of two or more words");
+    std::string people = header("English - People and Places", "famous people and places");
+    std::size_t counts[4] = {};
+    auto all = [](const Sense&) { return true; };
+    for (const auto& [key, lemma] : lemmas) {
+      const std::string line = lineOf(lemma, all);
+      if (line.empty()) continue;
+      english += line, ++counts[0];
+      if (common.count(key)) commonList += line, ++counts[1];
+      if (key.find(' ') != std::string::npos) phrases += line, ++counts[2];
+      const std::string person = lineOf(lemma, [](const Sense& s) {
+        return s.proper && s.text.rfind("[N]", 0) == 0 &&
+               (s.lexFile == NounPerson || s.lexFile == NounLocation);
+      });
+      if (!person.empty()) people += person, ++counts[3];
+    }
+
+    using namespace ruzoror::wordlists;
+    writeFile((out / "English.DICT").string(), PackList(english, "English.txt"));
+    writeFile((out / "English - Common.DICT").string(), PackList(commonList, "English - Common.txt"));
+    writeFile((out / "English - Phrases.DICT").string(), phrases);
+    writeFile((out / "English - People and Places.DICT").string(),
+              ScrambleArchive(PackList(people, "English - People and Places.txt")));
+    std::printf("English %zu, English - Common %zu, English - Phrases %zu, "
+                "English - People and Places %zu entries\n",
+                counts[0], counts[1], counts[2], counts[3]);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "make-wordlists: " << error.what() << "\n";
+    return 1;
+  }
+}
