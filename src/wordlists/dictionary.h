@@ -32,7 +32,7 @@ constexpr std::size_t MaxLineLength = 5555;
 // A text shorter than this yields no entries.
 constexpr std::size_t MinActiveText = 1000;
 // Draws that find only comments or blank lines before RandomEntry gives up with an empty entry.
-constexpr int MaxFruitlessDraws = 10000;
+constexpr int MaxFruitlessDraws = 1000;
 
 // The text a list file holds, as the store takes it: plain text as it is; a ZIP archive (first
 // byte "P") or a scrambled one (first byte 0xFF) unpacked, with CR LF added in front and behind.
