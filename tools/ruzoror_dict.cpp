@@ -120,8 +120,12 @@ int check(const std::string& path) {
     const int length = game::FormatLength(format);
     int built[2] = {0, 0};
     const int sizes[2] = {10, 45};
+    // With fewer distinct headwords of the length than a round wants, no draw can succeed.
+    const std::size_t distinct = byLength.count(static_cast<std::size_t>(length))
+                                     ? byLength[static_cast<std::size_t>(length)]
+                                     : 0;
     for (int s = 0; s < 2; ++s)
-      for (int t = 0; t < Tries; ++t)
+      for (int t = 0; t < Tries && distinct >= static_cast<std::size_t>(sizes[s]); ++t)
         if (!DrawWords(store, length, sizes[s], false).empty()) ++built[s];
     buildable10 += built[0] == Tries;
     buildable45 += built[1] == Tries;

@@ -1,5 +1,6 @@
 #include "game/main_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -262,6 +263,15 @@ void TfrmMain::FormActivate() {
   TryOtherGames1Click();
   NextBannerTip();
   LoadWordLists();
+
+  // The default list is selected by its name, and loaded unless it is the one already loaded.
+  Tfo& fo = *program_.fo;
+  const auto& names = fo.Dictionary.Items;
+  const auto found = std::find(names.begin(), names.end(), DefaultWordList);
+  if (found == names.end()) return;
+  const int index = static_cast<int>(found - names.begin());
+  fo.Dictionary.setItemIndex(index);
+  if (index != 0) fo.DictionaryChange();
 }
 
 bool TfrmMain::FormShortCut(int shortCut) {
@@ -344,9 +354,9 @@ void TfrmMain::bTimerTimer() {}
 
 void TfrmMain::NextBannerTip() {}
 
-void TfrmMain::LoadWordLists() {}
-
 void TfrmMain::PlayMusic() {}
+
+void TfrmMain::PlaySoundEffect(const std::string&) {}
 
 void TfrmMain::Close() {
   FormClose();

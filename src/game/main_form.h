@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board_model.h"
+#include "wordlists/dictionary.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -15,6 +16,9 @@
 namespace ruzoror::game {
 
 class Program;
+
+// The background colour of the rating label for a rating: one colour per band.
+platform::Color RatingColor(int rating);
 
 // Splash pictures, their device volumes and how long each stays, in order.
 struct SplashStep {
@@ -42,6 +46,8 @@ class TfrmMain : public platform::Form {
   // The template tile's width as sized at creation; word picking widens it for five-letter parts.
   int BaseCellWidth = 0;
   std::uint32_t SavedVolume = 0;
+  // The word lists; none until the first activation builds the catalogue.
+  std::unique_ptr<wordlists::tDictionary> WordListStore;
 
   // --- controls, in the order they stand on the window -------------------------------------
   platform::Panel pGame{"pGame", this};
@@ -109,11 +115,25 @@ class TfrmMain : public platform::Form {
   void Timer1Timer();
   void bTimerTimer();
 
-  // Operations later rounds of work fill in.
   void CreateTilePool();
-  void NextBannerTip();
+
+  // --- word picking ---
+  // Builds the catalogue of word lists, loads the first, and fills the options' list of lists.
   void LoadWordLists();
+  // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
+  void GetWords();
+
+  // --- the rating and the end of a round ---
+  // The only way the rating changes; a rating of 0 or less loses the round.
+  void AddToRating(int delta);
+  void ShowAnswers();
+  void RoundWon();
+  int Rating() const { return static_cast<int>(Counter.Tag); }
+
+  // Operations later work fills in.
+  void NextBannerTip();
   void PlayMusic();
+  void PlaySoundEffect(const std::string& name);
 
   bool KeyDown(int shortCut) override;
   // Closing the main window ends the program.

@@ -1,12 +1,28 @@
 #include "game/options_form.h"
 
+#include "game/main_form.h"
 #include "game/program.h"
+#include "game/split_formats.h"
 
 namespace ruzoror::game {
 
 using namespace platform;
 
-Tfo::Tfo(Program& program) : Form(program.services, "fo") {
+namespace {
+void place(Control& c, int left, int top, int width, int height) {
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+}
+
+void label(Label& l, const char* caption, int left, int top, int width) {
+  l.Caption = caption;
+  place(l, left, top, width, 16);
+}
+}  // namespace
+
+Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
   Caption = "Ruzoror Options";
   BorderStyle = FormBorder::Sizeable;
   Position = FormPosition::MainFormCenter;
@@ -14,20 +30,131 @@ Tfo::Tfo(Program& program) : Form(program.services, "fo") {
   Height = 407;
   Font = {"Tahoma", 11, false, false, colors::Black};
 
+  place(PageControl1, 0, 0, 459, 360);
+  PageControl1.Font = {"Verdana", 11, false, false, colors::Black};
+  TabSheet1.Caption = "Settings";
+  TabSheet2.Caption = "Sounds && Music";
+  PageControl1.ActivePage = &TabSheet1;
+
+  // Settings.
+  label(Label8, "Dictionary:", 12, 12, 70);
+  Label8.OnDblClick = [this] { Label8DblClick(); };
+  place(Dictionary, 84, 8, 190, 22);
+  Dictionary.Font = {"MS Sans Serif", 11, true, false, colors::Black};
+  Dictionary.OnChange = [this] { DictionaryChange(); };
+
+  label(Label1, "Number of Words:", 12, 44, 100);
+  place(nWords, 116, 40, 56, 22);
+  Def.Caption = "Show Definitions";
+  Def.Checked = true;
+  place(Def, 186, 42, 120, 18);
+
+  label(Label2, "Handicap Level:", 320, 8, 120);
+  place(handicap, 320, 26, 32, 96);
+  handicap.Vertical = true;
+  label(Label3, "Easier to play", 354, 28, 95);
+  label(Label4, "Neutral", 354, 66, 95);
+  label(Label5, "Greater challenge", 354, 104, 95);
+
+  GroupBox1.Caption = "Initial Fixed Cell:";
+  place(GroupBox1, 12, 70, 300, 48);
+  struct Choice {
+    RadioButton& button;
+    const char* caption;
+    int left, width;
+  };
+  for (const Choice& c : {Choice{vfirst, "First", 6, 50}, Choice{vmiddle, "Middle", 58, 60},
+                          Choice{vlast, "Last", 120, 48}, Choice{vRandom, "Random", 170, 64},
+                          Choice{vNotFirst, "Not First", 236, 64}}) {
+    c.button.Caption = c.caption;
+    place(c.button, c.left, 20, c.width, 18);
+  }
+  vRandom.setChecked(true);
+
+  Presets.Caption = "Split Word Format:";
+  place(Presets, 12, 126, 430, 204);
+  Presets.Columns = 3;
+  Presets.Items.assign(SplitFormats.begin(), SplitFormats.end());
+  Presets.ItemIndex = DefaultSplitFormat;
+  Presets.OnClick = [this] { PresetsClick(); };
+
+  // Sounds & Music: the lists hold "None" until the sound folders are read.
+  label(Label9, "Background Music", 12, 10, 200);
+  place(music, 12, 28, 200, 22);
+  music.Items = {"None"};
+  music.OnChange = [this] { musicChange(); };
+  label(Label10, "Sound Effects ...", 12, 62, 200);
+  const char* captions[8] = {"Correct Match:", "Incorrect:",  "Word Complete:", "Time Penalty:",
+                             "Game Over:",     "Game Won:",   "New Game:",      "Countdown Starts:"};
+  auto lists = EffectLists();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const int left = i % 2 == 0 ? 12 : 184;
+    const int top = 82 + static_cast<int>(i / 2) * 48;
+    SoundCaptions[i] = std::make_unique<Label>("SoundCaption" + std::to_string(i + 1), &TabSheet2);
+    label(*SoundCaptions[i], captions[i], left, top, 170);
+    ComboBox& list = *lists[i];
+    place(list, left, top + 18, 160, 22);
+    list.Items = {"None"};
+    list.setText("None");
+    list.OnChange = [this, &list] { GoodDropSoundChange(list); };
+  }
+  label(Label11, "Louder", 360, 30, 50);
+  label(Label12, "Sound && Music Volume", 354, 150, 58);
+  Label12.Height = 48;
+  label(Label13, "Quieter", 360, 284, 50);
+  place(tbSound, 412, 26, 30, 280);
+  tbSound.OnChange = [this] { tbSoundChange(); };
+
   OK.Caption = "OK";
   OK.ModalResult = modal::Ok;
   OK.Default = true;
-  OK.Left = 120;
-  OK.Top = 368;
-  OK.Width = 100;
-  OK.Height = 28;
-
+  place(OK, 120, 370, 100, 28);
   bNewWords.Caption = "New Cells";
   bNewWords.ModalResult = modalResults::NewCells;
-  bNewWords.Left = 240;
-  bNewWords.Top = 368;
-  bNewWords.Width = 100;
-  bNewWords.Height = 28;
+  place(bNewWords, 240, 370, 100, 28);
+  HelpHints.Caption = "Help Hints";
+  HelpHints.Checked = true;
+  HelpHints.Visible = false;
+  place(HelpHints, 12, 376, 90, 18);
+}
+
+void Tfo::DictionaryChange() {
+  TfrmMain& main = *program_.frmMain;
+  wordlists::tDictionary* store = main.WordListStore.get();
+  const int index = Dictionary.itemIndex();
+  if (!store || index < 0 || index >= static_cast<int>(store->ListNames.size())) return;
+  store->ActiveText.clear();
+  store->LoadList(index);
+  main.lDict.Caption = store->ListNames[static_cast<std::size_t>(index)];
+}
+
+void Tfo::PresetsClick() {
+  if (Presets.ItemIndex == 0) vmiddle.setChecked(true);
+  services().processMessages();
+}
+
+void Tfo::Label8DblClick() {
+  services().beep();
+  BoardModel& board = program_.frmMain->Board;
+  board.ShowRoundParameters = !board.ShowRoundParameters;
+}
+
+void Tfo::tbSoundChange() {
+  services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
+}
+
+void Tfo::GoodDropSoundChange(ComboBox& list) {
+  TfrmMain& main = *program_.frmMain;
+  services().stopSound();
+  main.mSOund->setChecked(true);
+  main.PlaySoundEffect(list.text());
+}
+
+void Tfo::musicChange() {
+  TfrmMain& main = *program_.frmMain;
+  services().stopSound();
+  main.mMusic->setChecked(true);
+  main.PlayMusic();
 }
 
 }  // namespace ruzoror::game

@@ -54,9 +54,10 @@ void Program::StartupStep() {
 }
 
 void Program::ShowMainWindow() {
-  frmMain->Show();
+  // Both are events of the main window: an error in them is shown, and the program goes on.
+  services.dispatch([this] { frmMain->Show(); });
   // The main window is the active window once it is on the screen.
-  frmMain->FormActivate();
+  services.dispatch([this] { frmMain->FormActivate(); });
 }
 
 }  // namespace ruzoror::game

@@ -28,6 +28,41 @@ void Control::BringToFront() {
   siblings.push_back(this);
 }
 
+void RadioButton::setChecked(bool checked) {
+  checked_ = checked;
+  if (!checked || !parent()) return;
+  for (Control* sibling : parent()->children())
+    if (sibling != this && sibling->kind() == ControlKind::RadioButton)
+      static_cast<RadioButton*>(sibling)->checked_ = false;
+}
+
+void ComboBox::setItemIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(Items.size())) {
+    itemIndex_ = -1;
+    if (PickOnly) text_.clear();
+    return;
+  }
+  itemIndex_ = index;
+  text_ = Items[static_cast<std::size_t>(index)];
+}
+
+void ComboBox::setText(const std::string& text) {
+  const auto it = std::find(Items.begin(), Items.end(), text);
+  if (it != Items.end()) {
+    setItemIndex(static_cast<int>(it - Items.begin()));
+    return;
+  }
+  if (PickOnly) return;
+  itemIndex_ = -1;
+  text_ = text;
+}
+
+void ComboBox::Clear() {
+  Items.clear();
+  itemIndex_ = -1;
+  text_.clear();
+}
+
 void Control::Realign() {
   const bool isForm = kind_ == ControlKind::Form;
   const int inset = ClientInset();

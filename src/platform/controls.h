@@ -15,7 +15,10 @@ namespace ruzoror::platform {
 class Form;
 class PopupMenu;
 
-enum class ControlKind { Form, Panel, Label, Image, Button };
+enum class ControlKind {
+  Form, Panel, Label, Image, Button, CheckBox, RadioButton, GroupBox, RadioGroup, SpinEdit,
+  ComboBox, TrackBar, PageControl, TabSheet
+};
 
 enum class Bevel { None, Lowered, Raised };
 enum class BorderStyle { None, Single };
@@ -125,6 +128,127 @@ class Button : public Control {
   int ModalResult = 0;
   bool Cancel = false;
   bool Default = false;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(std::string name, Control* parent)
+      : Control(ControlKind::CheckBox, std::move(name), parent) {
+    ParentColor = true;
+  }
+  bool Checked = false;
+};
+
+// A radio button; checking one unchecks the radio buttons beside it under the same parent.
+class RadioButton : public Control {
+ public:
+  RadioButton(std::string name, Control* parent)
+      : Control(ControlKind::RadioButton, std::move(name), parent) {
+    ParentColor = true;
+  }
+  bool checked() const { return checked_; }
+  void setChecked(bool checked);
+
+ private:
+  bool checked_ = false;
+};
+
+class GroupBox : public Control {
+ public:
+  GroupBox(std::string name, Control* parent)
+      : Control(ControlKind::GroupBox, std::move(name), parent) {
+    ParentColor = true;
+  }
+};
+
+// A framed group of radio items laid out in columns, filled column by column.
+class RadioGroup : public Control {
+ public:
+  RadioGroup(std::string name, Control* parent)
+      : Control(ControlKind::RadioGroup, std::move(name), parent) {
+    ParentColor = true;
+  }
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
+  int Columns = 1;
+};
+
+class SpinEdit : public Control {
+ public:
+  SpinEdit(std::string name, Control* parent, int minValue, int maxValue, int value)
+      : Control(ControlKind::SpinEdit, std::move(name), parent),
+        MinValue(minValue), MaxValue(maxValue) {
+    setValue(value);
+  }
+  const int MinValue;
+  const int MaxValue;
+  int value() const { return value_; }
+  // Values outside the range are brought into it.
+  void setValue(int value) { value_ = value < MinValue ? MinValue : value > MaxValue ? MaxValue : value; }
+  std::function<void()> OnChange;
+
+ private:
+  int value_ = 0;
+};
+
+// A drop-down list. A pick-only list's text is its selected item's (empty with none selected);
+// an editable one's text is whatever was typed or picked.
+class ComboBox : public Control {
+ public:
+  ComboBox(std::string name, Control* parent, bool pickOnly)
+      : Control(ControlKind::ComboBox, std::move(name), parent), PickOnly(pickOnly) {
+    Color = colors::White;
+  }
+  const bool PickOnly;
+  std::vector<std::string> Items;
+  int itemIndex() const { return itemIndex_; }
+  void setItemIndex(int index);
+  const std::string& text() const { return text_; }
+  // An editable list takes any text; a pick-only one selects the item of that text, if any.
+  void setText(const std::string& text);
+  // Empties the items, the selection and the text.
+  void Clear();
+  std::function<void()> OnChange;
+
+ private:
+  int itemIndex_ = -1;
+  std::string text_;
+};
+
+class TrackBar : public Control {
+ public:
+  TrackBar(std::string name, Control* parent, int minValue, int maxValue, int position)
+      : Control(ControlKind::TrackBar, std::move(name), parent), Min(minValue), Max(maxValue) {
+    ParentColor = true;
+    setPosition(position);
+  }
+  const int Min;
+  const int Max;
+  bool Vertical = true;  // Min at the top
+  int position() const { return position_; }
+  void setPosition(int position) { position_ = position < Min ? Min : position > Max ? Max : position; }
+  std::function<void()> OnChange;
+
+ private:
+  int position_ = 0;
+};
+
+class TabSheet : public Control {
+ public:
+  TabSheet(std::string name, Control* parent)
+      : Control(ControlKind::TabSheet, std::move(name), parent) {
+    ParentColor = true;
+  }
+};
+
+// Pages of tabs: its TabSheet children, one shown at a time.
+class PageControl : public Control {
+ public:
+  PageControl(std::string name, Control* parent)
+      : Control(ControlKind::PageControl, std::move(name), parent) {
+    ParentColor = true;
+  }
+  TabSheet* ActivePage = nullptr;
 };
 
 }  // namespace ruzoror::platform

@@ -35,14 +35,15 @@ QRect drawBevel(QPainter& painter, QRect rect, Bevel bevel, int width) {
   return rect;
 }
 
-void paintText(QPainter& painter, const QRect& rect, const Control& control, TextAlign align) {
+void paintText(QPainter& painter, const QRect& rect, const Control& control, TextAlign align,
+               int flags = 0) {
   if (control.Caption.empty()) return;
   painter.setFont(toQFont(control.Font));
   painter.setPen(toQColor(control.Font.Color));
   const Qt::Alignment horizontal = align == TextAlign::Center  ? Qt::AlignHCenter
                                    : align == TextAlign::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
-  painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine,
+  painter.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | flags,
                    toQString(control.Caption));
 }
 
@@ -92,7 +93,7 @@ void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel
   rect = drawBevel(painter, rect, panel.BevelOuter, panel.BevelWidth);
   rect.adjust(panel.BorderWidth, panel.BorderWidth, -panel.BorderWidth, -panel.BorderWidth);
   rect = drawBevel(painter, rect, panel.BevelInner, panel.BevelWidth);
-  paintText(painter, rect, panel, panel.Alignment);
+  paintText(painter, rect, panel, panel.Alignment, Qt::TextSingleLine);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {
@@ -131,7 +132,9 @@ void LabelWidget::sync() {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
-  paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment);
+  // "&&" in a label's caption shows as one "&".
+  paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment,
+            Qt::TextShowMnemonic | Qt::TextWordWrap);
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "shell/convert.h"
+#include "shell/input_widgets.h"
 
 namespace ruzoror::shell {
 
@@ -69,6 +70,39 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
         w = new ButtonWidget(static_cast<Button&>(*child), services_, parentWidget,
                                            [this](int result) { done(result); });
         break;
+      case ControlKind::CheckBox:
+        w = new CheckBoxWidget(static_cast<CheckBox&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::RadioButton:
+        w = new RadioButtonWidget(static_cast<RadioButton&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::GroupBox:
+        w = new GroupBoxWidget(static_cast<GroupBox&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::RadioGroup:
+        w = new RadioGroupWidget(static_cast<RadioGroup&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::SpinEdit:
+        w = new SpinEditWidget(static_cast<SpinEdit&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::ComboBox:
+        w = new ComboBoxWidget(static_cast<ComboBox&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::TrackBar:
+        w = new TrackBarWidget(static_cast<TrackBar&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::PageControl:
+        w = new PageControlWidget(static_cast<PageControl&>(*child), services_, parentWidget);
+        break;
+      case ControlKind::TabSheet: {
+        auto* page = new TabSheetWidget(static_cast<TabSheet&>(*child), services_);
+        if (auto* pages = dynamic_cast<PageControlWidget*>(parentWidget))
+          pages->addPage(page, static_cast<TabSheet&>(*child));
+        else
+          page->setParent(parentWidget);
+        w = page;
+        break;
+      }
       case ControlKind::Form:
         continue;
     }

@@ -1,0 +1,80 @@
+// The rating and the end of a round: every scoring event goes through AddToRating, which alone
+// decides that a round is lost; ShowAnswers uncovers the solution; RoundWon announces a win.
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr int MaxRating = 100;
+constexpr const char* LostMessage = "Sorry, please try again.";
+constexpr const char* WinMessages[] = {"Success !", "Complete !", "Done !", "Finished !"};
+}  // namespace
+
+Color RatingColor(int rating) {
+  if (rating >= 86) return 0x7E015C;
+  if (rating >= 71) return 0xA00000;
+  if (rating >= 56) return 0x808000;
+  if (rating >= 41) return 0x00800D;
+  if (rating >= 26) return 0x545ACD;
+  return 0x0A15F5;
+}
+
+void TfrmMain::AddToRating(int delta) {
+  const bool timerWasOn = Timer1.enabled();
+  Timer1.setEnabled(false);
+  long rating = delta == 0 ? 0 : Counter.Tag + delta;  // a zero delta is a reset
+  if (rating > MaxRating) rating = MaxRating;
+  Counter.Tag = rating;
+  Counter.Caption = std::to_string(rating);
+  Counter.Color = RatingColor(static_cast<int>(rating));
+  if (rating > 0) {
+    // Switching the timer off and on again restarts its interval: penalties fall only after a
+    // stretch without any change of the rating.
+    Timer1.setEnabled(timerWasOn);
+    return;
+  }
+  LB.Caption = LostMessage;
+  LB.Font.Color = colors::Maroon;
+  LB.Font.Bold = false;
+  bTimer.setEnabled(false);
+  ShowAnswers();
+  Counter.Caption = "0";
+  mSolve->Enabled = false;
+  mReveal->Enabled = false;
+  mSettings->Enabled = true;
+}
+
+void TfrmMain::ShowAnswers() {
+  for (int n = 1; n <= Board.CellCount; ++n) {
+    tTile& cell = Board.Cells[static_cast<std::size_t>(n)];
+    Panel& tile = *cell.Tile;
+    tile.Visible = cell.FirstInWord;
+    tile.Caption = cell.Word;
+    services().processMessages();
+    tile.Width = RowWidth;
+    tile.Font.Color = tileColors::Blue;
+    tile.ShowHint = mHints->checked();
+    tile.AcceptsDrops = false;
+    tile.DragMode = DragMode::Manual;
+  }
+}
+
+void TfrmMain::RoundWon() {
+  if (lROund.Caption != "Solving") {
+    LB.Caption = WinMessages[program_.Random(4)];
+    PlaySoundEffect(program_.fo->GameWonSound.text());
+    LB.Font.Color = colors::Maroon;
+    LB.Font.Bold = false;
+  }
+  bTimer.setEnabled(false);
+  Timer1.setEnabled(false);
+  mSolve->Enabled = false;
+  mReveal->Enabled = false;
+  mSettings->Enabled = true;
+}
+
+}  // namespace ruzoror::game

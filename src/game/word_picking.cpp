@@ -1,0 +1,70 @@
+// Word picking: the catalogue of word lists, and the words of a round drawn from the active one.
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/split_formats.h"
+#include "wordlists/word_draw.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* NotEnoughWords =
+    "Insufficient words in dictionary matching your criteria.\r\nPlease change your options.";
+constexpr int FivePartWidening = 25;
+}  // namespace
+
+void TfrmMain::LoadWordLists() {
+  Services& s = services();
+  lDict.Caption = "Please wait";
+  s.processMessages();
+  // The old store goes first; if the new one cannot be built there is none, not a stale one.
+  WordListStore.reset();
+  WordListStore = std::make_unique<wordlists::tDictionary>(s, program_.Random,
+                                                           program_.ProgramDir + "DICT/", &lDict, 1);
+  ComboBox& lists = program_.fo->Dictionary;
+  lists.Clear();
+  lists.Items = WordListStore->ListNames;
+  lDict.Caption.clear();
+  s.processMessages();
+}
+
+void TfrmMain::GetWords() {
+  Tfo& fo = *program_.fo;
+  Board.WordPool.clear();
+  Counter.Tag = 0;
+  Board.RoundWords.clear();
+
+  const int preset = fo.Presets.ItemIndex;
+  const std::string format = preset >= 0 && preset < static_cast<int>(fo.Presets.Items.size())
+                                 ? fo.Presets.Items[static_cast<std::size_t>(preset)]
+                                 : std::string();
+  Board.WordsWanted = static_cast<std::uint16_t>(fo.nWords.value());
+  pCopy.Width = BaseCellWidth;
+  if (format.find("-5") != std::string::npos || format.find("5-") != std::string::npos)
+    pCopy.Width = BaseCellWidth + FivePartWidening;
+  Counter.Caption = std::to_string(Board.WordsWanted);
+  const int length = FormatLength(format);
+
+  std::vector<wordlists::DrawnWord> words;
+  if (WordListStore) {
+    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted, fo.Def.Checked,
+                                 [this](const wordlists::DrawnWord& word) {
+                                   Board.WordPool.push_back(word.Word + "," + word.Definition);
+                                   AddToRating(1);
+                                 });
+  }
+  if (words.empty()) {
+    services().messageBox(NotEnoughWords, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    Board.WordPool.clear();
+    mSettings->Enabled = true;
+    fo.TabSheet1.Enabled = true;
+    return;
+  }
+  // Word and definition travel apart, so a word holding "," keeps its own definition.
+  for (wordlists::DrawnWord& word : words)
+    Board.RoundWords.push_back({std::move(word.Word), std::move(word.Definition)});
+}
+
+}  // namespace ruzoror::game
