@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QUrl>
 
 #include "shell/convert.h"
@@ -101,7 +102,9 @@ void QtServices::formDestroyed(Form& form) {
 
 void QtServices::quit() {
   quitRequested_ = true;
-  QCoreApplication::exit(0);
+  // Outside any event loop (before the program's loop has started) the flag is enough: an exit
+  // asked for now would end the next loop to start instead.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void QtServices::processMessages() {

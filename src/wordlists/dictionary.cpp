@@ -55,6 +55,8 @@ std::string_view TrimText(std::string_view text) {
   return text;
 }
 
+std::string_view HeadwordOf(std::string_view line) { return TrimText(line.substr(0, line.find('='))); }
+
 bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
   entry.Headword.clear();
   entry.Definition.clear();
@@ -63,7 +65,7 @@ bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
   line = TrimText(line);
   if (line.empty() || line.front() == ';') return false;
 
-  const std::string_view head = TrimText(line.substr(0, line.find('=')));
+  const std::string_view head = HeadwordOf(line);
   entry.Headword.assign(head);
   std::transform(entry.Headword.begin(), entry.Headword.end(), entry.Headword.begin(), upperAscii);
 
@@ -152,12 +154,17 @@ void tDictionary::LoadList(int index) {
 }
 
 void tDictionary::RandomEntry(tDictionaryEntry& entry) {
-  entry.Headword.clear();
-  entry.Definition.clear();
   entry.Extra1.clear();
   entry.HasVerb = entry.HasNoun = entry.HasAdverb = entry.HasAdjective = entry.HasOtherTag = false;
+  if (!ParseLine(RandomLine(), entry)) {
+    entry.Headword.clear();
+    entry.Definition.clear();
+  }
+}
+
+std::string_view tDictionary::RandomLine() {
   const std::size_t length = ActiveText.size();
-  if (length < MinActiveText) return;
+  if (length < MinActiveText) return {};
   const char* text = ActiveText.data();
   for (int draw = 0; draw < MaxFruitlessDraws; ++draw) {
     // Positions are 1-based here, as the draw rule counts them.
@@ -165,11 +172,12 @@ void tDictionary::RandomEntry(tDictionaryEntry& entry) {
     if (r < 5) r = 5;
     std::size_t p = r - 1;
     while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
-    const std::string_view line(text + p, std::min(MaxLineLength, length - p));
-    if (ParseLine(line, entry)) return;
+    std::string_view line(text + p, std::min(MaxLineLength, length - p));
+    if (const auto cr = line.find('\r'); cr != std::string_view::npos) line = line.substr(0, cr);
+    line = TrimText(line);
+    if (!line.empty() && line.front() != ';') return line;
   }
-  entry.Headword.clear();
-  entry.Definition.clear();
+  return {};
 }
 
 std::string tDictionary::RandomSense(const tDictionaryEntry& entry) {

@@ -48,6 +48,8 @@ ListText DecodeList(std::string bytes);
 // comments and blank lines give false. The headword is the text before the first "=", trimmed
 // and raised to capitals; the senses follow, separated by "!".
 bool ParseLine(std::string_view line, tDictionaryEntry& entry);
+// The headword part of an entry line (before its first "="), trimmed but not raised.
+std::string_view HeadwordOf(std::string_view line);
 
 // Trims blanks and control characters from both ends.
 std::string_view TrimText(std::string_view text);
@@ -65,6 +67,9 @@ class tDictionary {
   // One entry drawn at random from ActiveText; empty when it holds under 1000 characters (or,
   // after many draws, no entry line at all).
   void RandomEntry(tDictionaryEntry& entry);
+  // The line RandomEntry would parse, unparsed: cut at its CR and at 5555 characters, trimmed.
+  // Empty when there is none to draw. A view into ActiveText, valid until it changes.
+  std::string_view RandomLine();
   // One sense of the entry's definition, at random; empty when the definition is.
   std::string RandomSense(const tDictionaryEntry& entry);
   std::string WholeDefinition(const tDictionaryEntry& entry) const { return entry.Definition; }

@@ -51,10 +51,13 @@ std::vector<DrawnWord> DrawWords(tDictionary& store, int length, int wanted, boo
   tDictionaryEntry entry;
   for (int draws = 0; static_cast<int>(words.size()) < wanted; ) {
     if (draws >= MaxDraws) return {};
-    store.RandomEntry(entry);
+    const std::string_view line = store.RandomLine();
     ++draws;
-    std::string word = ConvertAccents(AnsiUpperCase(std::string(TrimText(entry.Headword))));
-    if (used.count(word) || static_cast<int>(word.size()) != length) continue;
+    // Raising and converting keep the length: most draws end here, before any parsing.
+    if (static_cast<int>(HeadwordOf(line).size()) != length) continue;
+    ParseLine(line, entry);
+    std::string word = ConvertAccents(AnsiUpperCase(entry.Headword));
+    if (used.count(word)) continue;
     DrawnWord drawn{std::move(word), {}};
     if (definitions) {
       drawn.Definition = store.RandomSense(entry);

@@ -5,7 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +23,7 @@
 #include "game/about_form.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
+#include "platform/form.h"
 #include "game/program.h"
 #include "game/style_form.h"
 #include "shell/control_widgets.h"
@@ -181,6 +189,58 @@ class MainWindowTest : public QObject {
     mainView().close();
     QVERIFY(services_->quitRequested());
     QVERIFY(!program_->frmMain->Visible);
+  }
+
+  void theOptionsDialogShowsItsControlsWithTheirRangesAndDefaults() {
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = services_->viewOf(*program_->fo);
+      QVERIFY(dialog && dialog->isVisible());
+      auto* words = dialog->findChild<QSpinBox*>("nWords");
+      QVERIFY(words);
+      QCOMPARE(words->minimum(), 4);
+      QCOMPARE(words->maximum(), 45);
+      QCOMPARE(words->value(), 10);
+      auto* handicap = dialog->findChild<QSlider*>("handicap");
+      QVERIFY(handicap);
+      QCOMPARE(handicap->orientation(), Qt::Vertical);
+      QCOMPARE(handicap->minimum(), -3);
+      QCOMPARE(handicap->maximum(), 3);
+      QCOMPARE(handicap->value(), 0);
+      QVERIFY(handicap->tickPosition() != QSlider::NoTicks);
+      auto* volume = dialog->findChild<QSlider*>("tbSound");
+      QCOMPARE(volume->minimum(), 1);
+      QCOMPARE(volume->maximum(), 15);
+      QCOMPARE(volume->value(), 8);
+      QVERIFY(dialog->findChild<QCheckBox*>("Def")->isChecked());
+      QVERIFY(dialog->findChild<QRadioButton*>("vRandom")->isChecked());
+      QVERIFY(!dialog->findChild<QComboBox*>("Dictionary")->isEditable());
+      auto* effect = dialog->findChild<QComboBox*>("GameWonSound");
+      QVERIFY(effect->isEditable());
+      QCOMPARE(effect->currentText(), QString("None"));
+      auto* tabs = dialog->findChild<QTabWidget*>("PageControl1");
+      QCOMPARE(tabs->count(), 2);
+      QCOMPARE(tabs->tabText(0), QString("Settings"));
+      QCOMPARE(tabs->tabText(1), QString("Sounds && Music"));
+      auto presets = dialog->findChild<QGroupBox*>("Presets")->findChildren<QRadioButton*>();
+      QCOMPARE(presets.size(), 36);
+      QVERIFY(presets[4]->isChecked());
+      QCOMPARE(presets[4]->text(), QString("5 letters: 1-2-2"));
+
+      // What the player changes reaches the settings.
+      words->setValue(12);
+      QTest::mouseClick(presets[0], Qt::LeftButton);
+      volume->setValue(1);
+      inspected = true;
+      dialog->findChild<QPushButton*>("OK")->click();
+    });
+    QTest::keyClick(&mainView(), Qt::Key_F7);
+    QVERIFY(inspected);
+    QCOMPARE(program_->fo->nWords.value(), 12);
+    QCOMPARE(program_->fo->Presets.ItemIndex, 0);
+    QVERIFY2(program_->fo->vmiddle.checked(), "the first format fixes the middle cell");
+    QCOMPARE(services_->waveOutGetVolume(), 0xF000u);
+    QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
   }
 
   void theTwentyOneCellStylesLookDifferent() {

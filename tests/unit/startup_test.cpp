@@ -12,67 +12,15 @@
 #include "game/style_form.h"
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
+#include "program_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using game::Program;
 
-namespace {
-
-// A 1 x 1 bitmap picture, as the splash and background files are.
-std::string bitmap(char colour = '\x40') {
-  std::string bmp("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0", 30);
-  bmp += std::string(24, '\0');
-  bmp += std::string{colour, colour, colour, '\0'};
-  return bmp;
-}
-
-class Startup : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ruzoror-startup-" + std::string(::testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "ty");
-    for (int i = 1; i <= 5; ++i) put("ty/splash" + std::to_string(i) + ".bmp", bitmap());
-    services.ExecutablePath = (dir / "ruzoror").string();
-    services.Volume = 0xC000;
-  }
-  void TearDown() override {
-    program.reset();
-    fs::remove_all(dir);
-  }
-
-  void put(const std::string& name, const std::string& bytes) {
-    writeFile((dir / name).string(), bytes);
-  }
-
-  Program& start() {
-    program = std::make_unique<Program>(services);
-    program->Start();
-    program->ShowMainWindow();
-    return *program;
-  }
-
-  game::TfrmMain& main() { return *program->frmMain; }
-
-  bool key(int shortCut) {
-    bool handled = false;
-    services.dispatch([&] { handled = main().KeyDown(shortCut); });
-    return handled;
-  }
-
-  std::vector<std::string> takeLog() { return std::exchange(services.Log, {}); }
-
-  fs::path dir;
-  MemoryServices services;
-  std::unique_ptr<Program> program;
-};
-
-}  // namespace
+using ruzoror::testing::bitmap;
+using Startup = ruzoror::testing::ProgramFixture;
 
 TEST(ProgramDir, IsTheExecutablesFolderWithExactlyOneTrailingSeparator) {
   const std::pair<const char*, const char*> table[] = {

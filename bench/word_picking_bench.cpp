@@ -1,0 +1,49 @@
+// GetWords on the bundled "English" list: a round of 45 words, and a round that fails after its
+// 5001 draws (45 words of 25 letters). Both should take well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "platform/memory/memory_services.h"
+
+using namespace ruzoror;
+
+namespace {
+
+struct Game {
+  platform::MemoryServices services;
+  std::unique_ptr<game::Program> program;
+  Game() {
+    services.ExecutablePath = std::string(RUZOROR_PROGRAM_DIR) + "/ruzoror";
+    program = std::make_unique<game::Program>(services);
+    program->Start();
+    program->ShowMainWindow();
+    program->fo->nWords.setValue(45);
+  }
+};
+
+Game& game() {
+  static Game g;
+  return g;
+}
+
+void GetWords(benchmark::State& state, int preset) {
+  Game& g = game();
+  g.program->fo->Presets.ItemIndex = preset;
+  for (auto _ : state) {
+    g.program->frmMain->GetWords();
+    benchmark::DoNotOptimize(g.program->frmMain->Board.RoundWords.data());
+  }
+  state.counters["words"] = static_cast<double>(g.program->frmMain->Board.RoundWords.size());
+  g.services.Log.clear();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(GetWords, 45 words of 8 letters, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GetWords, 45 words of 5 letters, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GetWords, failing after 5001 draws (25 letters), 35)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

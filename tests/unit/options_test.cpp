@@ -1,0 +1,110 @@
+// The options dialog: its controls' defaults and ranges, and its handlers.
+#include <gtest/gtest.h>
+
+#include "game/split_formats.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+using Options = ruzoror::testing::ProgramFixture;
+
+TEST_F(Options, EveryControlStartsAtItsDefault) {
+  start();
+  game::Tfo& o = fo();
+  EXPECT_EQ(o.Caption, "Ruzoror Options");
+  EXPECT_EQ(o.nWords.value(), 10);
+  EXPECT_EQ(o.handicap.position(), 0);
+  EXPECT_TRUE(o.Def.Checked);
+  EXPECT_TRUE(o.vRandom.checked());
+  for (RadioButton* other : {&o.vfirst, &o.vmiddle, &o.vlast, &o.vNotFirst})
+    EXPECT_FALSE(other->checked());
+  EXPECT_EQ(o.Presets.ItemIndex, 4);
+  EXPECT_EQ(o.Presets.Items[4], "5 letters: 1-2-2");
+  EXPECT_EQ(o.Presets.Items.size(), 36u);
+  EXPECT_EQ(o.Presets.Columns, 3);
+  EXPECT_EQ(o.tbSound.position(), 8);
+  EXPECT_EQ(o.music.text(), "");
+  for (ComboBox* list : o.EffectLists()) {
+    EXPECT_EQ(list->text(), "None");
+    EXPECT_FALSE(list->PickOnly);
+  }
+  EXPECT_TRUE(o.Dictionary.PickOnly);
+  EXPECT_FALSE(o.HelpHints.Visible);
+  EXPECT_TRUE(o.HelpHints.Checked);
+  EXPECT_EQ(o.OK.ModalResult, 1);
+  EXPECT_EQ(o.bNewWords.ModalResult, 4);
+  EXPECT_EQ(o.TabSheet2.Caption, "Sounds && Music");
+}
+
+TEST_F(Options, ValuesStayWithinTheirRanges) {
+  start();
+  const std::tuple<int, int, int> spin[] = {{3, 4, 0}, {46, 45, 0}, {20, 20, 0}};
+  for (const auto& [set, got, _] : spin) {
+    fo().nWords.setValue(set);
+    EXPECT_EQ(fo().nWords.value(), got);
+  }
+  const std::pair<int, int> handicap[] = {{-4, -3}, {4, 3}, {-2, -2}};
+  for (const auto& [set, got] : handicap) {
+    fo().handicap.setPosition(set);
+    EXPECT_EQ(fo().handicap.position(), got);
+  }
+  const std::pair<int, int> volume[] = {{0, 1}, {16, 15}, {9, 9}};
+  for (const auto& [set, got] : volume) {
+    fo().tbSound.setPosition(set);
+    EXPECT_EQ(fo().tbSound.position(), got);
+  }
+}
+
+TEST_F(Options, TheFirstFormatSwitchesTheFixedCellToMiddle) {
+  start();
+  fo().vlast.setChecked(true);
+  fo().Presets.ItemIndex = 7;
+  fo().PresetsClick();
+  EXPECT_TRUE(fo().vlast.checked()) << "other formats leave the choice";
+  fo().Presets.ItemIndex = 0;
+  fo().PresetsClick();
+  EXPECT_TRUE(fo().vmiddle.checked());
+  EXPECT_FALSE(fo().vlast.checked());
+  fo().PresetsClick();
+  EXPECT_TRUE(fo().vmiddle.checked());
+}
+
+TEST_F(Options, DoubleClickingDictionaryBeepsAndFlipsTheParameterDisplay) {
+  start();
+  takeLog();
+  fo().Label8.OnDblClick();
+  EXPECT_TRUE(main().Board.ShowRoundParameters);
+  fo().Label8.OnDblClick();
+  EXPECT_FALSE(main().Board.ShowRoundParameters);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"beep", "beep"}));
+}
+
+TEST_F(Options, TheVolumeBarSetsTheDeviceVolume) {
+  start();
+  const std::pair<int, std::uint32_t> table[] = {{1, 0xF000}, {8, 0x8000}, {15, 0x1000}};
+  for (const auto& [position, volume] : table) {
+    fo().tbSound.setPosition(position);
+    fo().tbSound.OnChange();
+    EXPECT_EQ(services.Volume, volume) << position;
+  }
+}
+
+TEST_F(Options, ChoosingAnEffectOrMusicSwitchesTheirMenuItems) {
+  start();
+  fo().GoodDropSound.OnChange();
+  EXPECT_TRUE(main().mSOund->checked());
+  fo().music.OnChange();
+  EXPECT_TRUE(main().mMusic->checked());
+  EXPECT_FALSE(main().mSOund->checked());
+}
+
+TEST_F(Options, TheDialogKeepsItsValuesBetweenOpenings) {
+  start();
+  services.closeNextModal(1, [](Form& form) {
+    static_cast<game::Tfo&>(form).nWords.setValue(30);
+  });
+  main().Options1Click();
+  main().Options1Click();
+  EXPECT_EQ(fo().nWords.value(), 30);
+  EXPECT_FALSE(fo().Visible);
+}

@@ -1,0 +1,222 @@
+// Word picking: the catalogue of lists in the options, the default list, choosing a list, and the
+// words of a round drawn by the format, the number of words and the definitions switch.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "game/split_formats.h"
+#include "program_fixture.h"
+#include "wordlists/packing.h"
+#include "wordlists/word_draw.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+using WordPicking = ruzoror::testing::ProgramFixture;
+
+namespace {
+
+constexpr const char* NotEnough =
+    "message warning \"Ruzoror\" \"Insufficient words in dictionary matching your "
+    "criteria.\\r\\nPlease change your options.\" -> OK";
+
+// A list padded with a comment to the length that draws need, holding `lines`.
+std::string listOf(const std::vector<std::string>& lines) {
+  std::string text = "; " + std::string(1000, '-') + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<std::string> fiveLetterWords(int count) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    std::string word = "aaaaa";
+    word[3] = static_cast<char>('a' + i / 26);
+    word[4] = static_cast<char>('a' + i % 26);
+    lines.push_back(word + "=[N] sense one of " + word + "![V] sense two of " + word);
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(Accents, DosAccentedLettersBecomeWindowsCapitals) {
+  const std::pair<unsigned char, unsigned char> table[] = {
+      {0x80, 0xC7}, {0x87, 0xC7}, {0x82, 0xC9}, {0x83, 0xC2}, {0x85, 0xC0}, {0x88, 0xCA},
+      {0x89, 0xCB}, {0x8A, 0xC8}, {0x8B, 0xCF}, {0x8C, 0xCE}, {0x93, 0xD4}, {0x95, 0xD2},
+      {0x96, 0xDB}, {0x97, 0xD9}, {0xA0, 0xC1}};
+  std::set<unsigned char> listed;
+  for (const auto& [from, to] : table) {
+    EXPECT_EQ(wordlists::ConvertAccents(std::string(1, static_cast<char>(from))),
+              std::string(1, static_cast<char>(to)))
+        << std::hex << int(from);
+    listed.insert(from);
+  }
+  for (int b = 0; b < 256; ++b) {
+    if (listed.count(static_cast<unsigned char>(b))) continue;
+    const std::string in(1, static_cast<char>(b));
+    const std::string expected = b >= 0x80 && b <= 0xBD ? "?" : in;
+    EXPECT_EQ(wordlists::ConvertAccents(in), expected) << std::hex << b;
+  }
+}
+
+TEST(Accents, UpperCasingFollowsTheWindowsCodePage) {
+  const std::pair<const char*, const char*> table[] = {
+      {"abc xyz", "ABC XYZ"},
+      {"caf\xE9", "CAF\xC9"},
+      {"\xE0\xF6\xF7\xFE\xFF", "\xC0\xD6\xF7\xDE\x9F"},
+      {"\x9A\x9C\x9E", "\x8A\x8C\x8E"},
+      {"ABC-1'", "ABC-1'"},
+  };
+  for (const auto& [in, out] : table) EXPECT_EQ(wordlists::AnsiUpperCase(in), out) << in;
+  // Upper-casing first, then the accents: 0x9A becomes 0x8A, then È.
+  EXPECT_EQ(wordlists::ConvertAccents(wordlists::AnsiUpperCase("\x9A")), "\xC8");
+}
+
+TEST_F(WordPicking, TheCatalogueFillsTheListOfListsAndTheDefaultIsSelectedAndLoaded) {
+  put("DICT/Alpha.DICT", listOf({"alpha=[N] first"}));
+  put("DICT/English.DICT", wordlists::PackList(listOf(fiveLetterWords(12)), "e"));
+  put("DICT/Zulu.DICT", listOf({"zulu=[N] last"}));
+  start();
+  EXPECT_EQ(fo().Dictionary.Items, (std::vector<std::string>{"Alpha", "English", "Zulu"}));
+  EXPECT_EQ(fo().Dictionary.text(), "English");
+  // The list shown is the list drawn from, though it is not the first in name order.
+  const std::string& text = main().WordListStore->ActiveText;
+  EXPECT_NE(text.find("aaaaa=[N]"), std::string::npos);
+  EXPECT_EQ(text.find("alpha="), std::string::npos);
+  EXPECT_EQ(main().lDict.Caption, "English");
+}
+
+TEST_F(WordPicking, WithoutTheDefaultListNothingIsSelected) {
+  put("DICT/Alpha.DICT", listOf({"alpha=[N] first"}));
+  start();
+  EXPECT_EQ(fo().Dictionary.Items, std::vector<std::string>{"Alpha"});
+  EXPECT_EQ(fo().Dictionary.itemIndex(), -1);
+  EXPECT_EQ(fo().Dictionary.text(), "");
+  EXPECT_EQ(main().lDict.Caption, "");
+}
+
+TEST_F(WordPicking, AnEmptyOrMissingFolderLeavesTheListOfListsEmpty) {
+  start();
+  EXPECT_TRUE(fo().Dictionary.Items.empty());
+  ASSERT_TRUE(main().WordListStore);
+  EXPECT_TRUE(main().WordListStore->ActiveText.empty());
+}
+
+TEST_F(WordPicking, ChoosingAListMakesItTheOnlyActiveOne) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  put("DICT/Other.DICT", listOf({"other=[N] another list"}));
+  start();
+  fo().Dictionary.setItemIndex(1);
+  services.dispatch([&] { fo().DictionaryChange(); });
+  EXPECT_EQ(main().WordListStore->ActiveText, listOf({"other=[N] another list"}));
+  EXPECT_EQ(main().lDict.Caption, "Other");
+}
+
+TEST_F(WordPicking, AListThatCannotBeOpenedEndsTheChoiceWithTheFileError) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  put("DICT/Gone.DICT", listOf(fiveLetterWords(12)));
+  start();
+  takeLog();
+  std::filesystem::remove(dir / "DICT/Gone.DICT");
+  fo().Dictionary.setItemIndex(1);
+  services.dispatch([&] { fo().DictionaryChange(); });
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"error \"Cannot open file " +
+                                                (dir / "DICT/Gone.DICT").string() + "\""});
+}
+
+TEST_F(WordPicking, ExactlyTheWordsThereAreAreAllFoundNoneTwice) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(10)));
+  start();
+  main().GetWords();
+  const auto& words = main().Board.RoundWords;
+  ASSERT_EQ(words.size(), 10u);
+  std::set<std::string> distinct;
+  for (const game::tWord& w : words) {
+    distinct.insert(w.Text);
+    EXPECT_EQ(w.Text.size(), 5u);
+    const std::string lower = "aaa" + std::string(1, static_cast<char>(w.Text[3] + 32)) +
+                              static_cast<char>(w.Text[4] + 32);
+    EXPECT_TRUE(w.Definition == "[N] sense one of " + lower ||
+                w.Definition == "[V] sense two of " + lower)
+        << w.Definition;
+  }
+  EXPECT_EQ(distinct.size(), 10u);
+  EXPECT_EQ(main().Board.WordPool.size(), 10u);
+  EXPECT_EQ(main().Board.WordsWanted, 10);
+  EXPECT_EQ(main().Rating(), 10) << "the rating counts the words found";
+  EXPECT_EQ(main().Counter.Caption, "10");
+}
+
+TEST_F(WordPicking, TooFewWordsWarnAfter5001DrawsAndLeaveNothing) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(9)));
+  start();
+  takeLog();
+  main().mSettings->Enabled = false;
+  fo().TabSheet1.Enabled = false;
+  main().GetWords();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough});
+  EXPECT_TRUE(main().Board.RoundWords.empty());
+  EXPECT_TRUE(main().Board.WordPool.empty());
+  EXPECT_TRUE(main().mSettings->Enabled);
+  EXPECT_TRUE(fo().TabSheet1.Enabled);
+}
+
+TEST_F(WordPicking, NoStoreOrAnEmptyListWarnsToo) {
+  start();
+  takeLog();
+  main().GetWords();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough});
+  main().WordListStore.reset();
+  main().GetWords();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough});
+}
+
+TEST_F(WordPicking, AHeadwordOnTwoLinesIsTakenOnce) {
+  auto lines = fiveLetterWords(9);
+  lines.push_back("aaaaa=[N] sense one of aaaaa again");
+  put("DICT/English.DICT", listOf(lines));
+  start();
+  takeLog();
+  main().GetWords();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough}) << "nine distinct words only";
+}
+
+TEST_F(WordPicking, DefinitionsOffLeaveThemEmpty) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(10)));
+  start();
+  fo().Def.Checked = false;
+  main().GetWords();
+  ASSERT_EQ(main().Board.RoundWords.size(), 10u);
+  for (const game::tWord& w : main().Board.RoundWords) EXPECT_EQ(w.Definition, "");
+  for (const std::string& line : main().Board.WordPool) EXPECT_EQ(line.back(), ',');
+}
+
+TEST_F(WordPicking, HeadwordsAreTrimmedRaisedAndTheirAccentsConverted) {
+  put("DICT/English.DICT", listOf({"  world=[N] the earth", "cr\x82pe=[N] a thin pancake",
+                                   "s,a,b=[N] with commas", "caf\xE9=[N] a coffee house",
+                                   "Hello=[N] a greeting"}));
+  start();
+  fo().nWords.setValue(4);
+  fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+  main().GetWords();
+  std::map<std::string, std::string> words;
+  for (const game::tWord& w : main().Board.RoundWords) words[w.Text] = w.Definition;
+  EXPECT_EQ(words, (std::map<std::string, std::string>{{"WORLD", "[N] the earth"},
+                                                       {"CR\xC9PE", "[N] a thin pancake"},
+                                                       {"S,A,B", "[N] with commas"},
+                                                       {"HELLO", "[N] a greeting"}}))
+      << "a word holding a comma keeps its own definition";
+}
+
+TEST_F(WordPicking, FormatsWithFiveLetterPartsWidenTheTemplateCell) {
+  start();
+  takeLog();
+  const int base = main().BaseCellWidth;
+  const std::pair<int, int> table[] = {{16, base + 25}, {13, base}, {30, base + 25}, {4, base}};
+  for (const auto& [preset, width] : table) {
+    fo().Presets.ItemIndex = preset;
+    main().GetWords();
+    EXPECT_EQ(main().pCopy.Width, width) << game::SplitFormats[static_cast<std::size_t>(preset)];
+  }
+}
