@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/main_form.h"
+#include "game/options_form.h"
 #include "game/program.h"
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
@@ -174,6 +175,15 @@ class Session {
       services_.dispatch([control] {
         if (control->OnDblClick) control->OnDblClick();
       });
+    } else if (verb == "set") {
+      std::string name, value;
+      args >> name;
+      std::getline(args >> std::ws, value);
+      set(name, value);
+    } else if (verb == "getwords") {
+      services_.dispatch([&] { main().GetWords(); });
+    } else if (verb == "rating") {
+      services_.dispatch([&] { main().AddToRating(std::stoi(rest)); });
     } else if (verb == "advance") {
       services_.advance(static_cast<std::uint32_t>(std::stoul(rest)));
     } else if (verb == "close") {
@@ -184,6 +194,56 @@ class Session {
     } else {
       throw std::runtime_error("unknown command " + verb);
     }
+  }
+
+  // Sets a control of any window as the player would, and runs its handler.
+  void set(const std::string& name, const std::string& value) {
+    Control* control = nullptr;
+    for (Form* form : program_->Forms)
+      if ((control = find(*form, name))) break;
+    if (!control) throw std::runtime_error("no control " + name);
+    std::function<void()> handler;
+    switch (control->kind()) {
+      case ControlKind::SpinEdit: {
+        auto& c = static_cast<SpinEdit&>(*control);
+        c.setValue(std::stoi(value));
+        handler = c.OnChange;
+        break;
+      }
+      case ControlKind::TrackBar: {
+        auto& c = static_cast<TrackBar&>(*control);
+        c.setPosition(std::stoi(value));
+        handler = c.OnChange;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto& c = static_cast<CheckBox&>(*control);
+        c.Checked = value == "on";
+        handler = c.OnClick;
+        break;
+      }
+      case ControlKind::RadioButton: {
+        auto& c = static_cast<RadioButton&>(*control);
+        c.setChecked(true);
+        handler = c.OnClick;
+        break;
+      }
+      case ControlKind::RadioGroup: {
+        auto& c = static_cast<RadioGroup&>(*control);
+        c.ItemIndex = std::stoi(value);
+        handler = c.OnClick;
+        break;
+      }
+      case ControlKind::ComboBox: {
+        auto& c = static_cast<ComboBox&>(*control);
+        c.setText(value);
+        handler = c.OnChange;
+        break;
+      }
+      default:
+        throw std::runtime_error(name + " takes no value");
+    }
+    if (handler) services_.dispatch(handler);
   }
 
   TfrmMain& main() {
@@ -308,6 +368,20 @@ class Session {
         if (auto next = services_.nextTick(*t)) out << " next=" << *next;
         out << "\n";
       }
+    } else if (what == "options") {
+      const game::Tfo& o = *program_->fo;
+      std::string fixed;
+      for (const RadioButton* b : {&o.vfirst, &o.vmiddle, &o.vlast, &o.vRandom, &o.vNotFirst})
+        if (b->checked()) fixed = b->Caption;
+      out << "Dictionary=" << quoted(o.Dictionary.text()) << " of";
+      for (const std::string& item : o.Dictionary.Items) out << " " << quoted(item);
+      out << "\nnWords=" << o.nWords.value() << " handicap=" << o.handicap.position()
+          << " Def=" << (o.Def.Checked ? "on" : "off") << " fixed=" << fixed << " Presets="
+          << o.Presets.ItemIndex << " " << quoted(o.Presets.ItemIndex >= 0 ? o.Presets.Items[static_cast<std::size_t>(o.Presets.ItemIndex)] : "")
+          << " tbSound=" << o.tbSound.position() << "\n";
+    } else if (what == "words") {
+      for (const game::tWord& w : main().Board.RoundWords)
+        out << quoted(w.Text) << " " << quoted(w.Definition) << "\n";
     } else if (what == "forms") {
       out << "created:";
       for (const Form* f : program_->Forms) out << " " << f->name();

@@ -16,9 +16,15 @@
 //   key NAME               a key goes down on the main window ("F2", "Shift+F12")
 //   menu NAME              click the menu item with that component name
 //   dblclick NAME          double-click the control with that component name
+//   set NAME VALUE         set a control of any window as the player would and run its handler:
+//                          a number for spin edits, track bars and radio groups (the item index),
+//                          on|off for check boxes, anything for radio buttons, the text for lists
+//   getwords               pick the words of a round (GetWords)
+//   rating DELTA           change the rating (AddToRating)
 //   advance MS             move the clock on, firing the timers that fall due
 //   close                  close the main window from its title bar
 //   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
+//                          | options | words
 //
 // Output of "print":
 //   window: one line per control of the main window:
@@ -34,6 +40,8 @@
 //     the answer given, error boxes, modal windows with their result, shell calls, beeps).
 //   volume: the device volume and every value written to it since the last "print volume".
 //   files: the files under the program folder, sorted, with their sizes.
+//   options: the options dialog's settings of a round.
+//   words: the words of the round with their definitions, one a line.
 // The program folder is a fresh temporary folder; output names it "<dir>".
 #pragma once
 
