@@ -185,24 +185,6 @@ void TfrmMain::FormCreate() {
   SavedVolume = services().waveOutGetVolume();
 }
 
-void TfrmMain::CreateTilePool() {
-  TilePool.clear();
-  TilePool.reserve(MaxCells);
-  for (int n = 1; n <= MaxCells; ++n) {
-    auto tile = std::make_unique<Panel>("Tile" + std::to_string(n), &pGame);
-    tile->Font = pCopy.Font;
-    tile->Height = pCopy.Height;
-    CopyCellStyle(pCopy, *tile);
-    tile->Width = 11;
-    tile->Caption.clear();
-    tile->Left = 1;
-    tile->Top = 1;
-    tile->Visible = false;
-    tile->Tag = n;
-    Board.Cells[static_cast<std::size_t>(n)].Tile = tile.get();
-    TilePool.push_back(std::move(tile));
-  }
-}
 
 void TfrmMain::FormShow() {
   if (mMusic->checked()) PlayMusic();
@@ -306,17 +288,12 @@ void TfrmMain::About2Click() { program_.frmAbout->ShowModal(); }
 
 void TfrmMain::pGameDblClick() { New1Click(); }
 
-void TfrmMain::New1Click() {
-  // A round is built here once the word lists and the board are in place.
-}
-
 void TfrmMain::Clue1Click() {}
 
 void TfrmMain::Solve1Click() {}
 
 void TfrmMain::Styles1Click() { program_.frmStyle->ShowModal(); }
 
-void TfrmMain::BannerClick() { Banner->setChecked(!Banner->checked()); }
 
 void TfrmMain::mHintsClick() {
   mHints->setChecked(!mHints->checked());
@@ -349,10 +326,6 @@ void TfrmMain::TryOtherGames1Click() {
 }
 
 void TfrmMain::Timer1Timer() {}
-
-void TfrmMain::bTimerTimer() {}
-
-void TfrmMain::NextBannerTip() {}
 
 void TfrmMain::PlayMusic() {}
 

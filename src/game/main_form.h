@@ -35,6 +35,22 @@ inline constexpr std::uint32_t SplashStartVolume = 0x1000;
 inline constexpr const char* BackgroundPicture = "VORE.bmp";
 inline constexpr const char* BackgroundSaveName = "VORE.BMP";
 inline constexpr const char* StartupCellStyle = "PANEL5";
+// What the frame, caption and menu bar add to the main window's client area: the board's
+// geometry gives the window's outer size.
+inline constexpr int FrameWidth = 6;
+inline constexpr int FrameHeight = 48;
+// Board geometry, in pixels.
+inline constexpr int BoardMargin = 10;
+inline constexpr int ColumnSpacing = 240;
+inline constexpr int MinTileWidth = 15;
+inline constexpr int StatusAllowance = 86;
+
+// The word indexes (0-based) at which a board of `words` rows starts a new column.
+std::vector<int> ColumnBreaks(int words);
+// The height of the board's rows for `words` rows of tiles `tileHeight` high.
+int BoardRowsHeight(int words, int tileHeight);
+// The part lengths a split format names: its digits after the colon and one character.
+std::vector<int> ParsePartLengths(const std::string& format);
 
 class TfrmMain : public platform::Form {
  public:
@@ -113,9 +129,36 @@ class TfrmMain : public platform::Form {
   void TryOtherGames1Click();
   void HonorRoll1Click() {}
   void Timer1Timer();
-  void bTimerTimer();
 
+  // --- the board view ---
   void CreateTilePool();
+  // Sets up the next cell of the board being built, and its tile (hidden until revealed).
+  void SetTile(int Width, const std::string& Text, const std::string& Hint, bool FixedAtStart,
+               int Left, int Top, int WordIndex, int Column, int PartCount,
+               const std::string& Word, int RowInColumn, bool FirstInWord);
+  // Gives the tiles of one row widths by their share of the row's letters.
+  void LayoutRow(int Column, int RowInColumn, int RowWidth);
+  void LayoutBoard();
+  // Centres the main window on the screen.
+  void DrawGrid();
+  // The main window's outer size, frame, caption and menu bar included.
+  int WindowWidth() const { return Width + FrameWidth; }
+  int WindowHeight() const { return Height + FrameHeight; }
+  void SetWindowSize(int outerWidth, int outerHeight);
+
+  // --- New Game ---
+  void BuildCells();
+  void ScrambleCells();
+  void RevealTiles();
+  void HideTiles();
+  // Derives the round parameters from the handicap, starting from what the last round left.
+  void ApplyHandicap(int h);
+  std::string RoundParameterText(const char* popLabel) const;
+
+  // --- the banner ---
+  void bTimerTimer();
+  std::uint16_t BannerIndex = 0;
+  std::string BannerText;
 
   // --- word picking ---
   // Builds the catalogue of word lists, loads the first, and fills the options' list of lists.
@@ -130,8 +173,10 @@ class TfrmMain : public platform::Form {
   void RoundWon();
   int Rating() const { return static_cast<int>(Counter.Tag); }
 
-  // Operations later work fills in.
+  // Puts the next tip, or BannerText, on the status line and starts it scrolling.
   void NextBannerTip();
+
+  // Operations later work fills in.
   void PlayMusic();
   void PlaySoundEffect(const std::string& name);
 

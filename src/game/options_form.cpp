@@ -101,6 +101,7 @@ Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
   label(Label11, "Louder", 360, 30, 50);
   label(Label12, "Sound && Music Volume", 354, 150, 58);
   Label12.Height = 48;
+  Label12.WordWrap = true;
   label(Label13, "Quieter", 360, 284, 50);
   place(tbSound, 412, 26, 30, 280);
   tbSound.OnChange = [this] { tbSoundChange(); };

@@ -110,6 +110,7 @@ class Label : public Control {
   TextAlign Alignment = TextAlign::Left;
   bool Transparent = false;
   bool AutoSize = false;
+  bool WordWrap = false;
 };
 
 class Image : public Control {

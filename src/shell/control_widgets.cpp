@@ -134,7 +134,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
   // "&&" in a label's caption shows as one "&".
   paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment,
-            Qt::TextShowMnemonic | Qt::TextWordWrap);
+            Qt::TextShowMnemonic | (label_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

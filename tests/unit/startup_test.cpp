@@ -20,6 +20,10 @@ using namespace ruzoror::platform;
 using game::Program;
 
 using ruzoror::testing::bitmap;
+
+namespace {
+const std::string PickAList = "message information \"Ruzoror\" \"Please pick a word list first\" -> OK";
+}
 using Startup = ruzoror::testing::ProgramFixture;
 
 TEST(ProgramDir, IsTheExecutablesFolderWithExactlyOneTrailingSeparator) {
@@ -170,7 +174,8 @@ TEST_F(Startup, ShortCutKeys) {
   };
   const Case table[] = {
       {"F3 is swallowed", keys::F3, {}, true, {}},
-      {"F2 always starts New Game", keys::F2, {}, true, {}},
+      {"F2 always starts New Game, which asks for a list first", keys::F2, {}, true,
+       {PickAList, "modal fo -> 2"}},
       {"F7 opens the options", keys::F7, {}, true, {"modal fo -> 2"}},
       {"F7 does nothing else while Settings is disabled", keys::F7,
        [](game::TfrmMain& m) { m.mSettings->Enabled = false; }, true, {}},
@@ -193,12 +198,16 @@ TEST_F(Startup, ShortCutKeys) {
 TEST_F(Startup, TheOptionsClosedWithNewCellsOrOtherwise) {
   start();
   takeLog();
-  for (int result : {modal::Ok, modal::Cancel, game::modalResults::NewCells}) {
+  for (int result : {modal::Ok, modal::Cancel}) {
     services.closeNextModal(result);
     services.dispatch([&] { main().Options1Click(); });
     EXPECT_EQ(takeLog(), std::vector<std::string>{"modal fo -> " + std::to_string(result)});
     EXPECT_FALSE(program->fo->Visible) << "closed means hidden";
   }
+  // "New Cells" starts New Game, which without a word list asks for one.
+  services.closeNextModal(game::modalResults::NewCells);
+  services.dispatch([&] { main().Options1Click(); });
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"modal fo -> 4", PickAList, "modal fo -> 2"}));
 }
 
 TEST_F(Startup, HelpMenuOpensThePageTheMailAndTheSite) {

@@ -1,0 +1,69 @@
+// The banner: tips scrolling through the status line one character every 100 ms, and the
+// one-shot message that takes a tip's turn.
+#include <utility>
+
+#include "game/main_form.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* Tips[] = {
+    "Press <F7> for Options or <F2> to start a New Round",
+    "Each horizontal row must hold a correct word or phrase.",
+    "Each row is composed of multiple cells, each containing part of a word or phrase.",
+    "Red cells in each row must be moved to correct spot in correct row to form each correct word "
+    "or phrase.",
+    "Using a <Clue> will cost you points.",
+    "Drag and drop RED cell onto another red cell to try to match definitions.",
+    "GREEN letters show a cell in the CORRECT position; green cells cannot be moved.",
+    "RED letters show a cell is in the WRONG position - drag it to the correct position.",
+    "Change cell colors via the Options menu.",
+    "With Definitions ON, moving your cursor over any cell gives you a clue to the word.",
+    "Change letter fonts via the Options menu.",
+    "Press <F8> to view and change cell styles.",
+    "Click Options > Banner to turn off this banner.",
+    "Set a handicap to increase or decrease difficulty.",
+};
+constexpr std::uint16_t TipCount = 14;
+}  // namespace
+
+void TfrmMain::NextBannerTip() {
+  if (!Banner->checked()) {
+    bTimer.setEnabled(false);
+    LB.Caption.clear();
+    return;
+  }
+  bTimer.setEnabled(false);
+  if (++BannerIndex > TipCount) {
+    // The line stays empty until the next New Game or a click on "Banner".
+    BannerIndex = 0;
+    return;
+  }
+  std::string message = Tips[BannerIndex - 1];
+  if (!BannerText.empty()) message = std::exchange(BannerText, {});
+  LB.Font.Color = colors::Navy;
+  LB.Font.Bold = false;
+  LB.Caption = std::string(18, ' ') + message + std::string(16, ' ');
+  bTimer.setEnabled(true);
+}
+
+void TfrmMain::bTimerTimer() {
+  if (!LB.Caption.empty())
+    LB.Caption.erase(0, 1);
+  else
+    NextBannerTip();
+}
+
+void TfrmMain::BannerClick() {
+  Banner->setChecked(!Banner->checked());
+  BannerIndex = 0;
+  bTimer.setEnabled(Banner->checked());
+  if (Banner->checked())
+    NextBannerTip();
+  else
+    LB.Caption.clear();
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,160 @@
+// The board view: the pool of tiles, setting a cell up, laying rows out by their letters, and
+// the geometry of the board and of the window around it.
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/style_form.h"
+#include "wordlists/word_draw.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+std::vector<int> ColumnBreaks(int words) {
+  switch (words) {
+    case 20: return {10};
+    case 24: return {8, 16};
+    case 30: return {15};
+    case 45: return {15, 30};
+    default: return {};
+  }
+}
+
+int BoardRowsHeight(int words, int tileHeight) {
+  const int row = tileHeight + 2;
+  switch (words) {
+    case 10:
+    case 20: return row * 10;
+    case 15:
+    case 30:
+    case 45: return row * 15;
+    case 24: return row * 8;
+    default: return BoardMargin + words * row;
+  }
+}
+
+void TfrmMain::CreateTilePool() {
+  TilePool.clear();
+  TilePool.reserve(MaxCells);
+  for (int n = 1; n <= MaxCells; ++n) {
+    auto tile = std::make_unique<Panel>("Tile" + std::to_string(n), &pGame);
+    tile->Font = pCopy.Font;
+    tile->Height = pCopy.Height;
+    CopyCellStyle(pCopy, *tile);
+    tile->Width = 11;
+    tile->Caption.clear();
+    tile->Left = 1;
+    tile->Top = 1;
+    tile->Visible = false;
+    tile->Tag = n;
+    Board.Cells[static_cast<std::size_t>(n)].Tile = tile.get();
+    TilePool.push_back(std::move(tile));
+  }
+}
+
+void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hint,
+                       bool FixedAtStart, int Left, int Top, int WordIndex, int Column,
+                       int PartCount, const std::string& Word, int RowInColumn, bool FirstInWord) {
+  const int n = ++Board.CellCount;
+  tTile& cell = Board.Cells[static_cast<std::size_t>(n)];
+  Panel& tile = *cell.Tile;
+
+  tile.Visible = false;
+  tile.Width = Width;
+  tile.Height = pCopy.Height;
+  tile.Caption = Text;
+  tile.Left = Left;
+  tile.Top = Top;
+
+  const TfrmStyle& style = *program_.frmStyle;
+  tile.Color = style.pColor.Color;
+  tile.Font = style.pFont.Font;
+  tile.setParent(&pGame);
+  CopyCellStyle(pCopy, tile);
+  tile.Tag = n;
+
+  cell.HomeText = Text;
+  cell.StartText = Text;
+  cell.WordIndex = WordIndex;
+  cell.Column = Column;
+  cell.RowInColumn = RowInColumn;
+  cell.PartCount = static_cast<std::uint16_t>(PartCount);
+  cell.Word = wordlists::AnsiUpperCase(Word);
+  cell.FirstInWord = FirstInWord;
+
+  // A cell of the last round may have been fixed; this one is fixed only if it starts so.
+  cell.Fixed = FixedAtStart;
+  tile.Font.Color = FixedAtStart ? tileColors::Green : tileColors::Red;
+  tile.DragMode = FixedAtStart ? DragMode::Manual : DragMode::Automatic;
+  tile.AcceptsDrops = !FixedAtStart;
+  tile.Locked = FixedAtStart;
+
+  tile.Hint = Hint;
+  tile.ShowHint = program_.fo->Def.Checked;
+  cell.HomeLeft = static_cast<std::uint16_t>(tile.Left);
+  cell.HomeWidth = static_cast<std::uint16_t>(tile.Width);
+}
+
+void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
+  auto& cells = Board.Cells;
+  int first = 0;
+  for (int n = 1; n <= Board.CellCount && !first; ++n)
+    if (cells[static_cast<std::size_t>(n)].Column == Column &&
+        cells[static_cast<std::size_t>(n)].RowInColumn == RowInColumn)
+      first = n;
+  if (!first) return;
+  std::vector<Panel*> row;
+  for (int n = first; n <= Board.CellCount; ++n) {
+    const tTile& cell = cells[static_cast<std::size_t>(n)];
+    if (cell.Column != Column || cell.RowInColumn != RowInColumn) break;
+    if (n != first && cell.WordIndex == RetiredWord) break;
+    row.push_back(cell.Tile);
+  }
+  long letters = 0;
+  for (const Panel* tile : row) letters += static_cast<long>(tile->Caption.size());
+  if (letters == 0) return;  // cannot happen: every part has a letter
+
+  int x = row.front()->Left;
+  int remaining = RowWidth;
+  for (Panel* tile : row) {
+    const long share = static_cast<long>(tile->Caption.size()) * 100 / letters;
+    // share / 100 of the row, rounded half to even.
+    const long scaled = share * RowWidth;
+    long width = scaled / 100;
+    const long rest = scaled % 100;
+    if (rest > 50 || (rest == 50 && width % 2 == 1)) ++width;
+    if (width < MinTileWidth) width = MinTileWidth;
+    tile->Width = static_cast<int>(width);
+    tile->Left = x;
+    x += static_cast<int>(width);
+    remaining -= static_cast<int>(width);
+  }
+  // The last tile takes what is left, so the row is exactly RowWidth wide.
+  row.back()->Width += remaining;
+  services().processMessages();
+}
+
+void TfrmMain::LayoutBoard() {
+  int n = 1;
+  while (n <= Board.CellCount) {
+    const int column = Board.Cells[static_cast<std::size_t>(n)].Column;
+    const int row = Board.Cells[static_cast<std::size_t>(n)].RowInColumn;
+    LayoutRow(column, row, RowWidth);
+    while (n <= Board.CellCount && Board.Cells[static_cast<std::size_t>(n)].Column == column &&
+           Board.Cells[static_cast<std::size_t>(n)].RowInColumn == row)
+      ++n;
+  }
+}
+
+void TfrmMain::SetWindowSize(int outerWidth, int outerHeight) {
+  Width = outerWidth - FrameWidth;
+  Height = outerHeight - FrameHeight;
+}
+
+void TfrmMain::DrawGrid() {
+  const Size screen = services().screenSize();
+  Top = (screen.Height - WindowHeight()) / 2;
+  Left = (screen.Width - WindowWidth()) / 2;
+}
+
+}  // namespace ruzoror::game
