@@ -215,7 +215,11 @@ void TfrmMain::ScrambleCells() {
         if (!anyLengths && !sameLength) acceptable = false;
         if (acceptable || total < 0) break;
       }
-      if (j != 0) std::swap(tile(i).Caption, tile(j).Caption);
+      // When an allowance has run out the last candidate is taken unchecked, but a part still
+      // trades places only with a part of its own length (but with the first format): a part
+      // alone of its length keeps its place rather than move into a cell it cannot fit.
+      if (j != 0 && (anyLengths || tile(i).Caption.size() == tile(j).Caption.size()))
+        std::swap(tile(i).Caption, tile(j).Caption);
     }
     good = true;
     for (int i = 1; i <= b.CellCount && good; ++i)

@@ -79,6 +79,13 @@ PanelWidget::PanelWidget(Panel& panel, Services& services, QWidget* parent)
 
 void PanelWidget::sync() {
   ControlWidget::sync();
+  const Panel& p = panel_;
+  Look look{p.Caption, p.Color, p.Font,
+            static_cast<int>(p.BevelInner) | static_cast<int>(p.BevelOuter) << 2 |
+                p.BevelWidth << 4 | static_cast<int>(p.BorderStyle) << 12 | p.BorderWidth << 14,
+            static_cast<int>(p.Alignment)};
+  if (look == shown_) return;
+  shown_ = std::move(look);
   update();
 }
 
@@ -126,6 +133,11 @@ LabelWidget::LabelWidget(Label& label, Services& services, QWidget* parent)
 
 void LabelWidget::sync() {
   ControlWidget::sync();
+  const Label& l = label_;
+  Look look{l.Caption, l.Color, l.Font,
+            l.Transparent | l.ParentColor << 1 | l.WordWrap << 2, static_cast<int>(l.Alignment)};
+  if (look == shown_) return;
+  shown_ = std::move(look);
   update();
 }
 

@@ -30,6 +30,16 @@ class ControlWidget {
   platform::Services& services_;
 };
 
+// What a panel or label looks like; a widget repaints only when it changes.
+struct Look {
+  std::string caption;
+  platform::Color color = 0;
+  platform::Font font;
+  int bevels = 0;  // the panel's bevels and borders, packed
+  int alignment = 0;
+  bool operator==(const Look&) const = default;
+};
+
 class PanelWidget : public QWidget, public ControlWidget {
  public:
   PanelWidget(platform::Panel& panel, platform::Services& services, QWidget* parent);
@@ -48,6 +58,7 @@ class PanelWidget : public QWidget, public ControlWidget {
 
  private:
   platform::Panel& panel_;
+  Look shown_;
 };
 
 class LabelWidget : public QWidget, public ControlWidget {
@@ -62,6 +73,7 @@ class LabelWidget : public QWidget, public ControlWidget {
 
  private:
   platform::Label& label_;
+  Look shown_;
 };
 
 class ImageWidget : public QWidget, public ControlWidget {

@@ -1,6 +1,8 @@
 // The real Qt windows on the offscreen platform: the main window with its menus and tiles, keys
 // and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,6 +97,19 @@ class MainWindowTest : public QObject {
     picture.fill(Qt::darkMagenta);
     for (int i = 1; i <= 5; ++i)
       QVERIFY(picture.save(dir_.filePath(QString("ty/splash%1.bmp").arg(i)), "BMP"));
+    // A word list of five-letter words, enough for rounds of up to 45.
+    QDir().mkpath(dir_.filePath("DICT"));
+    QFile list(dir_.filePath("DICT/English.DICT"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("; " + QByteArray(1000, '-') + "\r\n");
+    for (int i = 0; i < 60; ++i) {
+      QByteArray word = "ab";
+      word += char('a' + i % 26);
+      word += char('a' + i / 26);
+      word += char('a' + (i * 7) % 26);
+      list.write(word + "=[N] the meaning of " + word + "\r\n");
+    }
+    list.close();
     services_ = std::make_unique<TestServices>();
     services_->Executable = dir_.filePath("ruzoror").toStdString();
     program_ = std::make_unique<game::Program>(*services_);
@@ -165,10 +180,15 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&mainView(), Qt::Key_F7);
     QCOMPARE(program_->fo->ModalResult, game::modalResults::NewCells);
     QVERIFY(!services_->viewOf(*program_->fo)->isVisible());
+    QCOMPARE(program_->frmMain->Board.WordsLeft, 10);  // New Cells built a round
+    clickInNextModal("fo", "OK");
+    QTest::keyClick(&mainView(), Qt::Key_F7);
+    QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
+    QCOMPARE(program_->frmMain->Board.WordsLeft, 10);
 
     program_->frmMain->mSettings->Enabled = false;
     QTest::keyClick(&mainView(), Qt::Key_F7);  // would block if it opened the dialog
-    QCOMPARE(program_->fo->ModalResult, game::modalResults::NewCells);
+    QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
   }
 
   void theAboutBoxClosesWithItsOkButton() {
@@ -241,6 +261,41 @@ class MainWindowTest : public QObject {
     QVERIFY2(program_->fo->vmiddle.checked(), "the first format fixes the middle cell");
     QCOMPARE(services_->waveOutGetVolume(), 0xF000u);
     QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
+  }
+
+  void f2BuildsARoundWhoseTilesStandWhereTheModelSays() {
+    program_->fo->nWords.setValue(45);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&mainView(), Qt::Key_F2);
+    const qint64 elapsed = clock.elapsed();
+    qInfo("New Game of 45 words, F2 to the last tile shown: %lld ms", elapsed);
+    const game::BoardModel& board = program_->frmMain->Board;
+    QCOMPARE(board.WordsLeft, 45);
+    int red = 0, green = 0;
+    for (int n = 1; n <= board.CellCount; ++n) {
+      const platform::Panel& tile = *board.Cells[static_cast<std::size_t>(n)].Tile;
+      QWidget* widget = mainView().widgetOf(tile);
+      QVERIFY(widget);
+      QVERIFY(widget->isVisible());
+      QCOMPARE(widget->geometry(), QRect(tile.Left, tile.Top, tile.Width, tile.Height));
+      // The letters are drawn in the colour of the tile's state.
+      const QImage image = widget->grab().toImage();
+      const QColor wanted = tile.Font.Color == game::tileColors::Red ? QColor(251, 0, 0)
+                                                                     : QColor(0, 170, 102);
+      (tile.Font.Color == game::tileColors::Red ? red : green)++;
+      bool found = false;
+      for (int y = 0; y < image.height() && !found; ++y)
+        for (int x = 0; x < image.width() && !found; ++x)
+          found = image.pixelColor(x, y) == wanted;
+      QVERIFY2(found, qPrintable(QString("tile %1 shows no letters in its colour").arg(n)));
+    }
+    QCOMPARE(green, 45);
+    QCOMPARE(red, 90);
+    // The window holds the whole board.
+    QWidget* board_ = mainView().widgetOf(program_->frmMain->pGame);
+    for (int n = 1; n <= board.CellCount; ++n)
+      QVERIFY(board_->rect().contains(mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
   }
 
   void theTwentyOneCellStylesLookDifferent() {
