@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program folder under a virtual X server, driven as a player would: the program
-# starts, asks its start-up question after the splash, shows its window titled "Ruzoror", and
-# closing that window ends the process with status 0.
-#   startup_close.sh PROGRAM WM-CLOSE [SCREENSHOT-FOLDER]
+# starts, asks its start-up question after the splash, shows its window titled "Ruzoror", F2
+# builds a round from the bundled word list (the window grows to hold the board), and closing the
+# window ends the process with status 0.
+#   play.sh PROGRAM WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 program=$1
 wm_close=$2
@@ -49,10 +50,19 @@ width=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: \([0-9]*\)x.*/
 kill -0 "$pid" 2>/dev/null || fail "the program ended early"
 shoot main
 
+# New Game: the first round comes with a word on how to drag, then the board is there.
+xdotool key F2
+wait_until 10 two_windows || fail "no round: the drag help did not come"
+xdotool key Return
+wait_until 10 one_window || fail "the drag help did not close"
+height=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+[ "$height" -gt 400 ] || fail "the window is $height pixels high: no board of ten rows"
+shoot board
+
 "$wm_close" "$main"
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_until 10 ended || fail "the program did not end when its window was closed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "PASS: started, answered the question, closed with status 0"
+echo "PASS: started, answered the question, built a round, closed with status 0"

@@ -1,0 +1,69 @@
+// New Game for 45 words of 5 parts (225 cells) on the bundled "English" list: the whole command,
+// its word picking alone, and the game's own work without the picking (cutting, fixing,
+// scrambling, laying out and revealing). The in-memory platform stands in for the window, so
+// this is the game's work only.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "platform/memory/memory_services.h"
+
+using namespace ruzoror;
+
+namespace {
+
+struct Game {
+  platform::MemoryServices services;
+  std::unique_ptr<game::Program> program;
+  Game() {
+    services.ExecutablePath = std::string(RUZOROR_PROGRAM_DIR) + "/ruzoror";
+    program = std::make_unique<game::Program>(services);
+    program->Start();
+    program->ShowMainWindow();
+    services.IdleStep = 0;
+    program->fo->nWords.setValue(45);
+    program->fo->Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+    program->frmMain->New1Click();
+    services.Log.clear();
+  }
+};
+
+Game& game() {
+  static Game g;
+  return g;
+}
+
+void NewGame(benchmark::State& state) {
+  game::TfrmMain& main = *game().program->frmMain;
+  for (auto _ : state) main.New1Click();
+  state.counters["cells"] = main.Board.CellCount;
+}
+
+void GetWordsOnly(benchmark::State& state) {
+  game::TfrmMain& main = *game().program->frmMain;
+  for (auto _ : state) main.GetWords();
+}
+
+void BuildScrambleLayOutReveal(benchmark::State& state) {
+  game::TfrmMain& main = *game().program->frmMain;
+  for (auto _ : state) {
+    for (int n = 1; n <= main.Board.CellCount; ++n)
+      main.Board.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
+    main.BuildCells();
+    main.DrawGrid();
+    main.ScrambleCells();
+    main.LayoutBoard();
+    main.RevealTiles();
+  }
+  state.counters["cells"] = main.Board.CellCount;
+}
+
+}  // namespace
+
+BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GetWordsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildScrambleLayOutReveal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
