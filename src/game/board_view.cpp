@@ -85,9 +85,11 @@ void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hi
   // A cell of the last round may have been fixed; this one is fixed only if it starts so.
   cell.Fixed = FixedAtStart;
   tile.Font.Color = FixedAtStart ? tileColors::Green : tileColors::Red;
-  tile.DragMode = FixedAtStart ? DragMode::Manual : DragMode::Automatic;
-  tile.AcceptsDrops = !FixedAtStart;
   tile.Locked = FixedAtStart;
+  if (FixedAtStart)
+    DetachDragHandlers(tile);
+  else
+    AttachDragHandlers(tile);
 
   tile.Hint = Hint;
   tile.ShowHint = program_.fo->Def.Checked;

@@ -288,10 +288,6 @@ void TfrmMain::About2Click() { program_.frmAbout->ShowModal(); }
 
 void TfrmMain::pGameDblClick() { New1Click(); }
 
-void TfrmMain::Clue1Click() {}
-
-void TfrmMain::Solve1Click() {}
-
 void TfrmMain::Styles1Click() { program_.frmStyle->ShowModal(); }
 
 
@@ -325,11 +321,14 @@ void TfrmMain::TryOtherGames1Click() {
   program_.frmNews->ShowModal();
 }
 
-void TfrmMain::Timer1Timer() {}
-
 void TfrmMain::PlayMusic() {}
 
-void TfrmMain::PlaySoundEffect(const std::string&) {}
+void TfrmMain::PlaySoundEffect(const std::string&) {
+  if (!mSOund->checked()) return;
+  // Each effect stops the one before (and the music). Finding and playing the named effect
+  // comes with the sound folders.
+  services().stopSound();
+}
 
 void TfrmMain::Close() {
   FormClose();

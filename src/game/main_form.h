@@ -146,6 +146,17 @@ class TfrmMain : public platform::Form {
   int WindowHeight() const { return Height + FrameHeight; }
   void SetWindowSize(int outerWidth, int outerHeight);
 
+  // --- moves ---
+  // A red tile under the pointer takes the dragged one; green and blue tiles take none.
+  bool bgDragOver(platform::Panel& Target, platform::Panel& Source);
+  // Swaps the texts of two red tiles and scores the move.
+  void bgDragDrop(platform::Panel& Target, platform::Panel& Source);
+  // Merges correct neighbours of one word and completes words.
+  void CheckWords();
+  // A tile that can be dragged and dropped on, and one that cannot.
+  void AttachDragHandlers(platform::Panel& tile);
+  static void DetachDragHandlers(platform::Panel& tile);
+
   // --- New Game ---
   void BuildCells();
   void ScrambleCells();

@@ -58,8 +58,7 @@ void TfrmMain::ShowAnswers() {
     tile.Width = RowWidth;
     tile.Font.Color = tileColors::Blue;
     tile.ShowHint = mHints->checked();
-    tile.AcceptsDrops = false;
-    tile.DragMode = DragMode::Manual;
+    DetachDragHandlers(tile);
   }
 }
 

@@ -92,8 +92,11 @@ class Panel : public Control {
   TextAlign Alignment = TextAlign::Center;
   bool Locked = false;
   platform::DragMode DragMode = platform::DragMode::Manual;
-  // Whether the board's drop and drag-over handlers are attached to this panel.
-  bool AcceptsDrops = false;
+  // Drag and drop: whether `target` (this panel) takes `source` dropped on it, and the drop.
+  // Panels without them take no drops.
+  std::function<bool(Panel& target, Panel& source)> OnDragOver;
+  std::function<void(Panel& target, Panel& source)> OnDragDrop;
+  bool acceptsDrops() const { return static_cast<bool>(OnDragDrop); }
 
   int ClientInset() const override {
     return BorderWidth + (BevelOuter != Bevel::None ? BevelWidth : 0) +

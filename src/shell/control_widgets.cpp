@@ -1,5 +1,6 @@
 #include "shell/control_widgets.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -65,8 +66,12 @@ void ControlWidget::sync() {
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
   const bool showsHint =
       control_.ShowHint && services_.Application.ShowHint && !control_.Hint.empty();
-  const QString tip = showsHint ? toQString(control_.Hint) : QString();
-  if (w->toolTip() != tip) w->setToolTip(tip);
+  if (!synced_ || showsHint != tipShown_ || (showsHint && control_.Hint != shownTip_)) {
+    synced_ = true;
+    tipShown_ = showsHint;
+    shownTip_ = showsHint ? control_.Hint : std::string();
+    w->setToolTip(showsHint ? toQString(control_.Hint) : QString());
+  }
   if (w->toolTipDuration() != services_.Application.HintHidePause)
     w->setToolTipDuration(services_.Application.HintHidePause);
   if (w->isVisibleTo(w->parentWidget()) != control_.Visible) w->setVisible(control_.Visible);
@@ -113,8 +118,77 @@ void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     services_.dispatch([this] { panel_.OnDblClick(); });
 }
 
+void PanelWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && panel_.DragMode == DragMode::Automatic) {
+    pressed_ = true;
+    pressPos_ = event->pos();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+PanelWidget* PanelWidget::dropTargetAt(const QPoint& globalPos) const {
+  QWidget* top = window();
+  QWidget* under = top->childAt(top->mapFromGlobal(globalPos));
+  for (; under && under != top; under = under->parentWidget()) {
+    auto* target = dynamic_cast<PanelWidget*>(under);
+    if (!target) continue;
+    platform::Panel& panel = target->panel_;
+    if (target == this || !panel.OnDragOver || !panel.OnDragDrop) return nullptr;
+    return panel.OnDragOver(panel, panel_) ? target : nullptr;
+  }
+  return nullptr;
+}
+
+void PanelWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  if (!dragging_) {
+    if ((event->pos() - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragging_ = true;
+    // An image of the tile follows the pointer over the window.
+    dragImage_ = new QLabel(window());
+    dragImage_->setPixmap(grab());
+    dragImage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dragImage_->setWindowOpacity(0.8);
+    dragImage_->resize(size());
+    dragImage_->show();
+  }
+  const QPoint global = event->globalPosition().toPoint();
+  dragImage_->move(window()->mapFromGlobal(global) - pressPos_);
+  dragImage_->raise();
+  setCursor(dropTargetAt(global) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void PanelWidget::endDrag() {
+  pressed_ = false;
+  dragging_ = false;
+  delete dragImage_;
+  dragImage_ = nullptr;
+  unsetCursor();
+}
+
 void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && panel_.OnClick && rect().contains(event->pos()))
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  if (dragging_) {
+    PanelWidget* target = dropTargetAt(event->globalPosition().toPoint());
+    endDrag();
+    if (target) {
+      platform::Panel& targetPanel = target->panel_;
+      services_.dispatch([this, &targetPanel] {
+        // The handlers are looked up again: the game may have moved them meanwhile.
+        if (targetPanel.OnDragDrop) targetPanel.OnDragDrop(targetPanel, panel_);
+      });
+    }
+    return;
+  }
+  pressed_ = false;
+  if (panel_.OnClick && rect().contains(event->pos()))
     services_.dispatch([this] { panel_.OnClick(); });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,12 @@ class ControlWidget {
  protected:
   platform::Control& control_;
   platform::Services& services_;
+
+ private:
+  // What the widget was last given, so that an unchanged control costs only comparisons.
+  std::string shownTip_;
+  bool tipShown_ = false;
+  bool synced_ = false;
 };
 
 // What a panel or label looks like; a widget repaints only when it changes.
@@ -53,12 +60,24 @@ class PanelWidget : public QWidget, public ControlWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The panel under the pointer that would take this one dropped on it, if any.
+  PanelWidget* dropTargetAt(const QPoint& globalPos) const;
+  void endDrag();
+
   platform::Panel& panel_;
   Look shown_;
+  // A drag made by hand with press, move and release: it works alike on every platform,
+  // the offscreen one of the tests included.
+  bool pressed_ = false;
+  bool dragging_ = false;
+  QPoint pressPos_;
+  QLabel* dragImage_ = nullptr;
 };
 
 class LabelWidget : public QWidget, public ControlWidget {

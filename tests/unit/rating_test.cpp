@@ -31,8 +31,7 @@ void fixtureBoard(game::TfrmMain& main) {
     cell.Tile->Visible = true;
     cell.Tile->Width = 74;
     cell.Tile->Font.Color = game::tileColors::Red;
-    cell.Tile->AcceptsDrops = true;
-    cell.Tile->DragMode = DragMode::Automatic;
+    main.AttachDragHandlers(*cell.Tile);
   }
   b.WordsLeft = 2;
 }
@@ -127,7 +126,7 @@ TEST_F(Rating, ShowAnswersLeavesOneBlueTilePerRowShowingItsWord) {
     EXPECT_EQ(tile.Width, 222);
     EXPECT_EQ(tile.Font.Color, game::tileColors::Blue);
     EXPECT_FALSE(tile.ShowHint);
-    EXPECT_FALSE(tile.AcceptsDrops);
+    EXPECT_FALSE(tile.acceptsDrops());
     EXPECT_EQ(tile.DragMode, DragMode::Manual);
   }
 }

@@ -1,0 +1,70 @@
+// Clue and Solve: one red part moved into place for a price, a few times a round; or the round
+// given up with all its answers shown.
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr int CluePicks = 99;
+constexpr int ShownClueCount = 100;
+}  // namespace
+
+void TfrmMain::Clue1Click() {
+  BoardModel& b = Board;
+  Services& s = services();
+  if (b.WordsLeft == 0 || b.CluesLeft <= 0) return;
+  if (b.ClueCost >= Rating()) return;  // a clue may not use up the whole rating
+  mReveal->Enabled = false;
+  s.processMessages();
+
+  auto cell = [&](int n) -> tTile& { return b.Cells[static_cast<std::size_t>(n)]; };
+  auto red = [&](int n) { return cell(n).Tile->Font.Color == tileColors::Red; };
+  int source = 0;
+  for (int pick = 0; pick < CluePicks && !source; ++pick) {
+    const int n = program_.Random(b.CellCount) + 1;
+    s.processMessages();
+    if (red(n)) source = n;
+  }
+  if (!source) {
+    mReveal->Enabled = true;
+    return;
+  }
+  for (int k = 1; k <= b.CellCount; ++k) {
+    if (red(k) && cell(k).Tile->Caption == cell(source).HomeText) {
+      bgDragDrop(*cell(k).Tile, *cell(source).Tile);
+      break;
+    }
+  }
+  AddToRating(-b.ClueCost);
+  PlaySoundEffect(program_.fo->GoodDropSound.text());
+
+  --b.CluesLeft;
+  if (b.CluesLeft < ShownClueCount) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
+  if (b.CluesLeft == 0) mReveal->Caption = "Clue (No more)";
+  // A clue that ended the round leaves the command off with the others.
+  mReveal->Enabled = b.CluesLeft > 0 && b.WordsLeft > 0;
+}
+
+void TfrmMain::Solve1Click() {
+  Timer1.setEnabled(false);
+  mReveal->Enabled = false;
+  mSolve->Enabled = false;
+  lROund.Caption = "Solving";
+  LB.Caption = "Try again.";
+  LB.Font.Color = colors::Red;
+  bTimer.setEnabled(false);
+  Timer1.setEnabled(false);
+  Solve1->Enabled = false;
+  Clue1->Enabled = false;
+  mReveal->Enabled = false;
+  ShowAnswers();
+  Board.WordsLeft = 0;
+  Counter.Tag = 0;
+  Counter.Caption = "0";
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,329 @@
+// Play on small fixture boards: drops and their scores and sounds, merging and completed words,
+// the rising difficulty, the penalty timer, Clue and Solve.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fixture_board.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+using ruzoror::testing::DescribeBoard;
+using ruzoror::testing::SetUpBoard;
+
+namespace {
+
+class Play : public ruzoror::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    start();
+    main().mSOund->setChecked(true);  // every effect stops the one before: sounds can be counted
+    resetParameters();
+    takeLog();
+  }
+
+  void resetParameters() {
+    game::BoardModel& b = main().Board;
+    b.good = 2;
+    b.bad = -1;
+    b.penalty = -1;
+    b.word = 0;
+    b.pop = 5;
+    b.delay = 10;
+    main().Counter.Tag = 50;
+  }
+
+  Panel& tile(int n) { return *main().Board.Cells[static_cast<std::size_t>(n)].Tile; }
+
+  // A drag from tile `source` released over tile `target`, as the window hands it over.
+  void drop(int target, int source) {
+    Panel& t = tile(target);
+    Panel& s = tile(source);
+    if (s.DragMode != DragMode::Automatic || !t.OnDragOver || !t.OnDragOver(t, s)) return;
+    services.dispatch([&] { t.OnDragDrop(t, s); });
+  }
+
+  int sounds() {
+    int count = 0;
+    for (const std::string& entry : takeLog()) count += entry == "stop sound";
+    return count;
+  }
+
+  int rowWidth(int word) {
+    int width = 0;
+    for (int n = 1; n <= main().Board.CellCount; ++n)
+      if (main().Board.Cells[static_cast<std::size_t>(n)].WordIndex == word && tile(n).Visible)
+        width += tile(n).Width;
+    return width;
+  }
+};
+
+}  // namespace
+
+TEST_F(Play, DropsAreScoredAndMergedAsTheyPlaceParts) {
+  struct Case {
+    const char* what;
+    const char* board;
+    int target, source;
+    const char* after;
+    int rating, sounds, wordsLeft;
+  } table[] = {
+      {"a pair of one word placed: two scores, one sound, and the word completes",
+       "C* A=T T=A ; D* O=G G=O", 3, 2, "CAT# ; D* O=G G=O", 50 + 2 + 2 + 2, 1 + 2, 1},
+      {"one part placed, the other still wrong", "C* A=G T=A ; D* O=T G=O", 2, 6,
+       "C* A=O T=A ; D* O=T G*", 52, 1, 2},
+      {"two words placed at once: two scores, two sounds, two merges",
+       "C* A=O T=G ; D* O=A G=T", 2, 5, "CA* T=G ; DO* G=T", 54, 2, 2},
+      {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O",
+       49, 1, 2},
+      {"dropping a tile on itself does nothing", "C* A=O T=G ; D* O=A G=T", 2, 2,
+       "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
+      {"a green tile takes no drop", "C* A=O T=G ; D* O=A G=T", 1, 2, "C* A=O T=G ; D* O=A G=T",
+       50, 0, 2},
+      {"a green tile cannot be dragged", "C* A=O T=G ; D* O=A G=T", 2, 4,
+       "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
+  };
+  for (const Case& c : table) {
+    SetUpBoard(main(), c.board);
+    resetParameters();
+    takeLog();
+    drop(c.target, c.source);
+    EXPECT_EQ(DescribeBoard(main()), c.after) << c.what;
+    EXPECT_EQ(main().Rating(), c.rating) << c.what;
+    EXPECT_EQ(sounds(), c.sounds) << c.what;
+    EXPECT_EQ(main().Board.WordsLeft, c.wordsLeft) << c.what;
+    for (int word = 0; word < 2; ++word) EXPECT_EQ(rowWidth(word), 222) << c.what;
+    EXPECT_TRUE(main().pGame.Enabled);
+  }
+}
+
+TEST_F(Play, AThreePartWordMergesTwiceAndTheLastWordWinsTheRound) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  drop(2, 5);
+  EXPECT_EQ(DescribeBoard(main()), "CA* T=G ; DO* G=T");
+  EXPECT_EQ(tile(1).Width, 73 + 73) << "the merged tile covers both places";
+  drop(2, 5);
+  EXPECT_EQ(main().Board.WordsLeft, 0);
+  EXPECT_EQ(main().Rating(), 50 + 4 + 4 + 2 + 2);
+  // The round is won: the answers show and a win message stands on the status line.
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
+  EXPECT_EQ(tile(1).Width, 222);
+  const std::string message = main().LB.Caption;
+  EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
+              message == "Finished !")
+      << message;
+  EXPECT_FALSE(main().mSolve->Enabled);
+}
+
+TEST_F(Play, DraggingTravelsWithTheTextWhenPartsMerge) {
+  SetUpBoard(main(), "A=Q B* C=R D=S E* ; Q* R=C S=A");
+  drop(3, 7);
+  EXPECT_EQ(DescribeBoard(main()), "A=Q BC* D=S E* ; QR* S=A");
+  // Cell 3 now holds part 4: still red and draggable; cell 4 holds part 5: green, not draggable.
+  EXPECT_EQ(tile(3).Caption, "S");
+  EXPECT_EQ(tile(3).Font.Color, game::tileColors::Red);
+  EXPECT_EQ(tile(3).DragMode, DragMode::Automatic);
+  EXPECT_TRUE(tile(3).acceptsDrops());
+  EXPECT_EQ(tile(4).Caption, "E");
+  EXPECT_EQ(tile(4).DragMode, DragMode::Manual);
+  EXPECT_FALSE(tile(4).acceptsDrops());
+  const game::tTile& retired = main().Board.Cells[5];
+  EXPECT_FALSE(retired.Tile->Visible);
+  EXPECT_EQ(retired.Tile->Caption, "??");
+  EXPECT_EQ(retired.Word, "?");
+  EXPECT_EQ(retired.WordIndex, game::RetiredWord);
+  EXPECT_EQ(retired.Tile->Font.Color, game::tileColors::Retired);
+  EXPECT_EQ(rowWidth(0), 222);
+  // The moved red part is still dragged and dropped on like any red part.
+  drop(3, 7);
+  EXPECT_EQ(DescribeBoard(main()), "A=Q BC* D=A E* ; QRS#");
+}
+
+TEST_F(Play, TheRoundGetsHarderFromTheThirdOfTenWords) {
+  std::string board;
+  for (char c = 'A'; c < 'A' + 10; ++c) {
+    const std::string s(1, c);
+    board += (board.empty() ? "" : " ; ") + s + s + "* " + s + "=Z" + s + " Z" + s + "=" + s;
+  }
+  SetUpBoard(main(), board);
+  game::BoardModel& b = main().Board;
+  auto parameters = [&] { return std::array{b.penalty, b.bad, b.pop}; };
+  const auto before = parameters();
+  drop(2, 3);
+  drop(5, 6);
+  EXPECT_EQ(b.WordsLeft, 8);
+  EXPECT_EQ(parameters(), before) << "8 is not below 10 - 2";
+  drop(8, 9);
+  EXPECT_EQ(b.WordsLeft, 7);
+  const auto after = parameters();
+  const int changed = (after[0] != before[0]) + (after[1] != before[1]) + (after[2] != before[2]);
+  EXPECT_EQ(changed, 1);
+  EXPECT_TRUE(after[0] == -2 || after[1] == -2 || after[2] == 3) << "pop 5 / 10 = 0, raised to 3";
+}
+
+TEST_F(Play, HarderNeverGoesPastItsLimits) {
+  game::BoardModel& b = main().Board;
+  std::set<int> pops;
+  for (std::uint32_t seed = 1; seed < 40; ++seed) {
+    program->Random.seed(seed);
+    SetUpBoard(main(), "A* B=C C=B ; D* E=F F=E ; G* H=I I=H ; J* K=L L=K");
+    b.penalty = -6;
+    b.bad = -10;
+    b.pop = 5;
+    drop(2, 3);
+    EXPECT_EQ(b.penalty, -6);
+    EXPECT_EQ(b.bad, -10);
+    pops.insert(b.pop);
+  }
+  EXPECT_EQ(pops, (std::set<int>{3, 5}));
+}
+
+TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  game::BoardModel& b = main().Board;
+  b.TimerPhase = 'W';
+  b.delay = 2;
+  b.pop = 3;
+  main().Timer1.setInterval(b.delay * 1000);
+  main().Timer1.setEnabled(true);
+  services.advance(1999);
+  EXPECT_EQ(b.TimerPhase, 'W');
+  services.advance(1);
+  EXPECT_EQ(b.TimerPhase, 'G');
+  EXPECT_EQ(main().Timer1.interval(), 3000);
+  EXPECT_EQ(main().Rating(), 50) << "the countdown starts: no points yet";
+  EXPECT_EQ(sounds(), 1) << "TimerStartSound";
+  services.advance(3000);
+  EXPECT_EQ(main().Rating(), 49);
+  services.advance(2000);
+  drop(2, 6);  // a bad move: the rating changes and the wait starts again
+  EXPECT_EQ(main().Rating(), 48);
+  services.advance(2999);
+  EXPECT_EQ(main().Rating(), 48);
+  services.advance(1);
+  EXPECT_EQ(main().Rating(), 47);
+  // Penalties down to 0 lose the round.
+  main().Counter.Tag = 1;
+  services.advance(3000);
+  EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
+  EXPECT_FALSE(main().Timer1.enabled());
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
+}
+
+TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
+  game::BoardModel& b = main().Board;
+  b.CluesLeft = 2;
+  main().mReveal->Enabled = main().Clue1->Enabled = true;
+  main().mReveal->Click();
+  EXPECT_EQ(b.CluesLeft, 1);
+  EXPECT_EQ(main().mReveal->Caption, "Clue (1)");
+  EXPECT_TRUE(main().mReveal->Enabled);
+  const int afterOne = main().Rating();
+  EXPECT_GE(sounds(), 2) << "the move's sound (or more), then the clue's";
+  main().mReveal->Click();
+  EXPECT_EQ(b.CluesLeft, 0);
+  EXPECT_EQ(main().mReveal->Caption, "Clue (No more)");
+  EXPECT_FALSE(main().mReveal->Enabled);
+  EXPECT_GT(main().Rating(), afterOne - 5);
+  const std::string board = DescribeBoard(main());
+  const int rating = main().Rating();
+  main().Clue1->Click();  // the board menu's item stays enabled and does nothing
+  EXPECT_EQ(DescribeBoard(main()), board);
+  EXPECT_EQ(main().Rating(), rating);
+}
+
+TEST_F(Play, AClueThatAlsoPlacesTheOtherTileScoresTwiceAndCostsOnce) {
+  SetUpBoard(main(), "C* A=T T=A");
+  main().Board.CluesLeft = 2;
+  main().Board.WordsWanted = 10;  // no rising difficulty in the way
+  main().Board.WordsLeft = 5;
+  main().Clue1Click();
+  EXPECT_EQ(main().Rating(), 50 + 2 + 2 + 2 - 5);
+  EXPECT_EQ(DescribeBoard(main()), "CAT#");
+}
+
+TEST_F(Play, CluesThatCannotBeGiven) {
+  game::BoardModel& b = main().Board;
+  struct Case {
+    const char* what;
+    const char* board;
+    long rating;
+    int cluesLeft;
+    int cluesAfter;
+    long ratingAfter;
+  } table[] = {
+      {"the rating does not exceed the cost", "C* A=O T=G ; D* O=A G=T", 5, 2, 2, 5},
+      {"no clues left", "C* A=O T=G ; D* O=A G=T", 50, 0, 0, 50},
+      {"no red tile in 99 picks: nothing charged or counted", "C* A* T*", 50, 2, 2, 50},
+      {"the part is on no red tile: charged and counted, nothing moves", "C* A=X T=Y", 50, 2, 1,
+       45},
+  };
+  for (const Case& c : table) {
+    SetUpBoard(main(), c.board);
+    main().Counter.Tag = c.rating;
+    b.CluesLeft = c.cluesLeft;
+    main().mReveal->Enabled = false;
+    const std::string before = DescribeBoard(main());
+    main().Clue1Click();
+    EXPECT_EQ(b.CluesLeft, c.cluesAfter) << c.what;
+    EXPECT_EQ(main().Rating(), c.ratingAfter) << c.what;
+    EXPECT_EQ(DescribeBoard(main()), before) << c.what;
+  }
+  // The 99 fruitless picks give the command back.
+  SetUpBoard(main(), "C* A* T*");
+  b.CluesLeft = 2;
+  main().Clue1Click();
+  EXPECT_TRUE(main().mReveal->Enabled);
+}
+
+TEST_F(Play, WithManyCluesTheCaptionStaysPlainAbove99) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
+  main().Board.CluesLeft = 100;
+  main().mReveal->Caption = "Clue";
+  main().Clue1Click();
+  EXPECT_EQ(main().mReveal->Caption, "Clue (99)");
+}
+
+TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+    item->Enabled = true;
+  main().Timer1.setEnabled(true);
+  EXPECT_TRUE(key(keys::F12));
+  EXPECT_EQ(main().LB.Caption, "Try again.");
+  EXPECT_EQ(main().LB.Font.Color, 255u);
+  EXPECT_FALSE(main().bTimer.enabled());
+  EXPECT_FALSE(main().Timer1.enabled());
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
+  EXPECT_EQ(main().Counter.Caption, "0");
+  EXPECT_EQ(main().Rating(), 0);
+  EXPECT_EQ(main().Board.WordsLeft, 0);
+  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+    EXPECT_FALSE(item->Enabled) << item->name();
+  EXPECT_FALSE(key(keys::F12)) << "F12 is left to the menus once Solve is off";
+}
+
+TEST_F(Play, SolveDuringAMoveEndsTheRoundWithoutAWinOrALoss) {
+  // Solve comes in while the move lets messages run: before the swap, during the re-layout,
+  // and while the words are checked.
+  for (int after : {1, 2, 4, 6}) {
+    SetUpBoard(main(), "C* A=T T=A");
+    resetParameters();
+    main().lROund.Caption.clear();
+    main().Board.WordsWanted = 10;
+    Timer solver(services, "solver", after, true);
+    solver.OnTimer = [&] {
+      solver.setEnabled(false);
+      main().Solve1Click();
+    };
+    drop(3, 2);
+    EXPECT_EQ(main().lROund.Caption, "Solving") << after;
+    EXPECT_EQ(main().LB.Caption, "Try again.") << "no win or loss message after Solve: " << after;
+    EXPECT_EQ(main().Board.WordsLeft, 0) << after;
+    EXPECT_EQ(DescribeBoard(main()), "CAT#") << after;
+    EXPECT_TRUE(main().pGame.Enabled) << after;
+  }
+}
