@@ -17,27 +17,10 @@ using game::tTile;
 
 namespace {
 
-// Words of every length the formats use, `perLength` of each, of letters drawn at random.
-std::string allLengthsList(int perLength) {
-  std::string text = "; " + std::string(1000, '=') + "\r\n";
-  unsigned state = 12345;
-  for (int length : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 25}) {
-    for (int i = 0; i < perLength; ++i) {
-      std::string word;
-      for (int k = 0; k < length; ++k) {
-        state = state * 1103515245u + 12345u;
-        word += static_cast<char>('a' + (state >> 16) % 26);
-      }
-      text += word + "=[N] a word of " + std::to_string(length) + " letters\r\n";
-    }
-  }
-  return text;
-}
-
 class Round : public ruzoror::testing::ProgramFixture {
  protected:
   void startWithList(int perLength = 60) {
-    put("DICT/English.DICT", wordlists::PackList(allLengthsList(perLength), "e"));
+    put("DICT/English.DICT", wordlists::PackList(ruzoror::testing::AllLengthsList(perLength), "e"));
     start();
     takeLog();
   }
