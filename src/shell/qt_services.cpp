@@ -43,6 +43,7 @@ QWidget* QtServices::mainWindow() const {
 }
 
 void QtServices::syncAll() {
+  lastSync_ = clock_.elapsed();
   for (auto& [form, view] : views_) view->sync();
 }
 
@@ -108,7 +109,9 @@ void QtServices::quit() {
 }
 
 void QtServices::processMessages() {
-  syncAll();
+  // Long steps let messages run very often; the window is brought up to date once a frame,
+  // which is all the eye can see, and input, paints and ticks are delivered every time.
+  if (clock_.elapsed() - lastSync_ >= FrameMilliseconds) syncAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

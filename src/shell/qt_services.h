@@ -62,6 +62,8 @@ class QtServices : public platform::Services {
   std::map<const platform::Timer*, std::unique_ptr<QTimer>> timers_;
   platform::Form* mainForm_ = nullptr;
   QElapsedTimer clock_;
+  static constexpr qint64 FrameMilliseconds = 16;
+  qint64 lastSync_ = -FrameMilliseconds;
   std::uint32_t volume_ = 0xFFFF;
   bool quitRequested_ = false;
   bool waitCursor_ = false;

@@ -1,5 +1,6 @@
 #include "fixture_board.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -14,10 +15,22 @@ void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
   for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
   b.CellCount = 0;
   b.RoundWords.clear();
-  std::istringstream rows(notation);
-  std::string rowText;
-  int row = 0;
-  while (std::getline(rows, rowText, ';')) {
+  std::vector<std::string> rowTexts;
+  {
+    std::istringstream rows(notation);
+    std::string rowText;
+    while (std::getline(rows, rowText, ';'))
+      if (rowText.find_first_not_of(' ') != std::string::npos) rowTexts.push_back(rowText);
+  }
+  // Rows stand in columns as a round's do.
+  const std::vector<int> breaks = game::ColumnBreaks(static_cast<int>(rowTexts.size()));
+  int row = 0, column = 1, rowInColumn = 0, left = game::BoardMargin;
+  for (const std::string& rowText : rowTexts) {
+    if (std::find(breaks.begin(), breaks.end(), row) != breaks.end()) {
+      ++column;
+      rowInColumn = 0;
+      left += game::ColumnSpacing;
+    }
     std::istringstream parts(rowText);
     struct Part {
       std::string home, shown;
@@ -43,15 +56,18 @@ void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
     const int first = b.CellCount + 1;
     for (std::size_t k = 0; k < list.size(); ++k)
       main.SetTile(50, list[k].home, "the meaning of " + word, list[k].fixed,
-                   game::BoardMargin + 50 * static_cast<int>(k),
-                   game::BoardMargin + row * (main.pCopy.Height + 2), row, 1,
-                   static_cast<int>(list.size()), word, row + 1, k == 0);
+                   left + 50 * static_cast<int>(k),
+                   game::BoardMargin + rowInColumn * (main.pCopy.Height + 2), row, column,
+                   static_cast<int>(list.size()), word, rowInColumn + 1, k == 0);
     for (std::size_t k = 0; k < list.size(); ++k)
       if (!list[k].shown.empty())
         b.Cells[static_cast<std::size_t>(first) + k].Tile->Caption = list[k].shown;
     b.RoundWords.push_back({word, "the meaning of " + word});
     ++row;
+    ++rowInColumn;
   }
+  main.SetWindowSize(left + game::ColumnSpacing,
+                     game::BoardRowsHeight(row, main.pCopy.Height) + game::StatusAllowance);
   main.LayoutBoard();
   for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = true;
   b.WordsLeft = row;

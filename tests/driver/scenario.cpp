@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/main_form.h"
+#include "fixture_board.h"
 #include "game/options_form.h"
 #include "game/program.h"
 #include "platform/files.h"
@@ -180,6 +181,37 @@ class Session {
       args >> name;
       std::getline(args >> std::ws, value);
       set(name, value);
+    } else if (verb == "board") {
+      testing::SetUpBoard(main(), rest);
+    } else if (verb == "drop") {
+      // A drag from tile SOURCE released over tile TARGET, as the window hands it over.
+      int target = 0, source = 0;
+      args >> target >> source;
+      Panel& t = *main().Board.Cells.at(static_cast<std::size_t>(target)).Tile;
+      Panel& s = *main().Board.Cells.at(static_cast<std::size_t>(source)).Tile;
+      const bool takes = main().pGame.Enabled && s.DragMode == DragMode::Automatic && t.OnDragOver &&
+                         t.OnDragOver(t, s);
+      out << (takes ? "dropped" : "refused") << "\n";
+      if (takes) services_.dispatch([&] { t.OnDragDrop(t, s); });
+    } else if (verb == "param") {
+      // NAME=VALUE ... of the round parameters and the rating.
+      std::string assignment;
+      game::BoardModel& b = main().Board;
+      const std::map<std::string, std::int32_t*> names = {
+          {"level", &b.level}, {"pop", &b.pop},     {"penalty", &b.penalty}, {"good", &b.good},
+          {"bad", &b.bad},     {"word", &b.word},   {"start", &b.start},     {"delay", &b.delay},
+          {"clues", &b.CluesLeft}, {"cost", &b.ClueCost}};
+      while (args >> assignment) {
+        const auto eq = assignment.find('=');
+        const std::string name = assignment.substr(0, eq);
+        const int value = std::stoi(assignment.substr(eq + 1));
+        if (name == "rating")
+          main().Counter.Tag = value;
+        else if (name == "wanted")
+          b.WordsWanted = static_cast<std::uint16_t>(value);
+        else
+          *names.at(name) = value;
+      }
     } else if (verb == "getwords") {
       services_.dispatch([&] { main().GetWords(); });
     } else if (verb == "rating") {
@@ -379,6 +411,8 @@ class Session {
           << " Def=" << (o.Def.Checked ? "on" : "off") << " fixed=" << fixed << " Presets="
           << o.Presets.ItemIndex << " " << quoted(o.Presets.ItemIndex >= 0 ? o.Presets.Items[static_cast<std::size_t>(o.Presets.ItemIndex)] : "")
           << " tbSound=" << o.tbSound.position() << "\n";
+    } else if (what == "play") {
+      out << testing::DescribeBoard(main()) << "\n";
     } else if (what == "words") {
       for (const game::tWord& w : main().Board.RoundWords)
         out << quoted(w.Text) << " " << quoted(w.Definition) << "\n";

@@ -19,12 +19,16 @@
 //   set NAME VALUE         set a control of any window as the player would and run its handler:
 //                          a number for spin edits, track bars and radio groups (the item index),
 //                          on|off for check boxes, anything for radio buttons, the text for lists
+//   board ROWS             a board of play from its notation (see fixture_board.h)
+//   param NAME=VALUE ...   round parameters (level pop penalty good bad word start delay),
+//                          clues, cost (of a clue), rating, wanted (words asked for)
+//   drop TARGET SOURCE     drag tile SOURCE onto tile TARGET; prints dropped or refused
 //   getwords               pick the words of a round (GetWords)
 //   rating DELTA           change the rating (AddToRating)
 //   advance MS             move the clock on, firing the timers that fall due
 //   close                  close the main window from its title bar
 //   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
-//                          | options | words
+//                          | options | words | play
 //
 // Output of "print":
 //   window: one line per control of the main window:
@@ -42,6 +46,7 @@
 //   files: the files under the program folder, sorted, with their sizes.
 //   options: the options dialog's settings of a round.
 //   words: the words of the round with their definitions, one a line.
+//   play: the board in the notation of fixture_board.h, as the tiles show it.
 // The program folder is a fresh temporary folder; output names it "<dir>".
 #pragma once
 

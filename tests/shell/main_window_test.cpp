@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -27,6 +28,7 @@
 #include "game/options_form.h"
 #include "platform/form.h"
 #include "game/program.h"
+#include "fixture_board.h"
 #include "game/style_form.h"
 #include "shell/control_widgets.h"
 #include "shell/form_view.h"
@@ -296,6 +298,102 @@ class MainWindowTest : public QObject {
     QWidget* board_ = mainView().widgetOf(program_->frmMain->pGame);
     for (int n = 1; n <= board.CellCount; ++n)
       QVERIFY(board_->rect().contains(mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
+  }
+
+  // Drags with the mouse as a player makes them: press, move past the drag distance, release.
+  void drag(QWidget* from, QWidget* to) {
+    const QPoint start = from->rect().center();
+    const QPoint end = from->mapFrom(from->window(), to->mapTo(to->window(), to->rect().center()));
+    QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(from, start + QPoint(8, 8));
+    QTest::mouseMove(from, end);
+    QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, end);
+  }
+
+  void aMouseDragBetweenRedTilesSwapsThemAndScores() {
+    QTest::keyClick(&mainView(), Qt::Key_F2);
+    game::BoardModel& board = program_->frmMain->Board;
+    auto widget = [&](int n) { return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile); };
+    auto red = [&](int n) {
+      return board.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Red;
+    };
+    // A red tile and the red tile that shows its part.
+    int source = 0, target = 0;
+    for (int s = 1; s <= board.CellCount && !target; ++s)
+      for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
+        if (k != s && red(k) &&
+            board.Cells[static_cast<std::size_t>(k)].Tile->Caption == board.Cells[static_cast<std::size_t>(s)].HomeText)
+          source = s, target = k;
+    QVERIFY(target);
+    const int before = program_->frmMain->Rating();
+    const std::string shown = ruzoror::testing::DescribeBoard(*program_->frmMain);
+    drag(widget(source), widget(target));
+    QVERIFY(program_->frmMain->Rating() >= before + board.good);
+    QVERIFY(ruzoror::testing::DescribeBoard(*program_->frmMain) != shown);
+
+    // A green tile cannot be picked up.
+    int green = 0;
+    for (int n = 1; n <= board.CellCount && !green; ++n)
+      if (board.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Green &&
+          board.Cells[static_cast<std::size_t>(n)].Tile->Visible)
+        green = n;
+    int other = 0;
+    for (int n = 1; n <= board.CellCount && !other; ++n)
+      if (red(n)) other = n;
+    QVERIFY(green && other);
+    const std::string board1 = ruzoror::testing::DescribeBoard(*program_->frmMain);
+    const int rating = program_->frmMain->Rating();
+    drag(widget(green), widget(other));
+    drag(widget(other), widget(green));  // nor take a drop
+    QCOMPARE(ruzoror::testing::DescribeBoard(*program_->frmMain), board1);
+    QCOMPARE(program_->frmMain->Rating(), rating);
+  }
+
+  void aMoveThatCompletesAWordOnAFullBoardIsQuick() {
+    // 45 rows of 5 parts: the first fixed, the others red, swapped in pairs (2 and 3, 4 and 5).
+    std::string rows;
+    for (int row = 0; row < 45; ++row) {
+      const std::string p = std::string(1, static_cast<char>('A' + row % 26)) +
+                            static_cast<char>('K' + row / 26);
+      rows += (row ? " ; " : "") + p + "1* " + p + "2=" + p + "3 " + p + "3=" + p + "2 " + p +
+              "4=" + p + "5 " + p + "5=" + p + "4";
+    }
+    game::TfrmMain& main = *program_->frmMain;
+    ruzoror::testing::SetUpBoard(main, rows);
+    main.Board.good = 1;
+    main.Board.bad = -1;
+    main.Counter.Tag = 50;
+    services_->syncAll();
+    game::BoardModel& board = main.Board;
+    // The two red tiles of a row, in their order.
+    auto reds = [&](int row) {
+      std::vector<int> found;
+      for (int n = 1; n <= board.CellCount; ++n) {
+        const game::tTile& c = board.Cells[static_cast<std::size_t>(n)];
+        if (c.WordIndex == row && c.Tile->Font.Color == game::tileColors::Red) found.push_back(n);
+      }
+      return found;
+    };
+    auto widget = [&](int n) { return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile); };
+    QElapsedTimer clock;
+    std::vector<qint64> times;
+    for (int row = 0; row < 12; ++row) {
+      auto red = reds(row);
+      QCOMPARE(red.size(), std::size_t{4});
+      drag(widget(red[1]), widget(red[0]));  // parts 2 and 3 placed and merged
+      red = reds(row);
+      QCOMPARE(red.size(), std::size_t{2});
+      clock.start();
+      drag(widget(red[1]), widget(red[0]));  // parts 4 and 5: the word completes
+      times.push_back(clock.nsecsElapsed() / 1000);
+      QCOMPARE(board.WordsLeft, 44 - row);
+    }
+    QString all;
+    for (qint64 t : times) all += QString::number(t) + " ";
+    qInfo("moves: %s", qPrintable(all));
+    std::sort(times.begin(), times.end());
+    qInfo("A move completing a word (two merges) on a board of 45 words of 5 parts, with the "
+          "real widgets: median %lld us, slowest %lld us", times[times.size() / 2], times.back());
   }
 
   void theTwentyOneCellStylesLookDifferent() {
