@@ -12,7 +12,7 @@ RUZOROR_PACKAGES=(
   qt6-base-dev libgl-dev
   zlib1g-dev wordnet-base scowl
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
 )
 

@@ -78,10 +78,10 @@ struct BoardModel {
   std::int32_t word = 0;
   std::int32_t start = 0;
   std::int32_t delay = 0;
-  // What a clue costs. Five points: about a sixth of the neutral starting rating of 30, more
-  // than the one or two points a placed part earns early on, so a clue is a real price, yet one
-  // a player who is doing well can pay several times.
-  std::int32_t ClueCost = 5;
+  // What a clue costs. Two points: in a first round a placed part earns one (good), so a clue
+  // costs more than the part it places; yet the two points a finished three-part word brings
+  // make up for it, so a player with clues to spare can still see a round through with them.
+  std::int32_t ClueCost = 2;
 };
 
 }  // namespace ruzoror::game

@@ -227,7 +227,7 @@ TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
   EXPECT_EQ(b.CluesLeft, 0);
   EXPECT_EQ(main().mReveal->Caption, "Clue (No more)");
   EXPECT_FALSE(main().mReveal->Enabled);
-  EXPECT_GT(main().Rating(), afterOne - 5);
+  EXPECT_GT(main().Rating(), afterOne - 2);
   const std::string board = DescribeBoard(main());
   const int rating = main().Rating();
   main().Clue1->Click();  // the board menu's item stays enabled and does nothing
@@ -241,7 +241,7 @@ TEST_F(Play, AClueThatAlsoPlacesTheOtherTileScoresTwiceAndCostsOnce) {
   main().Board.WordsWanted = 10;  // no rising difficulty in the way
   main().Board.WordsLeft = 5;
   main().Clue1Click();
-  EXPECT_EQ(main().Rating(), 50 + 2 + 2 + 2 - 5);
+  EXPECT_EQ(main().Rating(), 50 + 2 + 2 + 2 - 2);
   EXPECT_EQ(DescribeBoard(main()), "CAT#");
 }
 
@@ -255,11 +255,11 @@ TEST_F(Play, CluesThatCannotBeGiven) {
     int cluesAfter;
     long ratingAfter;
   } table[] = {
-      {"the rating does not exceed the cost", "C* A=O T=G ; D* O=A G=T", 5, 2, 2, 5},
+      {"the rating does not exceed the cost", "C* A=O T=G ; D* O=A G=T", 2, 2, 2, 2},
       {"no clues left", "C* A=O T=G ; D* O=A G=T", 50, 0, 0, 50},
       {"no red tile in 99 picks: nothing charged or counted", "C* A* T*", 50, 2, 2, 50},
       {"the part is on no red tile: charged and counted, nothing moves", "C* A=X T=Y", 50, 2, 1,
-       45},
+       48},
   };
   for (const Case& c : table) {
     SetUpBoard(main(), c.board);

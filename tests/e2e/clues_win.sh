@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# A round played with the mouse and won with clues, in the real program under a virtual X server:
+# a mouse drag between tiles of the board changes the rating; with the "c999" marker in the
+# program folder, Clue (F11) places part after part until no red tile is left.
+#   clues_win.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
+set -u
+folder=$1
+wm_close=$2
+shots=${3:-}
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$folder"/. "$work"/
+: > "$work/c999"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+windows() { xdotool search --onlyvisible --name '^Ruzoror$' 2>/dev/null | sort -n; }
+wait_until() {
+  local tenths=$(($1 * 10))
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
+# Answers the message box standing over the main window with KEY: the box was made last. With no
+# window manager to give it the focus, it is given the focus first, as often as it takes.
+dismiss() {
+  for ((attempt = 0; attempt < 20; attempt++)); do
+    local box
+    box=$(windows | tail -n 1)
+    [ "$(windows | wc -l)" -ge 2 ] && xdotool windowfocus "$box" key "$1" 2>/dev/null
+    sleep 0.25
+    [ "$(windows | wc -l)" -eq 1 ] && return 0
+  done
+  return 1
+}
+one_window() { [ "$(windows | wc -l)" -eq 1 ]; }
+shoot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; }
+geometry() { xdotool getwindowgeometry "$main" | sed -n "s/.*$1: \([0-9]*\)[,x]\([0-9]*\).*/\1 \2/p"; }
+# The fraction of the window's pixels in the red of a movable tile (RGB 251,0,0).
+red_share() {
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage png:- 2>/dev/null |
+    convert png:- -fill black +opaque "rgb(251,0,0)" -fill white -opaque "rgb(251,0,0)" \
+      -format "%[fx:mean]" info:
+}
+# A checksum of the rating label at the bottom left of the window.
+rating_sum() {
+  import -window root -crop "40x22+$((left + 2))+$((top + height - 24))" +repage png:- 2>/dev/null | md5sum
+}
+
+[ -n "$shots" ] && mkdir -p "$shots"
+cd "$work" || exit 1
+./ruzoror &
+pid=$!
+wait_until 30 two_windows || fail "no start-up question"
+dismiss Escape || fail "the start-up question did not close"  # "No"
+wait_until 10 one_window || fail "the start-up question did not close"
+main=$(windows)
+# The word lists are read once the question is answered; a key pressed meanwhile is handled
+# while they are read, before any list is chosen.
+sleep 1
+xdotool windowfocus "$main" key F2
+wait_until 10 two_windows || fail "no round"
+shoot drag_help
+dismiss Return || fail "the drag help did not close"
+sleep 0.5
+read -r left top < <(geometry Position)
+read -r width height < <(geometry Geometry)
+[ "$height" -gt 400 ] || fail "no board"
+shoot round
+
+# Tiles stand in rows 222 pixels wide from 10 pixels in; rows are a tile's height plus 2 apart.
+# The tile height comes from the screen's work area, as the program computes it.
+screen_height=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+tile=$(((screen_height - 200) / 15))
+menu=$((height - 48 - (tile + 2) * 10 - 38))  # what the window adds above the board's client
+menu=$(( menu < 0 ? 0 : menu ))
+changed=no
+before=$(rating_sum)
+for row in 0 2 4 6 8; do
+  for x in 120 200; do
+    y1=$((top + menu + 10 + row * (tile + 2) + tile / 2))
+    y2=$((y1 + tile + 2))
+    xdotool mousemove $((left + 3 + x)) "$y1" mousedown 1
+    xdotool mousemove $((left + 3 + x + 6)) $((y1 + 6)) sleep 0.1
+    xdotool mousemove $((left + 3 + x)) "$y2" sleep 0.1 mouseup 1
+    sleep 0.3
+    if [ "$(rating_sum)" != "$before" ]; then changed=yes; break 2; fi
+  done
+done
+[ "$changed" = yes ] || fail "no mouse drag changed the rating"
+shoot after_drag
+
+# Clues until nothing is red.
+for ((clue = 0; clue < 60; clue++)); do
+  share=$(red_share)
+  [ "$share" = 0 ] && break
+  xdotool windowfocus "$main" key F11
+  sleep 0.15
+done
+[ "$(red_share)" = 0 ] || fail "red tiles are left after $clue clues"
+shoot won
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+
+"$wm_close" "$main"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until 10 ended || fail "the program did not end when its window was closed"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: a mouse drag changed the rating, $clue clues left no red tile, closed with status 0"
