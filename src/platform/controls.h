@@ -47,6 +47,13 @@ class Control {
   const std::vector<Control*>& children() const { return children_; }
   // Front-most last: the order in which siblings are stacked.
   void BringToFront();
+  // Enabled, and so are all the controls it stands on: a disabled panel takes no input for
+  // anything on it.
+  bool EnabledWithParents() const {
+    for (const Control* c = this; c; c = c->parent_)
+      if (!c->Enabled) return false;
+    return true;
+  }
   // Places the aligned children (and theirs) inside this control's client area: top, bottom,
   // left and right ones along the edges in that order, then the client-aligned one in what is
   // left. Children with Align::None keep their place.

@@ -119,7 +119,9 @@ void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && panel_.DragMode == DragMode::Automatic) {
+  // The window may not show yet that the game has disabled the board for a move under way.
+  if (event->button() == Qt::LeftButton && panel_.DragMode == DragMode::Automatic &&
+      panel_.EnabledWithParents()) {
     pressed_ = true;
     pressPos_ = event->pos();
     return;
@@ -178,7 +180,7 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (dragging_) {
     PanelWidget* target = dropTargetAt(event->globalPosition().toPoint());
     endDrag();
-    if (target) {
+    if (target && panel_.EnabledWithParents()) {
       platform::Panel& targetPanel = target->panel_;
       services_.dispatch([this, &targetPanel] {
         // The handlers are looked up again: the game may have moved them meanwhile.
