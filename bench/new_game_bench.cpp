@@ -6,27 +6,17 @@
 
 #include <memory>
 
-#include "game/main_form.h"
-#include "game/options_form.h"
-#include "game/program.h"
-#include "platform/memory/memory_services.h"
+#include "bundled_game.h"
 
 using namespace ruzoror;
 
 namespace {
 
-struct Game {
-  platform::MemoryServices services;
-  std::unique_ptr<game::Program> program;
+struct Game : bench::BundledGame {
   Game() {
-    services.ExecutablePath = std::string(RUZOROR_PROGRAM_DIR) + "/ruzoror";
-    program = std::make_unique<game::Program>(services);
-    program->Start();
-    program->ShowMainWindow();
-    services.IdleStep = 0;
-    program->fo->nWords.setValue(45);
-    program->fo->Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
-    program->frmMain->New1Click();
+    fo().nWords.setValue(45);
+    fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+    main().New1Click();
     services.Log.clear();
   }
 };

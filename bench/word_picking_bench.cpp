@@ -4,25 +4,14 @@
 
 #include <memory>
 
-#include "game/main_form.h"
-#include "game/options_form.h"
-#include "game/program.h"
-#include "platform/memory/memory_services.h"
+#include "bundled_game.h"
 
 using namespace ruzoror;
 
 namespace {
 
-struct Game {
-  platform::MemoryServices services;
-  std::unique_ptr<game::Program> program;
-  Game() {
-    services.ExecutablePath = std::string(RUZOROR_PROGRAM_DIR) + "/ruzoror";
-    program = std::make_unique<game::Program>(services);
-    program->Start();
-    program->ShowMainWindow();
-    program->fo->nWords.setValue(45);
-  }
+struct Game : bench::BundledGame {
+  Game() { fo().nWords.setValue(45); }
 };
 
 Game& game() {

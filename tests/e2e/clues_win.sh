@@ -9,39 +9,12 @@ wm_close=$2
 shots=${3:-}
 
 work=$(mktemp -d)
+pid=
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$folder"/. "$work"/
 : > "$work/c999"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-windows() { xdotool search --onlyvisible --name '^Ruzoror$' 2>/dev/null | sort -n; }
-wait_until() {
-  local tenths=$(($1 * 10))
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
-# Answers the message box standing over the main window with KEY: the box was made last. With no
-# window manager to give it the focus, it is given the focus first, as often as it takes.
-dismiss() {
-  for ((attempt = 0; attempt < 20; attempt++)); do
-    local box
-    box=$(windows | tail -n 1)
-    [ "$(windows | wc -l)" -ge 2 ] && xdotool windowfocus "$box" key "$1" 2>/dev/null
-    sleep 0.25
-    [ "$(windows | wc -l)" -eq 1 ] && return 0
-  done
-  return 1
-}
-one_window() { [ "$(windows | wc -l)" -eq 1 ]; }
-shoot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; }
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/driving.sh"
 geometry() { xdotool getwindowgeometry "$main" | sed -n "s/.*$1: \([0-9]*\)[,x]\([0-9]*\).*/\1 \2/p"; }
 # The fraction of the window's pixels in the red of a movable tile (RGB 251,0,0).
 red_share() {
@@ -56,19 +29,8 @@ rating_sum() {
 
 [ -n "$shots" ] && mkdir -p "$shots"
 cd "$work" || exit 1
-./ruzoror &
-pid=$!
-wait_until 30 two_windows || fail "no start-up question"
-dismiss Escape || fail "the start-up question did not close"  # "No"
-wait_until 10 one_window || fail "the start-up question did not close"
-main=$(windows)
-# The word lists are read once the question is answered; a key pressed meanwhile is handled
-# while they are read, before any list is chosen.
-sleep 1
-xdotool windowfocus "$main" key F2
-wait_until 10 two_windows || fail "no round"
-shoot drag_help
-dismiss Return || fail "the drag help did not close"
+start_program ./ruzoror
+new_game
 sleep 0.5
 read -r left top < <(geometry Position)
 read -r width height < <(geometry Geometry)
@@ -108,10 +70,5 @@ done
 shoot won
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
-"$wm_close" "$main"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_until 10 ended || fail "the program did not end when its window was closed"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_program
 echo "PASS: a mouse drag changed the rating, $clue clues left no red tile, closed with status 0"

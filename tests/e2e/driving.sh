@@ -1,0 +1,72 @@
+# Driving the real program under a virtual X server with xdotool, as a player would. Sourced by
+# the end-to-end tests, which set `shots` (a folder for screenshots, or empty) and `pid`.
+
+fail() {
+  echo "FAIL: $*" >&2
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Visible top-level windows titled exactly "Ruzoror" (the main window and its message boxes),
+# oldest first.
+windows() { xdotool search --onlyvisible --name '^Ruzoror$' 2>/dev/null | sort -n; }
+two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
+one_window() { [ "$(windows | wc -l)" -eq 1 ]; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
+wait_until() {
+  local tenths=$(($1 * 10))
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Answers the message box standing over the main window with KEY: the box was made last. With no
+# window manager to give it the focus, it is given the focus first, as often as it takes.
+dismiss() {
+  for ((attempt = 0; attempt < 20; attempt++)); do
+    local box
+    box=$(windows | tail -n 1)
+    two_windows && xdotool windowfocus "$box" key "$1" 2>/dev/null
+    sleep 0.25
+    one_window && return 0
+  done
+  return 1
+}
+
+shoot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png"; }
+
+# The program's start: the splash takes six seconds, then the news question stands over the main
+# window and is answered "No". Sets `main` to the main window.
+start_program() {
+  "$1" &
+  pid=$!
+  wait_until 30 two_windows || fail "no main window with the start-up question"
+  shoot question
+  dismiss Escape || fail "the start-up question did not close"
+  main=$(windows)
+  # The word lists are read once the question is answered; a key pressed meanwhile is handled
+  # while they are read, before any list is chosen.
+  sleep 1
+}
+
+# New Game: the first round comes with a word on how to drag; then the board is there.
+new_game() {
+  xdotool windowfocus "$main" key F2
+  wait_until 10 two_windows || fail "no round: the drag help did not come"
+  shoot drag_help
+  dismiss Return || fail "the drag help did not close"
+}
+
+# Closing the main window ends the program with status 0.
+close_program() {
+  "$wm_close" "$main"
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_until 10 ended || fail "the program did not end when its window was closed"
+  wait "$pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
