@@ -1,4 +1,5 @@
-// Word-list speed and memory, each printed as a ratio measured in this one run:
+// Word-list speed and memory, each printed as a ratio measured in this one run (of the fastest
+// of five repetitions each):
 //   LoadList of a plain 64 MiB list        / reading the same file into memory   (at most 1.25)
 //   LoadList of the same list as a ZIP     / zlib's raw inflate of its member     (at most 1.10)
 //   RandomEntry on the 64 MiB list         / RandomEntry on a 1 MiB list          (at most 1.5)
@@ -129,9 +130,14 @@ void RandomEntrySmall(benchmark::State& state) {
 class Collector : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> seconds;
+  // The fastest of the repetitions: on a shared machine the others measure its neighbours too.
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const double t = run.GetAdjustedRealTime();
+      auto [it, added] = seconds.emplace(run.run_name.function_name, t);
+      if (!added && t < it->second) it->second = t;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -163,13 +169,16 @@ int main(int argc, char** argv) {
   platform::writeFile((mediumDir / "medium.DICT").string(), makeList(16u << 20, 3));
   f.medium = std::make_unique<tDictionary>(f.services, f.random, mediumDir.string(), nullptr, 1);
 
-  benchmark::RegisterBenchmark("ReadFile/plain64MiB", ReadFilePlain)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("LoadList/plain64MiB", LoadListPlain)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("Inflate/zip64MiB", InflateOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("LoadList/zip64MiB", LoadListZip)->Unit(benchmark::kMillisecond)->MinTime(2);
-  benchmark::RegisterBenchmark("RandomEntry/1MiB", RandomEntrySmall)->MinTime(1);
-  benchmark::RegisterBenchmark("RandomEntry/16MiB", RandomEntryMedium)->MinTime(1);
-  benchmark::RegisterBenchmark("RandomEntry/64MiB", RandomEntryBig)->MinTime(1);
+  auto measure = [](const char* name, void (*f)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, f)->Repetitions(5)->MinTime(0.5);
+  };
+  measure("ReadFile/plain64MiB", ReadFilePlain)->Unit(benchmark::kMillisecond);
+  measure("LoadList/plain64MiB", LoadListPlain)->Unit(benchmark::kMillisecond);
+  measure("Inflate/zip64MiB", InflateOnly)->Unit(benchmark::kMillisecond);
+  measure("LoadList/zip64MiB", LoadListZip)->Unit(benchmark::kMillisecond);
+  measure("RandomEntry/1MiB", RandomEntrySmall);
+  measure("RandomEntry/16MiB", RandomEntryMedium);
+  measure("RandomEntry/64MiB", RandomEntryBig);
   benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);

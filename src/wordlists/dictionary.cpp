@@ -98,26 +98,26 @@ ListText DecodeList(std::string bytes) {
     list.Text = std::move(bytes);
     return list;
   }
+  // An archive's text gets a line end in front and behind, so that its first and last entries
+  // are found like any other.
+  static constexpr std::string_view LineEnd = "\r\n";
   ExtractResult extracted;
   if (first == ScrambledMarker) {
     auto archive = Unscramble(std::move(bytes));
     if (archive) {
-      extracted = ExtractWordList(*archive, 4);
+      extracted = ExtractWordList(*archive, LineEnd, LineEnd);
     } else {
       // Too short to have been scrambled: a list that does not unpack.
       extracted.Code = zipStatus::NoDicts;
       extracted.Message = "No Dicts in ZIP";
     }
   } else {
-    extracted = ExtractWordList(bytes, 4);
-    bytes = std::string();  // the archive's bytes go before the text grows
+    extracted = ExtractWordList(bytes, LineEnd, LineEnd);
   }
+  bytes = std::string();
   list.Code = extracted.Code;
   list.Message = std::move(extracted.Message);
-  list.Text = std::move(extracted.Text);
-  // Within the capacity reserved for it: the text is not copied again.
-  list.Text.insert(0, "\r\n");
-  list.Text.append("\r\n");
+  list.Text = extracted.Code == zipStatus::Ok ? std::move(extracted.Text) : "\r\n\r\n";
   return list;
 }
 

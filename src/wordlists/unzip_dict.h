@@ -13,7 +13,9 @@ namespace ruzoror::wordlists {
 // whole first member lies within it.
 std::optional<ZipMember> FindFirstMember(std::string_view archive);
 
-// The text of the archive's first member, with the reader's status code and message.
-ExtractResult ExtractWordList(std::string_view archive, std::size_t spare = 0);
+// The text of the archive's first member, with the reader's status code and message; `before`
+// and `after` go around a text that is read (see InflateMember).
+ExtractResult ExtractWordList(std::string_view archive, std::string_view before = {},
+                              std::string_view after = {});
 
 }  // namespace ruzoror::wordlists

@@ -40,9 +40,9 @@ struct ExtractResult {
   std::string Text;  // empty whenever Code is not 0
 };
 
-// The member's content. `spare` extra bytes of capacity are reserved in the text, so that a
-// caller can add a few bytes around it without copying it again.
+// The member's content. A caller that wants a few bytes around it (a list's line ends) passes
+// them as `before` and `after`: the text is then made in one piece, never copied again.
 ExtractResult InflateMember(std::string_view archive, const ZipMember& member,
-                            std::size_t spare = 0);
+                            std::string_view before = {}, std::string_view after = {});
 
 }  // namespace ruzoror::wordlists
