@@ -288,7 +288,15 @@ void TfrmMain::About2Click() { program_.frmAbout->ShowModal(); }
 
 void TfrmMain::pGameDblClick() { New1Click(); }
 
-void TfrmMain::Styles1Click() { program_.frmStyle->ShowModal(); }
+void TfrmMain::Styles1Click() {
+  // The samples preview the styles in the current tile colour.
+  TfrmStyle& style = *program_.frmStyle;
+  for (const auto& sample : style.Samples)
+    if (sample) sample->Color = pCopy.Color;
+  for (Panel* button : {&style.Panel23, &style.pFont, &style.pColor, &style.Panel22})
+    button->Color = pCopy.Color;
+  style.ShowModal();
+}
 
 
 void TfrmMain::mHintsClick() {

@@ -43,7 +43,7 @@ void Program::Start() {
   Forms.push_back(frmBG.get());
   frmNews = std::make_unique<TfrmNews>(services);
   Forms.push_back(frmNews.get());
-  frmStyle = std::make_unique<TfrmStyle>(services);
+  frmStyle = std::make_unique<TfrmStyle>(*this);
   Forms.push_back(frmStyle.get());
 }
 

@@ -1,5 +1,7 @@
 #include "game/style_form.h"
 
+#include "game/main_form.h"
+#include "game/program.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -41,7 +43,10 @@ constexpr int GridTops[3] = {10, 42, 74};
 constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
 }  // namespace
 
-TfrmStyle::TfrmStyle(Services& services) : Form(services, "frmStyle") {
+// The tiles that take a style at once: enough for every board (45 rows of at most 5 cells).
+constexpr int StyledTiles = 240;
+
+TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), program_(program) {
   Caption = "Styles";
   BorderStyle = FormBorder::Dialog;
   HasMinimizeButton = false;
@@ -67,6 +72,7 @@ TfrmStyle::TfrmStyle(Services& services) : Form(services, "frmStyle") {
       sample->Height = 25;
       sample->Caption = "W";
       sample->Font = {"Tahoma", 13, true, false, colors::Maroon};
+      sample->OnClick = [this, panel = sample.get()] { panel21Click(*panel); };
       Samples[static_cast<std::size_t>(n)] = std::move(sample);
     }
   }
@@ -88,6 +94,40 @@ TfrmStyle::TfrmStyle(Services& services) : Form(services, "frmStyle") {
     b.panel.BevelWidth = 2;
     b.panel.Color = 0xBBDDCC;
     b.panel.Font = {"Tahoma", 11, false, false, 0x008000};
+  }
+  pColor.OnClick = [this] { pColorClick(); };
+  pFont.OnClick = [this] { pFontClick(); };
+  Panel23.OnClick = [this] { Panel23Click(); };
+}
+
+void TfrmStyle::panel21Click(const Panel& sample) {
+  TfrmMain& main = *program_.frmMain;
+  CopyCellStyle(sample, main.pCopy);
+  for (int n = 1; n <= StyledTiles; ++n)
+    CopyCellStyle(sample, *main.Board.Cells[static_cast<std::size_t>(n)].Tile);
+}
+
+void TfrmStyle::pColorClick() {
+  const auto color = services().chooseColor(pColor.Color);
+  if (!color) return;
+  TfrmMain& main = *program_.frmMain;
+  pColor.Color = pFont.Color = main.pCopy.Color = *color;
+  for (int n = 1; n <= StyledTiles; ++n) main.Board.Cells[static_cast<std::size_t>(n)].Tile->Color = *color;
+}
+
+void TfrmStyle::pFontClick() {
+  const auto font = services().chooseFont(FontDialogFont);
+  if (!font) return;
+  FontDialogFont = *font;
+  TfrmMain& main = *program_.frmMain;
+  pFont.Font = pColor.Font = main.pCopy.Font = *font;
+  // A tile's font colour is its play state: the tiles take the rest of the font only.
+  for (int n = 1; n <= StyledTiles; ++n) {
+    platform::Font& tileFont = main.Board.Cells[static_cast<std::size_t>(n)].Tile->Font;
+    tileFont.Name = font->Name;
+    tileFont.Size = font->Size;
+    tileFont.Bold = font->Bold;
+    tileFont.Italic = font->Italic;
   }
 }
 

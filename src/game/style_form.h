@@ -11,9 +11,11 @@
 
 namespace ruzoror::game {
 
+class Program;
+
 class TfrmStyle : public platform::Form {
  public:
-  explicit TfrmStyle(platform::Services& services);
+  explicit TfrmStyle(Program& program);
 
   // Samples 1..21 by number; element 0 is unused. Sample 21 is spelt `panel21`.
   std::array<std::unique_ptr<platform::Panel>, 22> Samples;
@@ -24,6 +26,18 @@ class TfrmStyle : public platform::Form {
 
   // The sample whose name is `name` ignoring case ("PANEL5" is `Panel5`), or none.
   platform::Panel* SampleNamed(const std::string& name) const;
+
+  // The font the font dialog starts from: the one last chosen in it.
+  platform::Font FontDialogFont{"MS Sans Serif", 11, false, false, platform::colors::Black};
+
+  // A sample clicked: its cell style goes to the template tile and the tiles of the board.
+  void panel21Click(const platform::Panel& sample);
+  void pColorClick();
+  void pFontClick();
+  void Panel23Click() {}
+
+ private:
+  Program& program_;
 };
 
 // Copies a sample's bevels and border to a panel: the five properties that make a cell style.

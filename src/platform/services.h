@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/timer.h"
@@ -70,6 +71,11 @@ class Services : public TimerDriver {
   // The area a maximised window may use (work area) and the whole screen, in pixels.
   virtual Size workArea() = 0;
   virtual Size screenSize() = 0;
+
+  // The platform's colour and font dialogs, starting from `initial`; nothing when the player
+  // cancels. The font dialog leaves the font's colour as it was.
+  virtual std::optional<Color> chooseColor(Color initial) = 0;
+  virtual std::optional<Font> chooseFont(const Font& initial) = 0;
 
   // Whether `bytes` hold a bitmap picture that can be shown.
   virtual bool isBitmap(const std::string& bytes) = 0;

@@ -1,7 +1,9 @@
 #include "shell/qt_services.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QFontDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -157,6 +159,27 @@ Size QtServices::workArea() {
 Size QtServices::screenSize() {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   return {screen.width(), screen.height()};
+}
+
+std::optional<Color> QtServices::chooseColor(Color initial) {
+  syncAll();
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+  if (!chosen.isValid()) return std::nullopt;
+  return rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<Font> QtServices::chooseFont(const Font& initial) {
+  syncAll();
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, toQFont(initial), QApplication::activeWindow());
+  if (!ok) return std::nullopt;
+  Font font = initial;
+  font.Name = chosen.family().toStdString();
+  font.Size = chosen.pixelSize() > 0 ? chosen.pixelSize()
+                                     : static_cast<int>(chosen.pointSizeF() * 96 / 72 + 0.5);
+  font.Bold = chosen.bold();
+  font.Italic = chosen.italic();
+  return font;
 }
 
 bool QtServices::isBitmap(const std::string& bytes) {

@@ -121,6 +121,29 @@ void MemoryServices::waveOutSetVolume(std::uint32_t volume) {
   VolumeSetAt.push_back(Now);
 }
 
+std::optional<Color> MemoryServices::chooseColor(Color initial) {
+  std::optional<Color> chosen;
+  if (!colors_.empty()) {
+    chosen = colors_.front();
+    colors_.pop_front();
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "color dialog from 0x%06X -> ", initial);
+  Log.push_back(text + (chosen ? std::to_string(*chosen) : std::string("cancelled")));
+  return chosen;
+}
+
+std::optional<Font> MemoryServices::chooseFont(const Font& initial) {
+  std::optional<Font> chosen;
+  if (!fonts_.empty()) {
+    chosen = fonts_.front();
+    fonts_.pop_front();
+  }
+  Log.push_back("font dialog from " + initial.Name + "/" + std::to_string(initial.Size) + " -> " +
+                (chosen ? chosen->Name + "/" + std::to_string(chosen->Size) : "cancelled"));
+  return chosen;
+}
+
 bool MemoryServices::isBitmap(const std::string& bytes) {
   return bytes.size() >= 26 && bytes[0] == 'B' && bytes[1] == 'M';
 }

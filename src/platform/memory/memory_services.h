@@ -30,6 +30,9 @@ class MemoryServices : public Services {
   void closeNextModal(int result, std::function<void(Form&)> action = {}) {
     modalClosings_.push_back({result, std::move(action)});
   }
+  // What the next colour or font dialog returns; without one scripted, it is cancelled.
+  void answerColorDialog(std::optional<platform::Color> color) { colors_.push_back(color); }
+  void answerFontDialog(std::optional<Font> font) { fonts_.push_back(std::move(font)); }
   // Moves the clock forward, firing every timer whose interval passes, in time order.
   void advance(std::uint32_t milliseconds);
   // How far the clock moves each time the game lets pending messages run (default 1 ms), so
@@ -79,6 +82,8 @@ class MemoryServices : public Services {
   void shellOpen(const std::string& target) override { Log.push_back("shell open " + target); }
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
+  std::optional<platform::Color> chooseColor(platform::Color initial) override;
+  std::optional<Font> chooseFont(const Font& initial) override;
   bool isBitmap(const std::string& bytes) override;
   std::string executablePath() override { return ExecutablePath; }
   void timerChanged(Timer& timer) override;
@@ -93,6 +98,8 @@ class MemoryServices : public Services {
 
   std::deque<MsgResult> answers_;
   std::deque<ModalClosing> modalClosings_;
+  std::deque<std::optional<platform::Color>> colors_;
+  std::deque<std::optional<Font>> fonts_;
   std::vector<Form*> visible_;
   std::vector<Timer*> timers_;  // in creation order: equal due times fire in this order
   std::map<const Timer*, std::uint64_t> due_;

@@ -1,0 +1,81 @@
+// The styles dialog: a sample's cell style, the tile colour and the tile font reach the template
+// tile and the tiles of the board at once, and never the tiles' play colours.
+#include <gtest/gtest.h>
+
+#include "fixture_board.h"
+#include "game/style_form.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+
+namespace {
+
+class Styles : public ruzoror::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    start();
+    ruzoror::testing::SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+    takeLog();
+  }
+  game::TfrmStyle& style() { return *program->frmStyle; }
+  Panel& tile(int n) { return *main().Board.Cells[static_cast<std::size_t>(n)].Tile; }
+};
+
+}  // namespace
+
+TEST_F(Styles, ClickingASampleGivesItsStyleToTheTemplateAndEveryTile) {
+  const Panel& sample = *style().SampleNamed("Panel16");  // raised, raised, 1, single, 2
+  sample.OnClick();
+  for (const Panel* p : {&main().pCopy, &tile(1), &tile(4), &tile(200)}) {
+    EXPECT_EQ(p->BevelInner, Bevel::Raised);
+    EXPECT_EQ(p->BevelOuter, Bevel::Raised);
+    EXPECT_EQ(p->BevelWidth, 1);
+    EXPECT_EQ(p->BorderStyle, BorderStyle::Single);
+    EXPECT_EQ(p->BorderWidth, 2);
+  }
+  // Tiles set up later take it from the template.
+  ruzoror::testing::SetUpBoard(main(), "X* Y=Z Z=Y");
+  EXPECT_EQ(tile(2).BorderStyle, BorderStyle::Single);
+}
+
+TEST_F(Styles, AChosenColourRecoloursTheTilesAndKeepsTheirStates) {
+  services.answerColorDialog(std::nullopt);
+  style().pColor.OnClick();
+  EXPECT_EQ(tile(1).Color, colors::ButtonFace) << "cancelled: nothing changes";
+  services.answerColorDialog(0x00FFEE);
+  style().pColor.OnClick();
+  for (const Panel* p : {&main().pCopy, &style().pColor, &style().pFont, &tile(1), &tile(2)})
+    EXPECT_EQ(p->Color, 0x00FFEEu);
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
+  EXPECT_EQ(tile(2).Font.Color, game::tileColors::Red);
+  EXPECT_EQ(takeLog().size(), 2u);
+}
+
+TEST_F(Styles, AChosenFontChangesTheLettersButNotTheirColours) {
+  const Font chosen{"Courier New", 18, false, true, colors::Black};
+  services.answerFontDialog(chosen);
+  style().pFont.OnClick();
+  EXPECT_EQ(main().pCopy.Font, chosen);
+  EXPECT_EQ(style().pFont.Font, chosen);
+  for (int n : {1, 2}) {
+    EXPECT_EQ(tile(n).Font.Name, "Courier New");
+    EXPECT_EQ(tile(n).Font.Size, 18);
+    EXPECT_TRUE(tile(n).Font.Italic);
+    EXPECT_FALSE(tile(n).Font.Bold);
+  }
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
+  EXPECT_EQ(tile(2).Font.Color, game::tileColors::Red);
+  // The dialog opens next time with the font last chosen in it.
+  style().pFont.OnClick();
+  EXPECT_EQ(takeLog().back(), "font dialog from Courier New/18 -> cancelled");
+}
+
+TEST_F(Styles, TheDialogShowsItsSamplesInTheTileColour) {
+  main().pCopy.Color = 0x123456;
+  main().Styles1Click();
+  EXPECT_EQ(style().SampleNamed("panel21")->Color, 0x123456u);
+  EXPECT_EQ(style().Panel22.Color, 0x123456u);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"modal frmStyle -> 2"});
+}
