@@ -34,5 +34,6 @@ void GetWords(benchmark::State& state, int preset) {
 
 BENCHMARK_CAPTURE(GetWords, 45 words of 8 letters, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(GetWords, 45 words of 5 letters, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(GetWords, failing after 5001 draws (25 letters), 35)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GetWords, failing after 5001 draws(25 letters), 35)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

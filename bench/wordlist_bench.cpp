@@ -35,15 +35,15 @@ struct Fixture {
   ZipMember member;
   platform::MemoryServices services;
   platform::Random random;
-  std::unique_ptr<tDictionary> big;    // "big" (plain), "big zip"
-  std::unique_ptr<tDictionary> small;  // 1 MiB
+  std::unique_ptr<tDictionary> big;     // "big" (plain), "big zip"
+  std::unique_ptr<tDictionary> small;   // 1 MiB
   std::unique_ptr<tDictionary> medium;  // 16 MiB: past the caches, a quarter of the big one
 };
 Fixture* fixture = nullptr;
 
 // Entries of realistic shape: a word and a few senses, about 110 bytes a line.
 std::string makeList(std::size_t bytes, unsigned seed) {
-  static const char* words[] = {"quick", "brown", "lazy", "river", "stone", "green", "light",
+  static const char* words[] = {"quick", "brown", "lazy",  "river", "stone", "green", "light",
                                 "under", "music", "paper", "north", "sweet", "ocean", "table"};
   std::string text;
   text.reserve(bytes + 256);
@@ -188,10 +188,12 @@ int main(int argc, char** argv) {
   auto ratio = [&](const char* what, const char* a, const char* b, double limit) {
     if (!s.count(a) || !s.count(b)) return;
     const double r = s[a] / s[b];
-    std::printf("%-58s %6.3f  (at most %.2f: %s)\n", what, r, limit, r <= limit ? "met" : "NOT MET");
+    std::printf("%-58s %6.3f  (at most %.2f: %s)\n", what, r, limit,
+                r <= limit ? "met" : "NOT MET");
   };
   std::printf("\nRatios measured in this run:\n");
-  ratio("LoadList plain / reading the file into memory", "LoadList/plain64MiB", "ReadFile/plain64MiB", 1.25);
+  ratio("LoadList plain / reading the file into memory", "LoadList/plain64MiB",
+        "ReadFile/plain64MiB", 1.25);
   ratio("LoadList ZIP / raw inflate of the member", "LoadList/zip64MiB", "Inflate/zip64MiB", 1.10);
   ratio("RandomEntry 64 MiB / RandomEntry 1 MiB", "RandomEntry/64MiB", "RandomEntry/1MiB", 1.5);
   // Once the text is past the caches a draw costs the same whatever the size: it touches one

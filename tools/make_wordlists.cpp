@@ -70,13 +70,15 @@ std::string lower(std::string s) {
 
 bool hasTwoCapitalsInARow(const std::string& s) {
   for (std::size_t i = 1; i < s.size(); ++i)
-    if (std::isupper(static_cast<unsigned char>(s[i - 1])) && std::isupper(static_cast<unsigned char>(s[i])))
+    if (std::isupper(static_cast<unsigned char>(s[i - 1])) &&
+        std::isupper(static_cast<unsigned char>(s[i])))
       return true;
   return false;
 }
 
 bool hasCapital(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+  return std::any_of(s.begin(), s.end(),
+                     [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
 }
 
 // ^[a-z]+( [a-z]+)*$
@@ -92,7 +94,9 @@ bool lettersAndSingleBlanks(const std::string& s) {
   return true;
 }
 
-bool usedLength(std::size_t n) { return (n >= 4 && n <= 16) || n == 20 || n == 25; }
+bool usedLength(std::size_t n) {
+  return (n >= 4 && n <= 16) || n == 20 || n == 25;
+}
 
 std::string cleanWord(std::string word) {
   for (const char* marker : {"(a)", "(p)", "(ip)"}) {
@@ -164,7 +168,8 @@ const char* ScowlNotice =
     "; Copyright 2000-2011 by Kevin Atkinson\r\n"
     "; Permission to use, copy, modify, distribute and sell these word lists, the associated\r\n"
     "; scripts, the output created from the scripts, and its documentation for any purpose is\r\n"
-    "; hereby granted without fee, provided that the above copyright notice appears in all copies\r\n"
+    "; hereby granted without fee, provided that the above copyright notice appears in all "
+    "copies\r\n"
     "; and that both that copyright notice and this permission notice appear in supporting\r\n"
     "; documentation. Kevin Atkinson makes no representations about the suitability of this\r\n"
     "; array for any purpose. It is provided \"as is\" without express or implied warranty.\r\n";
@@ -237,11 +242,13 @@ int main(int argc, char** argv) {
                                          [&](const std::string& w) { return lower(w) == key; });
           if (form == synset.words.end() || hasTwoCapitalsInARow(*form)) continue;
           const bool proper = hasCapital(*form);
-          if (proper && part.tag[1] == 'N' && (synset.lexFile == NounAnimal || synset.lexFile == NounPlant))
+          if (proper && part.tag[1] == 'N' &&
+              (synset.lexFile == NounAnimal || synset.lexFile == NounPlant))
             continue;  // a genus or species name
           Lemma& lemma = lemmas[key];
           if (lemma.headword.empty()) lemma.headword = *form;
-          lemma.senses.push_back({std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
+          lemma.senses.push_back(
+              {std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
           ++kept;
         }
       }
@@ -274,13 +281,15 @@ int main(int argc, char** argv) {
 
     using namespace ruzoror::wordlists;
     writeFile((out / "English.DICT").string(), PackList(english, "English.txt"));
-    writeFile((out / "English - Common.DICT").string(), PackList(commonList, "English - Common.txt"));
+    writeFile((out / "English - Common.DICT").string(),
+              PackList(commonList, "English - Common.txt"));
     writeFile((out / "English - Phrases.DICT").string(), phrases);
     writeFile((out / "English - People and Places.DICT").string(),
               ScrambleArchive(PackList(people, "English - People and Places.txt")));
-    std::printf("English %zu, English - Common %zu, English - Phrases %zu, "
-                "English - People and Places %zu entries\n",
-                counts[0], counts[1], counts[2], counts[3]);
+    std::printf(
+        "English %zu, English - Common %zu, English - Phrases %zu, "
+        "English - People and Places %zu entries\n",
+        counts[0], counts[1], counts[2], counts[3]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make-wordlists: " << error.what() << "\n";

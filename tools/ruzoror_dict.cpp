@@ -32,7 +32,8 @@ namespace {
 constexpr int Tries = 10;
 
 int usage() {
-  std::cerr << "usage: ruzoror-dict pack IN OUT | scramble IN OUT | text FILE | parse | check FILE\n";
+  std::cerr
+      << "usage: ruzoror-dict pack IN OUT | scramble IN OUT | text FILE | parse | check FILE\n";
   return 2;
 }
 
@@ -82,7 +83,9 @@ int check(const std::string& path) {
   });
 
   std::cout << "file: " << path << "\n";
-  std::cout << "text: " << text.size() << " bytes" << (text.size() < MinActiveText ? " (under 1000: no entries can be drawn)" : "") << "\n";
+  std::cout << "text: " << text.size() << " bytes"
+            << (text.size() < MinActiveText ? " (under 1000: no entries can be drawn)" : "")
+            << "\n";
   std::cout << "entries: " << entries << "\n";
   std::cout << "lines over " << MaxLineLength << " bytes: " << longLines << "\n";
   if (lineFeedsAlone)
@@ -98,7 +101,8 @@ int check(const std::string& path) {
     }
   }
   std::cout << "duplicated headwords: " << duplicated;
-  for (const auto& w : duplicateExamples) std::cout << (&w == &duplicateExamples[0] ? " (" : ", ") << w;
+  for (const auto& w : duplicateExamples)
+    std::cout << (&w == &duplicateExamples[0] ? " (" : ", ") << w;
   std::cout << (duplicateExamples.empty() ? "" : ")") << "\n";
   std::cout << "empty definitions: " << emptyDefinitions;
   for (const auto& w : emptyExamples) std::cout << (&w == &emptyExamples[0] ? " (" : ", ") << w;

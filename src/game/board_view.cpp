@@ -12,11 +12,16 @@ using namespace platform;
 
 std::vector<int> ColumnBreaks(int words) {
   switch (words) {
-    case 20: return {10};
-    case 24: return {8, 16};
-    case 30: return {15};
-    case 45: return {15, 30};
-    default: return {};
+    case 20:
+      return {10};
+    case 24:
+      return {8, 16};
+    case 30:
+      return {15};
+    case 45:
+      return {15, 30};
+    default:
+      return {};
   }
 }
 
@@ -24,12 +29,16 @@ int BoardRowsHeight(int words, int tileHeight) {
   const int row = tileHeight + 2;
   switch (words) {
     case 10:
-    case 20: return row * 10;
+    case 20:
+      return row * 10;
     case 15:
     case 30:
-    case 45: return row * 15;
-    case 24: return row * 8;
-    default: return BoardMargin + words * row;
+    case 45:
+      return row * 15;
+    case 24:
+      return row * 8;
+    default:
+      return BoardMargin + words * row;
   }
 }
 

@@ -185,7 +185,6 @@ void TfrmMain::FormCreate() {
   SavedVolume = services().waveOutGetVolume();
 }
 
-
 void TfrmMain::FormShow() {
   if (mMusic->checked()) PlayMusic();
   Services& s = services();
@@ -284,9 +283,13 @@ void TfrmMain::Options1Click() {
   if (program_.fo->ShowModal() == modalResults::NewCells) New1Click();
 }
 
-void TfrmMain::About2Click() { program_.frmAbout->ShowModal(); }
+void TfrmMain::About2Click() {
+  program_.frmAbout->ShowModal();
+}
 
-void TfrmMain::pGameDblClick() { New1Click(); }
+void TfrmMain::pGameDblClick() {
+  New1Click();
+}
 
 void TfrmMain::Styles1Click() {
   // The samples preview the styles in the current tile colour.
@@ -298,13 +301,14 @@ void TfrmMain::Styles1Click() {
   style.ShowModal();
 }
 
-
 void TfrmMain::mHintsClick() {
   mHints->setChecked(!mHints->checked());
   services().Application.ShowHint = mHints->checked();
 }
 
-void TfrmMain::mSOundClick() { mSOund->setChecked(!mSOund->checked()); }
+void TfrmMain::mSOundClick() {
+  mSOund->setChecked(!mSOund->checked());
+}
 
 void TfrmMain::mMusicClick() {
   mMusic->setChecked(!mMusic->checked());
@@ -312,14 +316,18 @@ void TfrmMain::mMusicClick() {
   if (mMusic->checked()) PlayMusic();
 }
 
-void TfrmMain::Contents1Click() { services().shellOpen(program_.ProgramDir + "ty/ty.htm"); }
+void TfrmMain::Contents1Click() {
+  services().shellOpen(program_.ProgramDir + "ty/ty.htm");
+}
 
 void TfrmMain::ByEmail1Click() {
   services().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + Caption +
                        " support, feedback, etc.");
 }
 
-void TfrmMain::WebSite2Click() { services().shellOpen(WebSiteAddress); }
+void TfrmMain::WebSite2Click() {
+  services().shellOpen(WebSiteAddress);
+}
 
 void TfrmMain::TryOtherGames1Click() {
   if (services().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=

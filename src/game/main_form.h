@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/board_model.h"
-#include "wordlists/dictionary.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
+#include "wordlists/dictionary.h"
 
 namespace ruzoror::game {
 
@@ -134,8 +134,8 @@ class TfrmMain : public platform::Form {
   void CreateTilePool();
   // Sets up the next cell of the board being built, and its tile (hidden until revealed).
   void SetTile(int Width, const std::string& Text, const std::string& Hint, bool FixedAtStart,
-               int Left, int Top, int WordIndex, int Column, int PartCount,
-               const std::string& Word, int RowInColumn, bool FirstInWord);
+               int Left, int Top, int WordIndex, int Column, int PartCount, const std::string& Word,
+               int RowInColumn, bool FirstInWord);
   // Gives the tiles of one row widths by their share of the row's letters.
   void LayoutRow(int Column, int RowInColumn, int RowWidth);
   void LayoutBoard();

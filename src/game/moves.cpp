@@ -147,9 +147,15 @@ void TfrmMain::CheckWords() {
         // More than a fifth of the words found: the round gets harder.
         if (b.WordsLeft < b.WordsWanted - b.WordsWanted / 5) {
           switch (program_.Random(3)) {
-            case 0: --b.penalty; break;
-            case 1: --b.bad; break;
-            default: b.pop /= 10; break;
+            case 0:
+              --b.penalty;
+              break;
+            case 1:
+              --b.bad;
+              break;
+            default:
+              b.pop /= 10;
+              break;
           }
           b.penalty = std::max(b.penalty, -6);
           b.bad = std::max(b.bad, -10);

@@ -84,8 +84,8 @@ Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
   music.Items = {"None"};
   music.OnChange = [this] { musicChange(); };
   label(Label10, "Sound Effects ...", 12, 62, 200);
-  const char* captions[8] = {"Correct Match:", "Incorrect:",  "Word Complete:", "Time Penalty:",
-                             "Game Over:",     "Game Won:",   "New Game:",      "Countdown Starts:"};
+  const char* captions[8] = {"Correct Match:", "Incorrect:", "Word Complete:", "Time Penalty:",
+                             "Game Over:",     "Game Won:",  "New Game:",      "Countdown Starts:"};
   auto lists = EffectLists();
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const int left = i % 2 == 0 ? 12 : 184;

@@ -35,9 +35,9 @@ class Tfo : public platform::Form {
   platform::CheckBox Def{"Def", &TabSheet1};
   platform::Label Label2{"Label2", &TabSheet1};  // "Handicap Level:"
   platform::TrackBar handicap{"handicap", &TabSheet1, -3, 3, 0};
-  platform::Label Label3{"Label3", &TabSheet1};  // "Easier to play"
-  platform::Label Label4{"Label4", &TabSheet1};  // "Neutral"
-  platform::Label Label5{"Label5", &TabSheet1};  // "Greater challenge"
+  platform::Label Label3{"Label3", &TabSheet1};           // "Easier to play"
+  platform::Label Label4{"Label4", &TabSheet1};           // "Neutral"
+  platform::Label Label5{"Label5", &TabSheet1};           // "Greater challenge"
   platform::GroupBox GroupBox1{"GroupBox1", &TabSheet1};  // "Initial Fixed Cell:"
   platform::RadioButton vfirst{"vfirst", &GroupBox1};
   platform::RadioButton vmiddle{"vmiddle", &GroupBox1};

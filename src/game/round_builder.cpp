@@ -148,7 +148,8 @@ void TfrmMain::BuildCells() {
     const std::vector<int> lengths = ParsePartLengths(format);
     // The part table holds five parts; the formats never have more.
     b.PartTotal = static_cast<std::uint16_t>(std::min<std::size_t>(lengths.size(), 5));
-    for (int k = 1; k <= b.PartTotal; ++k) b.PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= b.PartTotal; ++k)
+      b.PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
 
     // Which part starts fixed.
     const int n = b.PartTotal;
@@ -175,7 +176,8 @@ void TfrmMain::BuildCells() {
     const tWord& word = b.RoundWords[static_cast<std::size_t>(i)];
     std::string rest = word.Text;
     for (int k = 1; k <= n; ++k) {
-      const auto length = static_cast<std::size_t>(std::max(0, b.PartLengths[static_cast<std::size_t>(k)]));
+      const auto length =
+          static_cast<std::size_t>(std::max(0, b.PartLengths[static_cast<std::size_t>(k)]));
       const std::string part = rest.substr(0, length);
       rest.erase(0, std::min(length, rest.size()));
       SetTile(50, part, word.Definition, b.FixedParts[static_cast<std::size_t>(k - 1)],
@@ -209,7 +211,8 @@ void TfrmMain::ScrambleCells() {
         do {
           j = random(b.CellCount) + 1;
         } while (j == i || !movable(j));
-        bool acceptable = tile(i).Caption != cell(j).HomeText && tile(j).Caption != cell(i).HomeText;
+        bool acceptable =
+            tile(i).Caption != cell(j).HomeText && tile(j).Caption != cell(i).HomeText;
         const bool sameLength = tile(i).Caption.size() == tile(j).Caption.size();
         if (sameLength) --total;
         if (!anyLengths && !sameLength) acceptable = false;

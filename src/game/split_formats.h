@@ -8,6 +8,7 @@
 
 namespace ruzoror::game {
 
+// clang-format off
 inline constexpr std::array<const char*, 36> SplitFormats = {
     "4 letters: 1-2-1",      "4 letters: 1-1-1-1",     "5 letters: 1-1-1-1-1", "5 letters: 2-1-2",
     "5 letters: 1-2-2",      "6 letters: 2-2-2",       "6 letters: 1-1-3-1",   "7 letters: 3-1-3",
@@ -19,6 +20,7 @@ inline constexpr std::array<const char*, 36> SplitFormats = {
     "14 letters: 3-5-3-3",   "15 letters: 3-3-3-3-3",  "15 letters: 5-5-5",    "16 letters: 4-4-4-4",
     "16 letters: 5-6-5",     "20 letters: 5-5-5-5",    "20 letters: 4-4-4-4-4", "25 letters: 5-5-5-5-5",
 };
+// clang-format on
 inline constexpr int DefaultSplitFormat = 4;
 
 // The word length a format asks for: its text up to the first blank, as a decimal number.

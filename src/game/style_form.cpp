@@ -23,6 +23,7 @@ constexpr Bevel N = Bevel::None;
 constexpr auto S = platform::BorderStyle::Single;
 constexpr auto O = platform::BorderStyle::None;
 
+// clang-format off
 // Indexed by sample number.
 constexpr CellStyle CellStyles[22] = {
     {N, N, 0, O, 0},  // unused
@@ -41,6 +42,7 @@ constexpr int Grid[3][7] = {
 };
 constexpr int GridTops[3] = {10, 42, 74};
 constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
+// clang-format on
 }  // namespace
 
 // The tiles that take a style at once: enough for every board (45 rows of at most 5 cells).
@@ -59,7 +61,8 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 7; ++column) {
       const int n = Grid[row][column];
-      auto sample = std::make_unique<Panel>(n == 21 ? "panel21" : "Panel" + std::to_string(n), this);
+      auto sample =
+          std::make_unique<Panel>(n == 21 ? "panel21" : "Panel" + std::to_string(n), this);
       const CellStyle& style = CellStyles[n];
       sample->BevelInner = style.inner;
       sample->BevelOuter = style.outer;
@@ -82,10 +85,9 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
     const char* caption;
     int left, width;
   };
-  for (const ButtonPanel& b : {ButtonPanel{Panel23, "Hint Color", 8, 65},
-                               ButtonPanel{pFont, "Tile Font", 80, 81},
-                               ButtonPanel{pColor, "Tile Color", 169, 80},
-                               ButtonPanel{Panel22, "Background", 256, 79}}) {
+  for (const ButtonPanel& b :
+       {ButtonPanel{Panel23, "Hint Color", 8, 65}, ButtonPanel{pFont, "Tile Font", 80, 81},
+        ButtonPanel{pColor, "Tile Color", 169, 80}, ButtonPanel{Panel22, "Background", 256, 79}}) {
     b.panel.Caption = b.caption;
     b.panel.Left = b.left;
     b.panel.Top = 110;
@@ -112,7 +114,8 @@ void TfrmStyle::pColorClick() {
   if (!color) return;
   TfrmMain& main = *program_.frmMain;
   pColor.Color = pFont.Color = main.pCopy.Color = *color;
-  for (int n = 1; n <= StyledTiles; ++n) main.Board.Cells[static_cast<std::size_t>(n)].Tile->Color = *color;
+  for (int n = 1; n <= StyledTiles; ++n)
+    main.Board.Cells[static_cast<std::size_t>(n)].Tile->Color = *color;
 }
 
 void TfrmStyle::pFontClick() {

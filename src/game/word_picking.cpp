@@ -21,8 +21,8 @@ void TfrmMain::LoadWordLists() {
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
   WordListStore.reset();
-  WordListStore = std::make_unique<wordlists::tDictionary>(s, program_.Random,
-                                                           program_.ProgramDir + "DICT/", &lDict, 1);
+  WordListStore = std::make_unique<wordlists::tDictionary>(
+      s, program_.Random, program_.ProgramDir + "DICT/", &lDict, 1);
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
   lists.Items = WordListStore->ListNames;

@@ -70,7 +70,8 @@ void Control::Realign() {
   int top = isForm ? 0 : inset;
   int right = Width - (isForm ? 0 : inset);
   int bottom = Height - (isForm ? 0 : inset);
-  for (platform::Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+  for (platform::Align pass :
+       {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
     for (Control* child : children_) {
       if (child->Align != pass || !child->Visible) continue;
       switch (pass) {

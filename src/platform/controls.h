@@ -16,8 +16,20 @@ class Form;
 class PopupMenu;
 
 enum class ControlKind {
-  Form, Panel, Label, Image, Button, CheckBox, RadioButton, GroupBox, RadioGroup, SpinEdit,
-  ComboBox, TrackBar, PageControl, TabSheet
+  Form,
+  Panel,
+  Label,
+  Image,
+  Button,
+  CheckBox,
+  RadioButton,
+  GroupBox,
+  RadioGroup,
+  SpinEdit,
+  ComboBox,
+  TrackBar,
+  PageControl,
+  TabSheet
 };
 
 enum class Bevel { None, Lowered, Raised };
@@ -107,7 +119,8 @@ class Panel : public Control {
 
   int ClientInset() const override {
     return BorderWidth + (BevelOuter != Bevel::None ? BevelWidth : 0) +
-           (BevelInner != Bevel::None ? BevelWidth : 0) + (BorderStyle == platform::BorderStyle::Single ? 1 : 0);
+           (BevelInner != Bevel::None ? BevelWidth : 0) +
+           (BorderStyle == platform::BorderStyle::Single ? 1 : 0);
   }
 };
 
@@ -188,14 +201,17 @@ class SpinEdit : public Control {
  public:
   SpinEdit(std::string name, Control* parent, int minValue, int maxValue, int value)
       : Control(ControlKind::SpinEdit, std::move(name), parent),
-        MinValue(minValue), MaxValue(maxValue) {
+        MinValue(minValue),
+        MaxValue(maxValue) {
     setValue(value);
   }
   const int MinValue;
   const int MaxValue;
   int value() const { return value_; }
   // Values outside the range are brought into it.
-  void setValue(int value) { value_ = value < MinValue ? MinValue : value > MaxValue ? MaxValue : value; }
+  void setValue(int value) {
+    value_ = value < MinValue ? MinValue : value > MaxValue ? MaxValue : value;
+  }
   std::function<void()> OnChange;
 
  private:
@@ -237,7 +253,9 @@ class TrackBar : public Control {
   const int Max;
   bool Vertical = true;  // Min at the top
   int position() const { return position_; }
-  void setPosition(int position) { position_ = position < Min ? Min : position > Max ? Max : position; }
+  void setPosition(int position) {
+    position_ = position < Min ? Min : position > Max ? Max : position;
+  }
   std::function<void()> OnChange;
 
  private:

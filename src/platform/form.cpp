@@ -9,7 +9,9 @@ Form::Form(Services& services, std::string name)
   Visible = false;
 }
 
-Form::~Form() { services_.formDestroyed(*this); }
+Form::~Form() {
+  services_.formDestroyed(*this);
+}
 
 void Form::Show() {
   if (Visible) return;

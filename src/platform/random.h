@@ -12,7 +12,8 @@ class Random {
   // A uniform integer 0..n-1; 0 when n is 0 or less.
   int operator()(int n) {
     if (n <= 0) return 0;
-    return static_cast<int>((static_cast<std::uint64_t>(engine_()) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(engine_()) * static_cast<std::uint64_t>(n)) >> 32);
   }
 
   // A uniform integer 0..n-1 for counts beyond the range of int; 0 when n is 0.

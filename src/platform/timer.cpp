@@ -7,7 +7,9 @@ Timer::Timer(TimerDriver& driver, std::string name, int interval, bool enabled)
   driver_.timerChanged(*this);
 }
 
-Timer::~Timer() { driver_.timerDestroyed(*this); }
+Timer::~Timer() {
+  driver_.timerDestroyed(*this);
+}
 
 void Timer::setEnabled(bool enabled) {
   if (enabled == enabled_) return;

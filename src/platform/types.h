@@ -10,9 +10,15 @@ namespace ruzoror::platform {
 // values (a tile's font colour is its play state), so they are never converted on the way.
 using Color = std::uint32_t;
 
-constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Color c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Color c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Color c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr Color rgb(int r, int g, int b) {
   return static_cast<Color>(r & 0xFF) | static_cast<Color>(g & 0xFF) << 8 |
          static_cast<Color>(b & 0xFF) << 16;

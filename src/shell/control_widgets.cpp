@@ -210,8 +210,8 @@ LabelWidget::LabelWidget(Label& label, Services& services, QWidget* parent)
 void LabelWidget::sync() {
   ControlWidget::sync();
   const Label& l = label_;
-  Look look{l.Caption, l.Color, l.Font,
-            l.Transparent | l.ParentColor << 1 | l.WordWrap << 2, static_cast<int>(l.Alignment)};
+  Look look{l.Caption, l.Color, l.Font, l.Transparent | l.ParentColor << 1 | l.WordWrap << 2,
+            static_cast<int>(l.Alignment)};
   if (look == shown_) return;
   shown_ = std::move(look);
   update();

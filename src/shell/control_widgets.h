@@ -2,8 +2,8 @@
 // Each widget shows what its control holds after the last event; none of them decides anything.
 #pragma once
 
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>

@@ -37,12 +37,16 @@ void installFontSubstitutes() {
 
 int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   int key = 0;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) key = platform::keys::F1 + (qtKey - Qt::Key_F1);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+    key = platform::keys::F1 + (qtKey - Qt::Key_F1);
   else if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
     key = qtKey;
-  else if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) key = 13;
-  else if (qtKey == Qt::Key_Escape) key = 27;
-  else if (qtKey == Qt::Key_Space) key = 32;
+  else if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+    key = 13;
+  else if (qtKey == Qt::Key_Escape)
+    key = 27;
+  else if (qtKey == Qt::Key_Space)
+    key = 32;
   if (!key) return 0;
   if (modifiers & Qt::ShiftModifier) key += platform::keys::Shift;
   if (modifiers & Qt::ControlModifier) key += platform::keys::Ctrl;

@@ -68,7 +68,7 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
         break;
       case ControlKind::Button:
         w = new ButtonWidget(static_cast<Button&>(*child), services_, parentWidget,
-                                           [this](int result) { done(result); });
+                             [this](int result) { done(result); });
         break;
       case ControlKind::CheckBox:
         w = new CheckBoxWidget(static_cast<CheckBox&>(*child), services_, parentWidget);
@@ -112,7 +112,9 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
   }
 }
 
-int FormView::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+int FormView::menuHeight() const {
+  return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
 
 void FormView::sync() {
   if (syncing_) return;

@@ -188,7 +188,8 @@ void ComboBoxWidget::sync() {
     for (const std::string& item : shownItems_) addItem(toQString(item));
   }
   if (currentIndex() != box_.itemIndex()) setCurrentIndex(box_.itemIndex());
-  if (!box_.PickOnly && currentText() != toQString(box_.text())) setEditText(toQString(box_.text()));
+  if (!box_.PickOnly && currentText() != toQString(box_.text()))
+    setEditText(toQString(box_.text()));
 }
 
 TrackBarWidget::TrackBarWidget(TrackBar& bar, Services& services, QWidget* parent)

@@ -23,9 +23,8 @@ void MenuBinding::fill(QWidget& target, platform::MenuItem& menu) {
       action = sub->menuAction();
     } else {
       action = new QAction(&target);
-      QObject::connect(action, &QAction::triggered, action, [this, item] {
-        services_.dispatch([item] { item->Click(); });
-      });
+      QObject::connect(action, &QAction::triggered, action,
+                       [this, item] { services_.dispatch([item] { item->Click(); }); });
     }
     action->setObjectName(QString::fromStdString(item->name()));
     target.addAction(action);

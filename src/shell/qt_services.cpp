@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QFontDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
@@ -21,7 +21,9 @@ namespace ruzoror::shell {
 
 using namespace platform;
 
-QtServices::QtServices() { clock_.start(); }
+QtServices::QtServices() {
+  clock_.start();
+}
 
 QtServices::~QtServices() {
   timers_.clear();
@@ -49,18 +51,28 @@ void QtServices::syncAll() {
   for (auto& [form, view] : views_) view->sync();
 }
 
-MsgResult QtServices::messageBox(const std::string& text, const std::string& caption,
-                                 MsgKind kind, MsgButtons buttons) {
+MsgResult QtServices::messageBox(const std::string& text, const std::string& caption, MsgKind kind,
+                                 MsgButtons buttons) {
   syncAll();
   QMessageBox box(mainWindow());
   box.setWindowTitle(toQString(caption));
   box.setText(toQString(text));
   switch (kind) {
-    case MsgKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case MsgKind::Plain:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case MsgKind::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgKind::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgKind::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgKind::Confirmation:
+      box.setIcon(QMessageBox::Question);
+      break;
   }
   if (buttons == MsgButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -79,7 +91,9 @@ void QtServices::errorBox(const std::string& message) {
   QMessageBox::critical(mainWindow(), QCoreApplication::applicationName(), toQString(message));
 }
 
-int QtServices::showModal(Form& form) { return viewFor(form).execModal(); }
+int QtServices::showModal(Form& form) {
+  return viewFor(form).execModal();
+}
 
 void QtServices::formShown(Form& form) {
   FormView& view = viewFor(form);
@@ -125,7 +139,9 @@ void QtServices::waitProcessingMessages(std::uint32_t milliseconds) {
   loop.exec();
 }
 
-std::uint32_t QtServices::tickCount() { return static_cast<std::uint32_t>(clock_.elapsed()); }
+std::uint32_t QtServices::tickCount() {
+  return static_cast<std::uint32_t>(clock_.elapsed());
+}
 
 std::uint32_t QtServices::clockSeed() {
   return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
@@ -141,7 +157,9 @@ void QtServices::setCursor(Cursor cursor) {
     QGuiApplication::restoreOverrideCursor();
 }
 
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::beep() {
+  QApplication::beep();
+}
 
 void QtServices::shellOpen(const std::string& target) {
   // A local file by its path; anything else (mail, web) is a link.
@@ -205,6 +223,8 @@ void QtServices::timerChanged(Timer& timer) {
     qtimer->stop();
 }
 
-void QtServices::timerDestroyed(Timer& timer) { timers_.erase(&timer); }
+void QtServices::timerDestroyed(Timer& timer) {
+  timers_.erase(&timer);
+}
 
 }  // namespace ruzoror::shell

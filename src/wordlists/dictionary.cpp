@@ -15,9 +15,13 @@ namespace ruzoror::wordlists {
 
 namespace {
 
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool endsWithDict(const std::string& name) {
   return name.size() > 5 && platform::equalsIgnoringCase(name.substr(name.size() - 5), ".DICT");
@@ -55,7 +59,9 @@ std::string_view TrimText(std::string_view text) {
   return text;
 }
 
-std::string_view HeadwordOf(std::string_view line) { return TrimText(line.substr(0, line.find('='))); }
+std::string_view HeadwordOf(std::string_view line) {
+  return TrimText(line.substr(0, line.find('=')));
+}
 
 bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
   entry.Headword.clear();
@@ -84,9 +90,8 @@ bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
     senses.remove_prefix(bang + 1);
   }
   definition.assign(TrimText(definition));
-  while (!definition.empty() &&
-         (definition.back() == ' ' || definition.back() == ';' ||
-          (definition.back() >= 'A' && definition.back() <= 'Z')))
+  while (!definition.empty() && (definition.back() == ' ' || definition.back() == ';' ||
+                                 (definition.back() >= 'A' && definition.back() <= 'Z')))
     definition.pop_back();
   return true;
 }

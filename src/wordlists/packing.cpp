@@ -96,9 +96,11 @@ std::string PackList(std::string_view text, std::string_view memberName) {
 }
 
 std::string ScrambleArchive(std::string archive) {
-  if (archive.size() < 10 || !std::equal(std::begin(ArchiveStart), std::end(ArchiveStart), archive.begin()))
+  if (archive.size() < 10 ||
+      !std::equal(std::begin(ArchiveStart), std::end(ArchiveStart), archive.begin()))
     throw std::invalid_argument(
-        "not a packed word list (a ZIP archive whose first member is deflated, version 20, no flags)");
+        "not a packed word list (a ZIP archive whose first member is deflated, version 20, no "
+        "flags)");
   if (archive.size() < ScrambledMinimum) archive.resize(ScrambledMinimum, '\0');
   // The reverse of the reader's steps: the first thousand bytes, then the last 1001.
   const std::size_t length = archive.size();

@@ -19,27 +19,23 @@ std::string AnsiUpperCase(std::string text) {
   return text;
 }
 
+namespace {
+// The accented letters of code page 437 and the Windows-1252 capitals they become.
+constexpr std::pair<unsigned char, unsigned char> Accents[] = {
+    {0x80, 0xC7}, {0x87, 0xC7}, {0x82, 0xC9}, {0x83, 0xC2}, {0x85, 0xC0},
+    {0x88, 0xCA}, {0x89, 0xCB}, {0x8A, 0xC8}, {0x8B, 0xCF}, {0x8C, 0xCE},
+    {0x93, 0xD4}, {0x95, 0xD2}, {0x96, 0xDB}, {0x97, 0xD9}, {0xA0, 0xC1},
+};
+}  // namespace
+
 std::string ConvertAccents(std::string text) {
   for (char& c : text) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x80 || b > 0xBD) continue;
-    switch (b) {
-      case 0x80: case 0x87: c = '\xC7'; break;
-      case 0x82: c = '\xC9'; break;
-      case 0x83: c = '\xC2'; break;
-      case 0x85: c = '\xC0'; break;
-      case 0x88: c = '\xCA'; break;
-      case 0x89: c = '\xCB'; break;
-      case 0x8A: c = '\xC8'; break;
-      case 0x8B: c = '\xCF'; break;
-      case 0x8C: c = '\xCE'; break;
-      case 0x93: c = '\xD4'; break;
-      case 0x95: c = '\xD2'; break;
-      case 0x96: c = '\xDB'; break;
-      case 0x97: c = '\xD9'; break;
-      case 0xA0: c = '\xC1'; break;
-      default: c = '?'; break;
-    }
+    // Any other byte of the range is no letter of the lists: it becomes "?".
+    c = '?';
+    for (const auto& [dos, windows] : Accents)
+      if (dos == b) c = static_cast<char>(windows);
   }
   return text;
 }
@@ -49,7 +45,7 @@ std::vector<DrawnWord> DrawWords(tDictionary& store, int length, int wanted, boo
   std::vector<DrawnWord> words;
   std::unordered_set<std::string> used;
   tDictionaryEntry entry;
-  for (int draws = 0; static_cast<int>(words.size()) < wanted; ) {
+  for (int draws = 0; static_cast<int>(words.size()) < wanted;) {
     if (draws >= MaxDraws) return {};
     const std::string_view line = store.RandomLine();
     ++draws;
@@ -62,7 +58,8 @@ std::vector<DrawnWord> DrawWords(tDictionary& store, int length, int wanted, boo
     if (definitions) {
       drawn.Definition = store.RandomSense(entry);
       if (drawn.Definition.empty()) drawn.Definition = store.WholeDefinition(entry);
-      if (drawn.Definition.size() > MaxDefinitionLength) drawn.Definition.resize(MaxDefinitionLength);
+      if (drawn.Definition.size() > MaxDefinitionLength)
+        drawn.Definition.resize(MaxDefinitionLength);
     }
     used.insert(drawn.Word);
     words.push_back(std::move(drawn));

@@ -1,6 +1,7 @@
 // ruzoror-script: runs a scenario script on the in-memory platform.
 //   ruzoror-script FILE           print what the script's commands print
-//   ruzoror-script --check FILE   compare with the script's "| " lines; exit status 1 on a difference
+//   ruzoror-script --check FILE   compare with the script's "| " lines; exit status 1 on a
+//   difference
 #include <fstream>
 #include <iostream>
 #include <sstream>

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-#include "game/main_form.h"
 #include "fixture_board.h"
+#include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
 #include "platform/files.h"
@@ -35,11 +35,16 @@ std::string hex(std::uint32_t value, int width = 6) {
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '"') out += "\\\"";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out += c;
   }
   return out + "\"";
 }
@@ -52,22 +57,29 @@ std::string unescape(const std::string& text) {
       continue;
     }
     const char c = text[++i];
-    if (c == 'r') out += '\r';
-    else if (c == 'n') out += '\n';
-    else if (c == 't') out += '\t';
+    if (c == 'r')
+      out += '\r';
+    else if (c == 'n')
+      out += '\n';
+    else if (c == 't')
+      out += '\t';
     else if (c == 'x' && i + 2 < text.size() + 1) {
       out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
       i += 2;
-    } else out += c;
+    } else
+      out += c;
   }
   return out;
 }
 
 const char* bevelName(Bevel bevel) {
   switch (bevel) {
-    case Bevel::None: return "none";
-    case Bevel::Lowered: return "lowered";
-    case Bevel::Raised: return "raised";
+    case Bevel::None:
+      return "none";
+    case Bevel::Lowered:
+      return "lowered";
+    case Bevel::Raised:
+      return "raised";
   }
   return "?";
 }
@@ -189,8 +201,8 @@ class Session {
       args >> target >> source;
       Panel& t = *main().Board.Cells.at(static_cast<std::size_t>(target)).Tile;
       Panel& s = *main().Board.Cells.at(static_cast<std::size_t>(source)).Tile;
-      const bool takes = main().pGame.Enabled && s.DragMode == DragMode::Automatic && t.OnDragOver &&
-                         t.OnDragOver(t, s);
+      const bool takes = main().pGame.Enabled && s.DragMode == DragMode::Automatic &&
+                         t.OnDragOver && t.OnDragOver(t, s);
       out << (takes ? "dropped" : "refused") << "\n";
       if (takes) services_.dispatch([&] { t.OnDragDrop(t, s); });
     } else if (verb == "param") {
@@ -198,9 +210,10 @@ class Session {
       std::string assignment;
       game::BoardModel& b = main().Board;
       const std::map<std::string, std::int32_t*> names = {
-          {"level", &b.level}, {"pop", &b.pop},     {"penalty", &b.penalty}, {"good", &b.good},
-          {"bad", &b.bad},     {"word", &b.word},   {"start", &b.start},     {"delay", &b.delay},
-          {"clues", &b.CluesLeft}, {"cost", &b.ClueCost}};
+          {"level", &b.level},  {"pop", &b.pop},     {"penalty", &b.penalty},
+          {"good", &b.good},    {"bad", &b.bad},     {"word", &b.word},
+          {"start", &b.start},  {"delay", &b.delay}, {"clues", &b.CluesLeft},
+          {"cost", &b.ClueCost}};
       while (args >> assignment) {
         const auto eq = assignment.find('=');
         const std::string name = assignment.substr(0, eq);
@@ -312,7 +325,8 @@ class Session {
     }
     if (c.kind() == ControlKind::Image) {
       const auto& image = static_cast<const Image&>(c);
-      out << " picture=" << (image.Picture.empty() ? "none" : std::to_string(image.Picture.Bytes.size()) + "B")
+      out << " picture="
+          << (image.Picture.empty() ? "none" : std::to_string(image.Picture.Bytes.size()) + "B")
           << (image.Stretch ? " stretch" : "");
     }
     out << "\n";
@@ -354,8 +368,8 @@ class Session {
     } else if (what == "window") {
       TfrmMain& m = main();
       m.Realign();
-      out << "frmMain" << (m.Visible ? "" : " hidden") << " " << quoted(m.Caption) << " "
-          << m.Width << "x" << m.Height << " color=" << hex(m.Color) << "\n";
+      out << "frmMain" << (m.Visible ? "" : " hidden") << " " << quoted(m.Caption) << " " << m.Width
+          << "x" << m.Height << " color=" << hex(m.Color) << "\n";
       std::function<void(const Control&)> visit = [&](const Control& c) {
         for (const Control* child : c.children()) {
           if (child->name().rfind("Tile", 0) == 0) continue;  // "print cells" shows the tiles
@@ -372,8 +386,9 @@ class Session {
     } else if (what == "board") {
       const game::BoardModel& b = main().Board;
       out << "CellCount=" << b.CellCount << " WordsWanted=" << b.WordsWanted
-          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft << " TimerPhase="
-          << (b.TimerPhase ? std::string(1, b.TimerPhase) : std::string("none")) << "\n";
+          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft
+          << " TimerPhase=" << (b.TimerPhase ? std::string(1, b.TimerPhase) : std::string("none"))
+          << "\n";
       out << "Building=" << b.Building << " DragHelpShown=" << b.DragHelpShown
           << " ShowRoundParameters=" << b.ShowRoundParameters << "\n";
       out << "level=" << b.level << " pop=" << b.pop << " penalty=" << b.penalty
@@ -408,8 +423,11 @@ class Session {
       out << "Dictionary=" << quoted(o.Dictionary.text()) << " of";
       for (const std::string& item : o.Dictionary.Items) out << " " << quoted(item);
       out << "\nnWords=" << o.nWords.value() << " handicap=" << o.handicap.position()
-          << " Def=" << (o.Def.Checked ? "on" : "off") << " fixed=" << fixed << " Presets="
-          << o.Presets.ItemIndex << " " << quoted(o.Presets.ItemIndex >= 0 ? o.Presets.Items[static_cast<std::size_t>(o.Presets.ItemIndex)] : "")
+          << " Def=" << (o.Def.Checked ? "on" : "off") << " fixed=" << fixed
+          << " Presets=" << o.Presets.ItemIndex << " "
+          << quoted(o.Presets.ItemIndex >= 0
+                        ? o.Presets.Items[static_cast<std::size_t>(o.Presets.ItemIndex)]
+                        : "")
           << " tbSound=" << o.tbSound.position() << "\n";
     } else if (what == "play") {
       out << testing::DescribeBoard(main()) << "\n";
@@ -473,8 +491,8 @@ Result run(const std::string& script, bool check) {
       session.command(lastCommand, out);
     } catch (const std::exception& error) {
       result.failed = true;
-      result.mismatches += "line " + std::to_string(number) + ": " + lastCommand + ": " +
-                           error.what() + "\n";
+      result.mismatches +=
+          "line " + std::to_string(number) + ": " + lastCommand + ": " + error.what() + "\n";
       break;
     }
     actual = out.str();

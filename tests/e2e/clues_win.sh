@@ -52,21 +52,21 @@ for row in 0 2 4 6 8; do
     xdotool mousemove $((left + 3 + x)) "$y1" mousedown 1
     xdotool mousemove $((left + 3 + x + 6)) $((y1 + 6)) sleep 0.1
     xdotool mousemove $((left + 3 + x)) "$y2" sleep 0.1 mouseup 1
-    sleep 0.3
-    if [ "$(rating_sum)" != "$before" ]; then changed=yes; break 2; fi
+    rating_changed() { [ "$(rating_sum)" != "$before" ]; }
+    if wait_until 2 rating_changed; then changed=yes; break 2; fi
   done
 done
 [ "$changed" = yes ] || fail "no mouse drag changed the rating"
 shoot after_drag
 
 # Clues until nothing is red.
-for ((clue = 0; clue < 60; clue++)); do
-  share=$(red_share)
-  [ "$share" = 0 ] && break
+no_red() { [ "$(red_share)" = 0 ]; }
+for ((clue = 0; clue < 100; clue++)); do
+  no_red && break
   xdotool windowfocus "$main" key F11
-  sleep 0.15
+  sleep 0.3
 done
-[ "$(red_share)" = 0 ] || fail "red tiles are left after $clue clues"
+wait_until 5 no_red || fail "red tiles are left after $clue clues"
 shoot won
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 

@@ -1,15 +1,15 @@
 // The real Qt windows on the offscreen platform: the main window with its menus and tiles, keys
 // and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -18,18 +18,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "fixture_board.h"
 #include "game/about_form.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
-#include "platform/form.h"
 #include "game/program.h"
-#include "fixture_board.h"
 #include "game/style_form.h"
+#include "platform/form.h"
 #include "shell/control_widgets.h"
 #include "shell/form_view.h"
 #include "shell/qt_services.h"
@@ -283,13 +283,12 @@ class MainWindowTest : public QObject {
       QCOMPARE(widget->geometry(), QRect(tile.Left, tile.Top, tile.Width, tile.Height));
       // The letters are drawn in the colour of the tile's state.
       const QImage image = widget->grab().toImage();
-      const QColor wanted = tile.Font.Color == game::tileColors::Red ? QColor(251, 0, 0)
-                                                                     : QColor(0, 170, 102);
+      const QColor wanted =
+          tile.Font.Color == game::tileColors::Red ? QColor(251, 0, 0) : QColor(0, 170, 102);
       (tile.Font.Color == game::tileColors::Red ? red : green)++;
       bool found = false;
       for (int y = 0; y < image.height() && !found; ++y)
-        for (int x = 0; x < image.width() && !found; ++x)
-          found = image.pixelColor(x, y) == wanted;
+        for (int x = 0; x < image.width() && !found; ++x) found = image.pixelColor(x, y) == wanted;
       QVERIFY2(found, qPrintable(QString("tile %1 shows no letters in its colour").arg(n)));
     }
     QCOMPARE(green, 45);
@@ -297,7 +296,8 @@ class MainWindowTest : public QObject {
     // The window holds the whole board.
     QWidget* board_ = mainView().widgetOf(program_->frmMain->pGame);
     for (int n = 1; n <= board.CellCount; ++n)
-      QVERIFY(board_->rect().contains(mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
+      QVERIFY(board_->rect().contains(
+          mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
   }
 
   // Drags with the mouse as a player makes them: press, move past the drag distance, release.
@@ -313,7 +313,9 @@ class MainWindowTest : public QObject {
   void aMouseDragBetweenRedTilesSwapsThemAndScores() {
     QTest::keyClick(&mainView(), Qt::Key_F2);
     game::BoardModel& board = program_->frmMain->Board;
-    auto widget = [&](int n) { return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile); };
+    auto widget = [&](int n) {
+      return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile);
+    };
     auto red = [&](int n) {
       return board.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Red;
     };
@@ -322,7 +324,8 @@ class MainWindowTest : public QObject {
     for (int s = 1; s <= board.CellCount && !target; ++s)
       for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
         if (k != s && red(k) &&
-            board.Cells[static_cast<std::size_t>(k)].Tile->Caption == board.Cells[static_cast<std::size_t>(s)].HomeText)
+            board.Cells[static_cast<std::size_t>(k)].Tile->Caption ==
+                board.Cells[static_cast<std::size_t>(s)].HomeText)
           source = s, target = k;
     QVERIFY(target);
     const int before = program_->frmMain->Rating();
@@ -353,8 +356,8 @@ class MainWindowTest : public QObject {
     // 45 rows of 5 parts: the first fixed, the others red, swapped in pairs (2 and 3, 4 and 5).
     std::string rows;
     for (int row = 0; row < 45; ++row) {
-      const std::string p = std::string(1, static_cast<char>('A' + row % 26)) +
-                            static_cast<char>('K' + row / 26);
+      const std::string p =
+          std::string(1, static_cast<char>('A' + row % 26)) + static_cast<char>('K' + row / 26);
       rows += (row ? " ; " : "") + p + "1* " + p + "2=" + p + "3 " + p + "3=" + p + "2 " + p +
               "4=" + p + "5 " + p + "5=" + p + "4";
     }
@@ -374,7 +377,9 @@ class MainWindowTest : public QObject {
       }
       return found;
     };
-    auto widget = [&](int n) { return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile); };
+    auto widget = [&](int n) {
+      return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile);
+    };
     QElapsedTimer clock;
     std::vector<qint64> times;
     for (int row = 0; row < 12; ++row) {
@@ -392,8 +397,10 @@ class MainWindowTest : public QObject {
     for (qint64 t : times) all += QString::number(t) + " ";
     qInfo("moves: %s", qPrintable(all));
     std::sort(times.begin(), times.end());
-    qInfo("A move completing a word (two merges) on a board of 45 words of 5 parts, with the "
-          "real widgets: median %lld us, slowest %lld us", times[times.size() / 2], times.back());
+    qInfo(
+        "A move completing a word (two merges) on a board of 45 words of 5 parts, with the "
+        "real widgets: median %lld us, slowest %lld us",
+        times[times.size() / 2], times.back());
   }
 
   void theTwentyOneCellStylesLookDifferent() {
@@ -404,7 +411,8 @@ class MainWindowTest : public QObject {
       QPainter painter(&image);
       shell::PanelWidget::paintPanel(painter, image.rect(), sample);
       painter.end();
-      looks.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+      looks.insert(
+          QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     }
     QCOMPARE(looks.size(), std::size_t{21});
   }

@@ -83,7 +83,8 @@ TEST(ArchiveReader, ReadsStoredAndDeflatedMembersEndingExactlyAtTheArchivesEnd) 
 }
 
 TEST(ArchiveReader, TakesTheFirstMemberWhateverItsName) {
-  const std::string zip = member(0, "first", 5, "picture.bmp") + member(0, "second", 6, "list.DICT");
+  const std::string zip =
+      member(0, "first", 5, "picture.bmp") + member(0, "second", 6, "list.DICT");
   EXPECT_EQ(ExtractWordList(zip).Text, "first");
 }
 
@@ -106,7 +107,8 @@ TEST(ArchiveReader, ADeclaredSizeOfZeroIsAnEmptyList) {
 TEST(ArchiveReader, CorruptDeflateDataGivesZlibsCodeAndMessage) {
   std::string data = deflated(kText);
   data[0] = static_cast<char>(0xFF);  // an invalid block type
-  const ExtractResult r = ExtractWordList(member(8, data, static_cast<std::uint32_t>(kText.size())));
+  const ExtractResult r =
+      ExtractWordList(member(8, data, static_cast<std::uint32_t>(kText.size())));
   EXPECT_EQ(r.Code, Z_DATA_ERROR);
   EXPECT_EQ(r.Message, "invalid block type");
   EXPECT_TRUE(r.Text.empty());

@@ -1,5 +1,7 @@
 // The word-list store: the catalogue of lists, the three forms a list is stored in, the line
 // format, and the random draws of entries and senses.
+#include "wordlists/dictionary.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
-#include "wordlists/dictionary.h"
 #include "wordlists/packing.h"
 
 namespace fs = std::filesystem;
@@ -227,8 +228,8 @@ TEST_F(Store, DrawsReachEveryEntryAndNeverACommentOrBlankLine) {
   for (int i = 0; i < 3000; ++i) {
     store->RandomEntry(entry);
     ASSERT_EQ(entry.Headword.rfind("WORD", 0), 0u) << entry.Headword;
-    EXPECT_EQ(entry.Definition, "[N] the meaning of word number " + entry.Headword.substr(4) +
-                                    "; [V] another sense");
+    EXPECT_EQ(entry.Definition,
+              "[N] the meaning of word number " + entry.Headword.substr(4) + "; [V] another sense");
     seen.insert(entry.Headword);
   }
   EXPECT_EQ(seen.size(), 30u) << "the first and last entries of an archive too";
@@ -244,7 +245,8 @@ TEST_F(Store, RandomSensePicksOneSenseOfTheDefinition) {
   std::map<std::string, int> counts;
   for (int i = 0; i < 300; ++i) ++counts[store->RandomSense(entry)];
   EXPECT_EQ(counts.size(), 3u);
-  for (const char* sense : {"[N] a bird", "[V] to fly", "[Aj] flying"}) EXPECT_GT(counts[sense], 50);
+  for (const char* sense : {"[N] a bird", "[V] to fly", "[Aj] flying"})
+    EXPECT_GT(counts[sense], 50);
   EXPECT_EQ(store->WholeDefinition(entry), entry.Definition);
   entry.Definition = "single sense";
   EXPECT_EQ(store->RandomSense(entry), "single sense");

@@ -74,16 +74,16 @@ TEST_F(Play, DropsAreScoredAndMergedAsTheyPlaceParts) {
        "C* A=T T=A ; D* O=G G=O", 3, 2, "CAT# ; D* O=G G=O", 50 + 2 + 2 + 2, 1 + 2, 1},
       {"one part placed, the other still wrong", "C* A=G T=A ; D* O=T G=O", 2, 6,
        "C* A=O T=A ; D* O=T G*", 52, 1, 2},
-      {"two words placed at once: two scores, two sounds, two merges",
-       "C* A=O T=G ; D* O=A G=T", 2, 5, "CA* T=G ; DO* G=T", 54, 2, 2},
-      {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O",
-       49, 1, 2},
+      {"two words placed at once: two scores, two sounds, two merges", "C* A=O T=G ; D* O=A G=T", 2,
+       5, "CA* T=G ; DO* G=T", 54, 2, 2},
+      {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O", 49,
+       1, 2},
       {"dropping a tile on itself does nothing", "C* A=O T=G ; D* O=A G=T", 2, 2,
        "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
-      {"a green tile takes no drop", "C* A=O T=G ; D* O=A G=T", 1, 2, "C* A=O T=G ; D* O=A G=T",
+      {"a green tile takes no drop", "C* A=O T=G ; D* O=A G=T", 1, 2, "C* A=O T=G ; D* O=A G=T", 50,
+       0, 2},
+      {"a green tile cannot be dragged", "C* A=O T=G ; D* O=A G=T", 2, 4, "C* A=O T=G ; D* O=A G=T",
        50, 0, 2},
-      {"a green tile cannot be dragged", "C* A=O T=G ; D* O=A G=T", 2, 4,
-       "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
   };
   for (const Case& c : table) {
     SetUpBoard(main(), c.board);

@@ -100,9 +100,7 @@ TEST_F(Options, ChoosingAnEffectOrMusicSwitchesTheirMenuItems) {
 
 TEST_F(Options, TheDialogKeepsItsValuesBetweenOpenings) {
   start();
-  services.closeNextModal(1, [](Form& form) {
-    static_cast<game::Tfo&>(form).nWords.setValue(30);
-  });
+  services.closeNextModal(1, [](Form& form) { static_cast<game::Tfo&>(form).nWords.setValue(30); });
   main().Options1Click();
   main().Options1Click();
   EXPECT_EQ(fo().nWords.value(), 30);

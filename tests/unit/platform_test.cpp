@@ -143,9 +143,11 @@ TEST(Menus, ShortCutsFindOnlyEnabledItems) {
 }
 
 TEST(Keys, ShortCutTextsReadBack) {
-  const std::pair<int, const char*> table[] = {
-      {keys::F1, "F1"}, {keys::F12, "F12"}, {keys::Shift + keys::F12, "Shift+F12"},
-      {keys::Ctrl + 'N', "Ctrl+N"}, {keys::F2, "F2"}};
+  const std::pair<int, const char*> table[] = {{keys::F1, "F1"},
+                                               {keys::F12, "F12"},
+                                               {keys::Shift + keys::F12, "Shift+F12"},
+                                               {keys::Ctrl + 'N', "Ctrl+N"},
+                                               {keys::F2, "F2"}};
   for (const auto& [key, text] : table) {
     EXPECT_EQ(shortCutText(key), text);
     EXPECT_EQ(shortCutFromText(text), key);

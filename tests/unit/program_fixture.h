@@ -46,8 +46,9 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("ruzoror-" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("ruzoror-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "ty");
     for (int i = 1; i <= 5; ++i) put("ty/splash" + std::to_string(i) + ".bmp", bitmap());

@@ -18,8 +18,11 @@ void fixtureBoard(game::TfrmMain& main) {
     int word;
     const char* whole;
     bool first;
-  } cells[] = {{"C", 0, "CAT", true}, {"A", 0, "CAT", false}, {"T", 0, "CAT", false},
-               {"DO", 1, "DOG", true}, {"G", 1, "DOG", false}};
+  } cells[] = {{"C", 0, "CAT", true},
+               {"A", 0, "CAT", false},
+               {"T", 0, "CAT", false},
+               {"DO", 1, "DOG", true},
+               {"G", 1, "DOG", false}};
   b.CellCount = 0;
   for (const auto& c : cells) {
     game::tTile& cell = b.Cells[++b.CellCount];
@@ -41,9 +44,9 @@ void fixtureBoard(game::TfrmMain& main) {
 TEST_F(Rating, BandsFollowTheRatingWithTheirBorders) {
   start();
   const std::pair<int, Color> table[] = {
-      {100, 0x7E015C}, {86, 0x7E015C}, {85, 0xA00000}, {71, 0xA00000}, {70, 0x808000},
-      {56, 0x808000},  {55, 0x00800D}, {41, 0x00800D}, {40, 0x545ACD}, {26, 0x545ACD},
-      {25, 0x0A15F5},  {1, 0x0A15F5},
+      {100, 0x7E015C}, {86, 0x7E015C}, {85, 0xA00000}, {71, 0xA00000},
+      {70, 0x808000},  {56, 0x808000}, {55, 0x00800D}, {41, 0x00800D},
+      {40, 0x545ACD},  {26, 0x545ACD}, {25, 0x0A15F5}, {1, 0x0A15F5},
   };
   for (const auto& [rating, colour] : table) {
     main().Counter.Tag = 0;

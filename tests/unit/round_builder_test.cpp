@@ -54,7 +54,8 @@ class Round : public ruzoror::testing::ProgramFixture {
     const int length = game::FormatLength(game::SplitFormats[static_cast<std::size_t>(preset)]);
     board().RoundWords.clear();
     for (int i = 0; i < words; ++i)
-      board().RoundWords.push_back({std::string(static_cast<std::size_t>(length), static_cast<char>('A' + i % 26)), ""});
+      board().RoundWords.push_back(
+          {std::string(static_cast<std::size_t>(length), static_cast<char>('A' + i % 26)), ""});
     main().BuildCells();
   }
 };
@@ -104,10 +105,10 @@ TEST_F(Round, BoardColumnsAndWindowSizeFollowTheNumberOfWords) {
     std::vector<int> columnStarts;  // word indexes that start each column
     int width, height;
   } table[] = {
-      {4, {0}, 250, 10 + 4 * 37 + 86},     {7, {0}, 250, 10 + 7 * 37 + 86},
-      {10, {0}, 250, 37 * 10 + 86},        {15, {0}, 250, 37 * 15 + 86},
-      {20, {0, 10}, 490, 37 * 10 + 86},    {24, {0, 8, 16}, 730, 37 * 8 + 86},
-      {30, {0, 15}, 490, 37 * 15 + 86},    {40, {0}, 250, 10 + 40 * 37 + 86},
+      {4, {0}, 250, 10 + 4 * 37 + 86},      {7, {0}, 250, 10 + 7 * 37 + 86},
+      {10, {0}, 250, 37 * 10 + 86},         {15, {0}, 250, 37 * 15 + 86},
+      {20, {0, 10}, 490, 37 * 10 + 86},     {24, {0, 8, 16}, 730, 37 * 8 + 86},
+      {30, {0, 15}, 490, 37 * 15 + 86},     {40, {0}, 250, 10 + 40 * 37 + 86},
       {45, {0, 15, 30}, 730, 37 * 15 + 86},
   };
   for (const Case& c : table) {
@@ -262,9 +263,9 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
     EXPECT_TRUE(item->Enabled) << item->name();
   EXPECT_FALSE(b.Building);
   EXPECT_EQ(services.CurrentCursor, Cursor::Default);
-  EXPECT_EQ(main().LB.Caption,
-            std::string(18, ' ') + "Drag a red cell to another red cell to form a word" +
-                std::string(16, ' '));
+  EXPECT_EQ(main().LB.Caption, std::string(18, ' ') +
+                                   "Drag a red cell to another red cell to form a word" +
+                                   std::string(16, ' '));
   for (int n = 1; n <= b.CellCount; ++n) {
     EXPECT_EQ(cell(n).HomeLeft, cell(n).Tile->Left);
     EXPECT_EQ(cell(n).HomeWidth, cell(n).Tile->Width);
@@ -333,7 +334,8 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
   main().New1Click();
   ++builds;
   intruder.setEnabled(false);
-  EXPECT_GT(requests, 5) << "the build lets messages run " << services.ProcessMessagesCalls - before;
+  EXPECT_GT(requests, 5) << "the build lets messages run "
+                         << services.ProcessMessagesCalls - before;
   EXPECT_EQ(board().WordsLeft, 10);
   EXPECT_EQ(takeLog().size(), 1u) << "one round, one drag help";
   EXPECT_EQ(builds, 1);

@@ -131,10 +131,11 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
     lost += isLost;
     solved += main().lROund.Caption == "Solving";
   }
-  std::printf("soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games); "
-              "%d won, %d lost, %d solved\n",
-              rounds, steps, moves["drop"], moves["time"], moves["clue"], moves["solve"],
-              moves["new game"], won, lost, solved);
+  std::printf(
+      "soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games); "
+      "%d won, %d lost, %d solved\n",
+      rounds, steps, moves["drop"], moves["time"], moves["clue"], moves["solve"], moves["new game"],
+      won, lost, solved);
   EXPECT_GT(won, 0);
   EXPECT_GT(lost, 0);
   EXPECT_GT(solved, 0);

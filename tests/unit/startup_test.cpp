@@ -22,7 +22,8 @@ using game::Program;
 using ruzoror::testing::bitmap;
 
 namespace {
-const std::string PickAList = "message information \"Ruzoror\" \"Please pick a word list first\" -> OK";
+const std::string PickAList =
+    "message information \"Ruzoror\" \"Please pick a word list first\" -> OK";
 }
 using Startup = ruzoror::testing::ProgramFixture;
 
@@ -109,8 +110,7 @@ TEST_F(Startup, SplashShowsFivePicturesWithTheirWaitsAndVolumes) {
   EXPECT_EQ(services.VolumeHistory,
             (std::vector<std::uint32_t>{0x1000, 0x3000, 0x6000, 0x8000, 0x9000, 0xA000}));
   // Each wait ends on the first tick more than its length after it began.
-  EXPECT_EQ(services.VolumeSetAt,
-            (std::vector<std::uint64_t>{0, 0, 601, 1202, 2403, 3004}));
+  EXPECT_EQ(services.VolumeSetAt, (std::vector<std::uint64_t>{0, 0, 601, 1202, 2403, 3004}));
   EXPECT_EQ(splashGone, 6005u) << "the main window appears after the sequence";
   EXPECT_TRUE(main().bTimer.enabled());
   EXPECT_EQ(services.nextTick(main().bTimer), 6105u);
@@ -174,13 +174,22 @@ TEST_F(Startup, ShortCutKeys) {
   };
   const Case table[] = {
       {"F3 is swallowed", keys::F3, {}, true, {}},
-      {"F2 always starts New Game, which asks for a list first", keys::F2, {}, true,
+      {"F2 always starts New Game, which asks for a list first",
+       keys::F2,
+       {},
+       true,
        {PickAList, "modal fo -> 2"}},
       {"F7 opens the options", keys::F7, {}, true, {"modal fo -> 2"}},
-      {"F7 does nothing else while Settings is disabled", keys::F7,
-       [](game::TfrmMain& m) { m.mSettings->Enabled = false; }, true, {}},
+      {"F7 does nothing else while Settings is disabled",
+       keys::F7,
+       [](game::TfrmMain& m) { m.mSettings->Enabled = false; },
+       true,
+       {}},
       {"F12 is left to the menus while Solve is disabled", keys::F12, {}, false, {}},
-      {"F1 reaches How to Play through the menu", keys::F1, {}, true,
+      {"F1 reaches How to Play through the menu",
+       keys::F1,
+       {},
+       true,
        {"shell open " + dir.string() + "/ty/ty.htm"}},
       {"F8 opens the styles", keys::F8, {}, true, {"modal frmStyle -> 2"}},
       {"Shift+F12 is the board menu's disabled Clue", keys::Shift + keys::F12, {}, false, {}},
@@ -215,12 +224,11 @@ TEST_F(Startup, HelpMenuOpensThePageTheMailAndTheSite) {
   takeLog();
   for (const char* name : {"Contents1", "ByEmail1", "WebSite2", "About3"})
     main().MainMenu1.find(name)->Click();
-  EXPECT_EQ(takeLog(),
-            (std::vector<std::string>{
-                "shell open " + dir.string() + "/ty/ty.htm",
-                "shell open mailto:support@ruzoror.example.org?subject=Ruzoror support, "
-                "feedback, etc.",
-                "shell open https://ruzoror.example.org/", "modal frmAbout -> 2"}));
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                           "shell open " + dir.string() + "/ty/ty.htm",
+                           "shell open mailto:support@ruzoror.example.org?subject=Ruzoror support, "
+                           "feedback, etc.",
+                           "shell open https://ruzoror.example.org/", "modal frmAbout -> 2"}));
 }
 
 TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {

@@ -42,9 +42,9 @@ std::vector<std::string> fiveLetterWords(int count) {
 
 TEST(Accents, DosAccentedLettersBecomeWindowsCapitals) {
   const std::pair<unsigned char, unsigned char> table[] = {
-      {0x80, 0xC7}, {0x87, 0xC7}, {0x82, 0xC9}, {0x83, 0xC2}, {0x85, 0xC0}, {0x88, 0xCA},
-      {0x89, 0xCB}, {0x8A, 0xC8}, {0x8B, 0xCF}, {0x8C, 0xCE}, {0x93, 0xD4}, {0x95, 0xD2},
-      {0x96, 0xDB}, {0x97, 0xD9}, {0xA0, 0xC1}};
+      {0x80, 0xC7}, {0x87, 0xC7}, {0x82, 0xC9}, {0x83, 0xC2}, {0x85, 0xC0},
+      {0x88, 0xCA}, {0x89, 0xCB}, {0x8A, 0xC8}, {0x8B, 0xCF}, {0x8C, 0xCE},
+      {0x93, 0xD4}, {0x95, 0xD2}, {0x96, 0xDB}, {0x97, 0xD9}, {0xA0, 0xC1}};
   std::set<unsigned char> listed;
   for (const auto& [from, to] : table) {
     EXPECT_EQ(wordlists::ConvertAccents(std::string(1, static_cast<char>(from))),
@@ -193,9 +193,9 @@ TEST_F(WordPicking, DefinitionsOffLeaveThemEmpty) {
 }
 
 TEST_F(WordPicking, HeadwordsAreTrimmedRaisedAndTheirAccentsConverted) {
-  put("DICT/English.DICT", listOf({"  world=[N] the earth", "cr\x82pe=[N] a thin pancake",
-                                   "s,a,b=[N] with commas", "caf\xE9=[N] a coffee house",
-                                   "Hello=[N] a greeting"}));
+  put("DICT/English.DICT",
+      listOf({"  world=[N] the earth", "cr\x82pe=[N] a thin pancake", "s,a,b=[N] with commas",
+              "caf\xE9=[N] a coffee house", "Hello=[N] a greeting"}));
   start();
   fo().nWords.setValue(4);
   fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"

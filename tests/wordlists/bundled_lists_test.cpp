@@ -20,9 +20,9 @@ TEST(BundledLists, TheDefaultListComesFirstAndEachFormIsShipped) {
   platform::MemoryServices services;
   platform::Random random;
   tDictionary store(services, random, Folder, nullptr, 1);
-  EXPECT_EQ(store.ListNames, (std::vector<std::string>{"English", "English - Common",
-                                                       "English - People and Places",
-                                                       "English - Phrases"}));
+  EXPECT_EQ(store.ListNames,
+            (std::vector<std::string>{"English", "English - Common", "English - People and Places",
+                                      "English - Phrases"}));
   EXPECT_GT(store.ActiveText.size(), 10'000'000u) << "the first list is English";
   const std::pair<const char*, unsigned char> forms[] = {
       {"English.DICT", 'P'},

@@ -8,21 +8,30 @@ namespace ruzoror::platform {
 namespace {
 const char* kindName(MsgKind kind) {
   switch (kind) {
-    case MsgKind::Plain: return "plain";
-    case MsgKind::Information: return "information";
-    case MsgKind::Warning: return "warning";
-    case MsgKind::Error: return "error";
-    case MsgKind::Confirmation: return "confirmation";
+    case MsgKind::Plain:
+      return "plain";
+    case MsgKind::Information:
+      return "information";
+    case MsgKind::Warning:
+      return "warning";
+    case MsgKind::Error:
+      return "error";
+    case MsgKind::Confirmation:
+      return "confirmation";
   }
   return "?";
 }
 
 const char* answerName(MsgResult result) {
   switch (result) {
-    case MsgResult::Ok: return "OK";
-    case MsgResult::Cancel: return "Cancel";
-    case MsgResult::Yes: return "Yes";
-    case MsgResult::No: return "No";
+    case MsgResult::Ok:
+      return "OK";
+    case MsgResult::Cancel:
+      return "Cancel";
+    case MsgResult::Yes:
+      return "Yes";
+    case MsgResult::No:
+      return "No";
   }
   return "?";
 }
@@ -31,10 +40,14 @@ const char* answerName(MsgResult result) {
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
   }
   return out;
 }
@@ -83,14 +96,18 @@ void MemoryServices::formHidden(Form& form) {
   if (OnFormVisibility) OnFormVisibility(form, false);
 }
 
-void MemoryServices::formDestroyed(Form& form) { std::erase(visible_, &form); }
+void MemoryServices::formDestroyed(Form& form) {
+  std::erase(visible_, &form);
+}
 
 void MemoryServices::processMessages() {
   ++ProcessMessagesCalls;
   runTimersUntil(Now + IdleStep);
 }
 
-void MemoryServices::advance(std::uint32_t milliseconds) { runTimersUntil(Now + milliseconds); }
+void MemoryServices::advance(std::uint32_t milliseconds) {
+  runTimersUntil(Now + milliseconds);
+}
 
 void MemoryServices::runTimersUntil(std::uint64_t time) {
   for (;;) {
@@ -155,8 +172,7 @@ std::optional<std::uint64_t> MemoryServices::nextTick(const Timer& timer) const 
 }
 
 void MemoryServices::timerChanged(Timer& timer) {
-  if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end())
-    timers_.push_back(&timer);
+  if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end()) timers_.push_back(&timer);
   if (timer.enabled() && timer.interval() > 0)
     due_[&timer] = Now + static_cast<std::uint64_t>(timer.interval());
   else

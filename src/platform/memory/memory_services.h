@@ -48,7 +48,7 @@ class MemoryServices : public Services {
   Cursor CurrentCursor = Cursor::Default;
   bool QuitRequested = false;
   int ProcessMessagesCalls = 0;
-  std::uint64_t Now = 0;  // milliseconds on the manual clock
+  std::uint64_t Now = 0;   // milliseconds on the manual clock
   std::uint32_t Seed = 1;  // what the clock gives the random generator
 
   Size WorkArea{1280, 738};
