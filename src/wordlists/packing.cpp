@@ -48,38 +48,35 @@ std::string PackList(std::string_view text, std::string_view memberName) {
   const auto nameLength = static_cast<std::uint32_t>(memberName.size());
   constexpr std::uint32_t dosTime = 0, dosDate = (2026 - 1980) << 9 | 1 << 5 | 1;
 
+  // What the local header and the central directory both say of the member, from "version
+  // needed" (20) to the extra field's length (none).
+  auto describe = [&](std::string& out) {
+    put16(out, 20);
+    put16(out, 0);  // no flags
+    put16(out, 8);  // deflated
+    put16(out, dosTime);
+    put16(out, dosDate);
+    put32(out, crc);
+    put32(out, packed);
+    put32(out, size);
+    put16(out, nameLength);
+    put16(out, 0);
+  };
+
   std::string zip;
   put32(zip, 0x04034B50);  // local file header
-  put16(zip, 20);
-  put16(zip, 0);
-  put16(zip, 8);
-  put16(zip, dosTime);
-  put16(zip, dosDate);
-  put32(zip, crc);
-  put32(zip, packed);
-  put32(zip, size);
-  put16(zip, nameLength);
-  put16(zip, 0);
+  describe(zip);
   zip.append(memberName);
   zip.append(data);
 
   const auto directory = static_cast<std::uint32_t>(zip.size());
   put32(zip, 0x02014B50);  // central directory entry
-  put16(zip, 20);
-  put16(zip, 20);
-  put16(zip, 0);
-  put16(zip, 8);
-  put16(zip, dosTime);
-  put16(zip, dosDate);
-  put32(zip, crc);
-  put32(zip, packed);
-  put32(zip, size);
-  put16(zip, nameLength);
-  put16(zip, 0);
-  put16(zip, 0);
-  put16(zip, 0);
-  put16(zip, 0);
-  put32(zip, 0);
+  put16(zip, 20);          // made by
+  describe(zip);
+  put16(zip, 0);  // comment length
+  put16(zip, 0);  // disk number
+  put16(zip, 0);  // internal attributes
+  put32(zip, 0);  // external attributes
   put32(zip, 0);  // the local header's offset
   zip.append(memberName);
   const auto directorySize = static_cast<std::uint32_t>(zip.size()) - directory;

@@ -34,17 +34,9 @@ std::string hex(std::uint32_t value, int width = 6) {
 
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  for (char c : text) {
-    if (c == '\r')
-      out += "\\r";
-    else if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c == '"')
-      out += "\\\"";
-    else
-      out += c;
+  for (char c : escaped(text)) {
+    if (c == '"') out += '\\';
+    out += c;
   }
   return out + "\"";
 }

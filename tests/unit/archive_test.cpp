@@ -151,3 +151,30 @@ TEST(ArchiveReader, AStreamEndingBeforeTheDeclaredSizeGivesWhatItHolds) {
   EXPECT_EQ(r.Code, 0);
   EXPECT_EQ(r.Text, kText) << "no trailing zero bytes";
 }
+
+TEST(Packing, APackedListIsAWholeZipArchiveThatOtherToolsRead) {
+  const std::string zip = PackList(kText, "English.txt");
+  auto le16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(zip[at]) |
+                                 static_cast<unsigned char>(zip[at + 1]) << 8);
+  };
+  auto le32 = [&](std::size_t at) { return le16(at) | le16(at + 2) << 16; };
+  // The end record, 22 bytes from the end, points at the central directory.
+  const std::size_t end = zip.size() - 22;
+  ASSERT_EQ(le32(end), 0x06054B50u);
+  EXPECT_EQ(le16(end + 10), 1u) << "one member";
+  const std::size_t directory = le32(end + 16);
+  EXPECT_EQ(le32(end + 12), end - directory) << "the directory's size";
+  ASSERT_EQ(le32(directory), 0x02014B50u);
+  const auto member = FindFirstMember(zip);
+  ASSERT_TRUE(member);
+  // The directory says of the member what its local header says, and names it alike.
+  EXPECT_EQ(zip.substr(directory + 6, 20), zip.substr(4, 20));
+  EXPECT_EQ(le16(directory + 28), 11u);
+  EXPECT_EQ(le16(directory + 30) + le16(directory + 32), 0u) << "no extra field or comment";
+  EXPECT_EQ(le32(directory + 42), 0u) << "the local header's offset";
+  EXPECT_EQ(zip.substr(directory + 46, 11), "English.txt");
+  EXPECT_EQ(directory + 46 + 11, end);
+  EXPECT_EQ(le32(14), static_cast<unsigned>(crc32(0, reinterpret_cast<const Bytef*>(kText.data()),
+                                                  static_cast<uInt>(kText.size()))));
+}

@@ -36,7 +36,8 @@ const char* answerName(MsgResult result) {
   return "?";
 }
 
-// Control characters are written as escapes so that every entry stays on one line.
+}  // namespace
+
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -51,7 +52,6 @@ std::string escaped(const std::string& text) {
   }
   return out;
 }
-}  // namespace
 
 MemoryServices::MemoryServices() = default;
 MemoryServices::~MemoryServices() = default;

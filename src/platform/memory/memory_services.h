@@ -16,6 +16,9 @@
 
 namespace ruzoror::platform {
 
+// `text` with its CR, LF and tab written as \r, \n and \t, so that it stays on one line.
+std::string escaped(const std::string& text);
+
 class MemoryServices : public Services {
  public:
   MemoryServices();
