@@ -41,7 +41,9 @@ shoot round
 # The tile height comes from the screen's work area, as the program computes it.
 screen_height=$(xdotool getdisplaygeometry | cut -d' ' -f2)
 tile=$(((screen_height - 200) / 15))
-menu=$((height - 48 - (tile + 2) * 10 - 38))  # what the window adds above the board's client
+# The window's outer height by the board rules is ten rows + 86, its client area 48 less; the X
+# window is that client area and the menu bar above it.
+menu=$((height - ((tile + 2) * 10 + 86 - 48)))
 menu=$(( menu < 0 ? 0 : menu ))
 changed=no
 before=$(rating_sum)
