@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A round played with the mouse and won with clues, in the real program under a virtual X server:
-# a mouse drag between tiles of the board changes the rating; with the "c999" marker in the
+# a mouse drag between tiles of the board changes it; with the "c999" marker in the
 # program folder, Clue (F11) places part after part until no red tile is left.
 #   clues_win.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
@@ -22,9 +22,11 @@ red_share() {
     convert png:- -fill black +opaque "rgb(251,0,0)" -fill white -opaque "rgb(251,0,0)" \
       -format "%[fx:mean]" info:
 }
-# A checksum of the rating label at the bottom left of the window.
-rating_sum() {
-  import -window root -crop "40x22+$((left + 2))+$((top + height - 24))" +repage png:- 2>/dev/null | md5sum
+# A checksum of the board: it changes with moves only (the status bar, where the banner scrolls
+# and the penalty timer counts, is left out).
+board_sum() {
+  import -window root -crop "${width}x$((height - menu - 40))+${left}+$((top + menu))" +repage \
+    png:- 2>/dev/null | md5sum
 }
 
 [ -n "$shots" ] && mkdir -p "$shots"
@@ -46,7 +48,7 @@ tile=$(((screen_height - 200) / 15))
 menu=$((height - ((tile + 2) * 10 + 86 - 48)))
 menu=$(( menu < 0 ? 0 : menu ))
 changed=no
-before=$(rating_sum)
+before=$(board_sum)
 for row in 0 2 4 6 8; do
   for x in 120 200; do
     y1=$((top + menu + 10 + row * (tile + 2) + tile / 2))
@@ -54,11 +56,11 @@ for row in 0 2 4 6 8; do
     xdotool mousemove $((left + 3 + x)) "$y1" mousedown 1
     xdotool mousemove $((left + 3 + x + 6)) $((y1 + 6)) sleep 0.1
     xdotool mousemove $((left + 3 + x)) "$y2" sleep 0.1 mouseup 1
-    rating_changed() { [ "$(rating_sum)" != "$before" ]; }
-    if wait_until 2 rating_changed; then changed=yes; break 2; fi
+    board_changed() { [ "$(board_sum)" != "$before" ]; }
+    if wait_until 2 board_changed; then changed=yes; break 2; fi
   done
 done
-[ "$changed" = yes ] || fail "no mouse drag changed the rating"
+[ "$changed" = yes ] || fail "no mouse drag changed the board"
 shoot after_drag
 
 # Clues until nothing is red.
@@ -73,4 +75,4 @@ shoot won
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
 close_program
-echo "PASS: a mouse drag changed the rating, $clue clues left no red tile, closed with status 0"
+echo "PASS: a mouse drag changed the board, $clue clues left no red tile, closed with status 0"
