@@ -52,47 +52,52 @@ FormView::~FormView() {
   if (modalLoop_) modalLoop_->quit();
 }
 
+template <typename W, typename C>
+ControlWidget* FormView::make(Control& control, QWidget* parentWidget) {
+  return new W(static_cast<C&>(control), services_, parentWidget);
+}
+
 void FormView::build(Control& parent, QWidget* parentWidget) {
   for (Control* child : parent.children()) {
     if (widgets_.count(child)) continue;
     ControlWidget* w = nullptr;
     switch (child->kind()) {
       case ControlKind::Panel:
-        w = new PanelWidget(static_cast<Panel&>(*child), services_, parentWidget);
+        w = make<PanelWidget, Panel>(*child, parentWidget);
         break;
       case ControlKind::Label:
-        w = new LabelWidget(static_cast<Label&>(*child), services_, parentWidget);
+        w = make<LabelWidget, Label>(*child, parentWidget);
         break;
       case ControlKind::Image:
-        w = new ImageWidget(static_cast<Image&>(*child), services_, parentWidget);
+        w = make<ImageWidget, Image>(*child, parentWidget);
         break;
       case ControlKind::Button:
         w = new ButtonWidget(static_cast<Button&>(*child), services_, parentWidget,
                              [this](int result) { done(result); });
         break;
       case ControlKind::CheckBox:
-        w = new CheckBoxWidget(static_cast<CheckBox&>(*child), services_, parentWidget);
+        w = make<CheckBoxWidget, CheckBox>(*child, parentWidget);
         break;
       case ControlKind::RadioButton:
-        w = new RadioButtonWidget(static_cast<RadioButton&>(*child), services_, parentWidget);
+        w = make<RadioButtonWidget, RadioButton>(*child, parentWidget);
         break;
       case ControlKind::GroupBox:
-        w = new GroupBoxWidget(static_cast<GroupBox&>(*child), services_, parentWidget);
+        w = make<GroupBoxWidget, GroupBox>(*child, parentWidget);
         break;
       case ControlKind::RadioGroup:
-        w = new RadioGroupWidget(static_cast<RadioGroup&>(*child), services_, parentWidget);
+        w = make<RadioGroupWidget, RadioGroup>(*child, parentWidget);
         break;
       case ControlKind::SpinEdit:
-        w = new SpinEditWidget(static_cast<SpinEdit&>(*child), services_, parentWidget);
+        w = make<SpinEditWidget, SpinEdit>(*child, parentWidget);
         break;
       case ControlKind::ComboBox:
-        w = new ComboBoxWidget(static_cast<ComboBox&>(*child), services_, parentWidget);
+        w = make<ComboBoxWidget, ComboBox>(*child, parentWidget);
         break;
       case ControlKind::TrackBar:
-        w = new TrackBarWidget(static_cast<TrackBar&>(*child), services_, parentWidget);
+        w = make<TrackBarWidget, TrackBar>(*child, parentWidget);
         break;
       case ControlKind::PageControl:
-        w = new PageControlWidget(static_cast<PageControl&>(*child), services_, parentWidget);
+        w = make<PageControlWidget, PageControl>(*child, parentWidget);
         break;
       case ControlKind::TabSheet: {
         auto* page = new TabSheetWidget(static_cast<TabSheet&>(*child), services_);

@@ -40,6 +40,9 @@ class FormView : public QWidget {
 
  private:
   void build(platform::Control& parent, QWidget* parentWidget);
+  // The widget of kind W for a control of class C, placed on `parentWidget`.
+  template <typename W, typename C>
+  ControlWidget* make(platform::Control& control, QWidget* parentWidget);
   void syncChildren(platform::Control& parent, QWidget* parentWidget);
   int menuHeight() const;
 
