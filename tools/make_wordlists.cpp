@@ -1,16 +1,25 @@
 // make-wordlists WORDNET-FOLDER SCOWL-FOLDER OUT-FOLDER
 //
-// Turns the WordNet 3.0 database into the word lists the game ships:
-//   English                      every usable lemma                       (ZIP)
-//   English - Common             lemmas in SCOWL at level 35 or below    (ZIP)
-//   English - Phrases            lemmas of more than one word             (plain text)
-//   English - People and Places  proper nouns of people and places        (scrambled)
+// Turns the WordNet 3.0 database into the word lists the game ships (entries as made from
+// Debian's wordnet-base 3.0 and scowl):
+//   English                      the words: lemmas spelt in lower case      92,594 (ZIP)
+//   English - Common             those in SCOWL at level 35 or below         19,986 (ZIP)
+//   English - Phrases            those of more than one word                 30,088 (plain text)
+//   English - People and Places  names of people and places                  11,383 (scrambled)
+//
+// Each sense is judged by how WordNet spells the lemma in it: "turkey" the bird is a word,
+// "Turkey" the country a name, so the one lemma gives a line to English and another to People
+// and Places. A name never reaches the first three lists, which the player takes for plain
+// English. People and Places takes the names of people, of places and of what WordNet counts as
+// natural objects (rivers, seas, mountains, continents, stars); other names (brands, days,
+// languages, events, "A battery") are neither words nor people or places and go to no list.
 //
 // One line per lemma, its senses from every part of speech merged and tagged [N], [V], [Aj] or
-// [Av], at most five per part of speech, the most frequent first. Example sentences are left out
-// (they give the word away), and so are headwords with anything but letters and blanks, acronyms,
-// and the Latin names of animals and plants. Only the word lengths the split formats use are kept.
-// Every list carries WordNet's licence notice, which asks to appear on all copies.
+// [Av], at most five words' and five names' senses per part of speech, the most frequent first.
+// Example sentences are left out (they give the word away), and so are headwords with anything
+// but letters and blanks, acronyms, and the Latin names of animals and plants. Only the word
+// lengths the split formats use are kept. Every list carries WordNet's licence notice, which asks
+// to appear on all copies.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -36,7 +45,7 @@ using ruzoror::platform::writeFile;
 
 namespace {
 
-constexpr int NounAnimal = 5, NounLocation = 15, NounPerson = 18, NounPlant = 20;
+constexpr int NounAnimal = 5, NounLocation = 15, NounObject = 17, NounPerson = 18, NounPlant = 20;
 constexpr std::size_t SensesPerPart = 5;
 constexpr std::size_t LineLimit = ruzoror::wordlists::MaxLineLength - 1;
 
@@ -47,13 +56,13 @@ struct Synset {
 };
 
 struct Sense {
+  std::string form;  // the lemma as spelt in this sense's synset
   std::string text;  // "[N] definition"
   int lexFile;
-  bool proper;
+  bool proper;  // spelt with a capital
 };
 
 struct Lemma {
-  std::string headword;  // as spelt in its first sense
   std::vector<Sense> senses;
 };
 
@@ -187,13 +196,16 @@ std::unordered_set<std::string> commonWords(const fs::path& scowl) {
   return words;
 }
 
-// The list line of a lemma from the senses that `keep` lets through; empty when none is left.
+// The list line of a lemma from the senses that `keep` lets through, headed by the spelling of
+// the first of them (a list that keeps only the lower-case senses of "turkey" says "turkey", one
+// that keeps the country says "Turkey"); empty when none is left.
 template <typename Keep>
 std::string lineOf(const Lemma& lemma, Keep keep) {
-  std::string line = lemma.headword + "=";
+  std::string line;
   bool any = false;
   for (const Sense& sense : lemma.senses) {
     if (!keep(sense)) continue;
+    if (line.empty()) line = sense.form + "=";
     const std::size_t extra = sense.text.size() + (any ? 1 : 0);
     if (line.size() + extra > LineLimit) break;
     if (any) line += '!';
@@ -231,8 +243,10 @@ int main(int argc, char** argv) {
         fields >> senseCount >> tagged;
         const std::string key = cleanWord(word);
         if (!lettersAndSingleBlanks(key) || !usedLength(key.size())) continue;
-        std::size_t kept = 0;
-        for (int i = 0; i < synsetCount && kept < SensesPerPart; ++i) {
+        // Words and names are counted apart, so the senses of "china" the porcelain are not
+        // crowded out by those of China the country.
+        std::size_t kept[2] = {0, 0};  // lower-case, capitalised
+        for (int i = 0; i < synsetCount; ++i) {
           long offset;
           fields >> offset;
           const auto it = synsets.find(offset);
@@ -245,11 +259,10 @@ int main(int argc, char** argv) {
           if (proper && part.tag[1] == 'N' &&
               (synset.lexFile == NounAnimal || synset.lexFile == NounPlant))
             continue;  // a genus or species name
-          Lemma& lemma = lemmas[key];
-          if (lemma.headword.empty()) lemma.headword = *form;
-          lemma.senses.push_back(
-              {std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
-          ++kept;
+          if (kept[proper] == SensesPerPart) continue;
+          ++kept[proper];
+          lemmas[key].senses.push_back(
+              {*form, std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
         }
       }
     }
@@ -265,18 +278,20 @@ int main(int argc, char** argv) {
     std::string phrases = header("English - Phrases", "English phrases of two or more words");
     std::string people = header("English - People and Places", "famous people and places");
     std::size_t counts[4] = {};
-    auto all = [](const Sense&) { return true; };
+    auto word = [](const Sense& s) { return !s.proper; };
+    // Rivers, seas, mountains, continents and stars are WordNet's natural objects: places too.
+    auto personOrPlace = [](const Sense& s) {
+      return s.proper && s.text.rfind("[N]", 0) == 0 &&
+             (s.lexFile == NounPerson || s.lexFile == NounLocation || s.lexFile == NounObject);
+    };
     for (const auto& [key, lemma] : lemmas) {
-      const std::string line = lineOf(lemma, all);
-      if (line.empty()) continue;
-      english += line, ++counts[0];
-      if (common.count(key)) commonList += line, ++counts[1];
-      if (key.find(' ') != std::string::npos) phrases += line, ++counts[2];
-      const std::string person = lineOf(lemma, [](const Sense& s) {
-        return s.proper && s.text.rfind("[N]", 0) == 0 &&
-               (s.lexFile == NounPerson || s.lexFile == NounLocation);
-      });
-      if (!person.empty()) people += person, ++counts[3];
+      if (const std::string line = lineOf(lemma, word); !line.empty()) {
+        english += line, ++counts[0];
+        if (common.count(key)) commonList += line, ++counts[1];
+        if (key.find(' ') != std::string::npos) phrases += line, ++counts[2];
+      }
+      if (const std::string line = lineOf(lemma, personOrPlace); !line.empty())
+        people += line, ++counts[3];
     }
 
     using namespace ruzoror::wordlists;
