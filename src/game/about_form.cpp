@@ -30,7 +30,7 @@ TfrmAbout::TfrmAbout(Program& program) : Form(program.services, "frmAbout") {
   ProgramIcon.Stretch = true;
   // The picture is optional: without it the box shows its panel colour there.
   try {
-    std::string bytes = readFile(program.ProgramDir + AboutPicture);
+    std::string bytes = readFile(resolveIgnoringCase(program.ProgramDir, AboutPicture));
     if (program.services.isBitmap(bytes)) ProgramIcon.Picture.Bytes = std::move(bytes);
   } catch (const FileError&) {
   }

@@ -66,6 +66,9 @@ struct BoardModel {
   std::int32_t CluesLeft = 0;
   char TimerPhase = '\0';
   bool Building = false;
+  // A round is on the board and may still be played: from a finished build until it is won,
+  // lost, solved, or replaced. Clue, Solve and the penalty timer act only while it is set.
+  bool RoundInPlay = false;
   bool DragHelpShown = false;
   bool ShowRoundParameters = false;
 

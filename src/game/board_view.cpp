@@ -1,5 +1,8 @@
 // The board view: the pool of tiles, setting a cell up, laying rows out by their letters, and
 // the geometry of the board and of the window around it.
+#include <algorithm>
+#include <stdexcept>
+
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
@@ -64,6 +67,8 @@ void TfrmMain::CreateTilePool() {
 void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hint,
                        bool FixedAtStart, int Left, int Top, int WordIndex, int Column,
                        int PartCount, const std::string& Word, int RowInColumn, bool FirstInWord) {
+  if (Board.CellCount >= MaxCells)
+    throw std::length_error("The board holds at most " + std::to_string(MaxCells) + " cells");
   const int n = ++Board.CellCount;
   tTile& cell = Board.Cells[static_cast<std::size_t>(n)];
   Panel& tile = *cell.Tile;
@@ -78,6 +83,7 @@ void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hi
   const TfrmStyle& style = *program_.frmStyle;
   tile.Color = style.pColor.Color;
   tile.Font = style.pFont.Font;
+  if (TileFontSize > 0) tile.Font.Size = TileFontSize;
   tile.setParent(&pGame);
   CopyCellStyle(pCopy, tile);
   tile.Tag = n;
@@ -145,12 +151,53 @@ void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
   services().processMessages();
 }
 
+void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
+                                const std::vector<int>& lengths, int columns) {
+  constexpr int SmallestFont = 6;
+  Services& s = services();
+  platform::Font font = program_.frmStyle->pFont.Font;
+  const int styleSize = font.Size > 0 ? font.Size : 11;
+  int total = 0;
+  for (int length : lengths) total += std::max(length, 0);
+  // A caption needs the panel's frame on both sides and a pixel of air either side of it.
+  const int frame = 2 * pCopy.ClientInset() + 2;
+  // The narrowest row in which every part gets a tile its text fits, laid out by letters, and
+  // every answer fits the one tile it is shown in.
+  auto neededWidth = [&] {
+    int needed = RowWidth;
+    for (const std::string& word : words) {
+      needed = std::max(needed, s.textWidth(font, word) + frame);
+      std::size_t at = 0;
+      for (int length : lengths) {
+        if (length <= 0 || at >= word.size()) break;
+        const std::string part = word.substr(at, static_cast<std::size_t>(length));
+        at += part.size();
+        // Rounding in the row layout may take a pixel off a tile.
+        const int tile = s.textWidth(font, part) + frame + 1;
+        needed = std::max(needed, (tile * total + length - 1) / length);
+      }
+    }
+    return needed;
+  };
+  const int widest =
+      std::max(RowWidth, (s.workArea().Width - FrameWidth - BoardMargin) / std::max(columns, 1) -
+                             (ColumnSpacing - RowWidth));
+  font.Size = styleSize;
+  int needed = neededWidth();
+  while (needed > widest && font.Size > SmallestFont) {
+    --font.Size;
+    needed = neededWidth();
+  }
+  BoardRowWidth = std::min(needed, widest);
+  TileFontSize = font.Size == styleSize ? 0 : font.Size;
+}
+
 void TfrmMain::LayoutBoard() {
   int n = 1;
   while (n <= Board.CellCount) {
     const int column = Board.Cells[static_cast<std::size_t>(n)].Column;
     const int row = Board.Cells[static_cast<std::size_t>(n)].RowInColumn;
-    LayoutRow(column, row, RowWidth);
+    LayoutRow(column, row, BoardRowWidth);
     while (n <= Board.CellCount && Board.Cells[static_cast<std::size_t>(n)].Column == column &&
            Board.Cells[static_cast<std::size_t>(n)].RowInColumn == row)
       ++n;

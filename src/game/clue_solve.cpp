@@ -16,7 +16,7 @@ constexpr int ShownClueCount = 100;
 void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
   Services& s = services();
-  if (b.WordsLeft == 0 || b.CluesLeft <= 0) return;
+  if (!b.RoundInPlay || b.WordsLeft == 0 || b.CluesLeft <= 0) return;
   if (b.ClueCost >= Rating()) return;  // a clue may not use up the whole rating
   mReveal->Enabled = false;
   s.processMessages();
@@ -50,6 +50,9 @@ void TfrmMain::Clue1Click() {
 }
 
 void TfrmMain::Solve1Click() {
+  // An ended round keeps its result: only a round in play can be given up.
+  if (!Board.RoundInPlay) return;
+  Board.RoundInPlay = false;
   Timer1.setEnabled(false);
   mReveal->Enabled = false;
   mSolve->Enabled = false;

@@ -192,7 +192,7 @@ void TfrmMain::FormShow() {
   auto splash = std::make_unique<TfrmSplash>(s);
   bool first = true;
   for (const SplashStep& step : SplashSteps) {
-    const std::string path = program_.ProgramDir + step.Picture;
+    const std::string path = resolveIgnoringCase(program_.ProgramDir, step.Picture);
     try {
       std::string bytes = readFile(path);
       if (!s.isBitmap(bytes)) throw std::runtime_error("Cannot load picture " + path);
@@ -227,13 +227,10 @@ void TfrmMain::FormActivate() {
   style.pColor.Font = style.pFont.Font;
 
   // A background picture saved by an earlier run; any trouble leaves the board without one.
-  const std::string background = findIgnoringCase(program_.ProgramDir, BackgroundPicture);
-  if (!background.empty()) {
-    try {
-      std::string bytes = readFile(background);
-      if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
-    } catch (const FileError&) {
-    }
+  try {
+    std::string bytes = readFile(resolveIgnoringCase(program_.ProgramDir, BackgroundPicture));
+    if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
+  } catch (const FileError&) {
   }
   Image2.Stretch = true;
 
@@ -317,7 +314,7 @@ void TfrmMain::mMusicClick() {
 }
 
 void TfrmMain::Contents1Click() {
-  services().shellOpen(program_.ProgramDir + "ty/ty.htm");
+  services().shellOpen(resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm"));
 }
 
 void TfrmMain::ByEmail1Click() {
@@ -375,10 +372,8 @@ void TfrmMain::FormClose() {
 void TfrmMain::SaveBackground() {
   if (Image2.Picture.empty()) return;
   // An earlier run's file may be spelt in any case; it is written over, not doubled.
-  std::string path = findIgnoringCase(program_.ProgramDir, BackgroundSaveName);
-  if (path.empty()) path = program_.ProgramDir + BackgroundSaveName;
   try {
-    writeFile(path, Image2.Picture.Bytes);
+    writeFile(resolveIgnoringCase(program_.ProgramDir, BackgroundSaveName), Image2.Picture.Bytes);
   } catch (const FileError& error) {
     services().errorBox(error.what());
   }

@@ -52,6 +52,18 @@ int BoardRowsHeight(int words, int tileHeight);
 // The part lengths a split format names: its digits after the colon and one character.
 std::vector<int> ParsePartLengths(const std::string& format);
 
+// Whether scrambling may swap the captions of cells i and j: neither may land on its own place.
+bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
+                    const std::string& captionJ, const std::string& homeJ);
+
+// What one scrambling took: passes over the board, candidates drawn, and the longest search of
+// a single cell (bounded by the per-pass allowance).
+struct ScrambleReport {
+  int Passes = 0;
+  int Candidates = 0;
+  int LongestSearch = 0;
+};
+
 class TfrmMain : public platform::Form {
  public:
   explicit TfrmMain(Program& program);
@@ -138,6 +150,16 @@ class TfrmMain : public platform::Form {
                int RowInColumn, bool FirstInWord);
   // Gives the tiles of one row widths by their share of the row's letters.
   void LayoutRow(int Column, int RowInColumn, int RowWidth);
+  // Chooses the rows' width and the tiles' font size for words cut into parts of `lengths`
+  // letters on `columns` board columns: the described width where every part and every answer
+  // fits its tile, wider rows where one does not (up to the work area), a smaller font past it.
+  void FitRowsToLetters(const std::vector<std::string>& words, const std::vector<int>& lengths,
+                        int columns);
+  // The rows' width of this round, and the distance between the board's columns.
+  int BoardRowWidth = RowWidth;
+  int BoardColumnSpacing() const { return BoardRowWidth + ColumnSpacing - RowWidth; }
+  // The tiles' font size of this round; 0 keeps the tile font's own.
+  int TileFontSize = 0;
   void LayoutBoard();
   // Centres the main window on the screen.
   void DrawGrid();
@@ -159,7 +181,7 @@ class TfrmMain : public platform::Form {
 
   // --- New Game ---
   void BuildCells();
-  void ScrambleCells();
+  ScrambleReport ScrambleCells();
   void RevealTiles();
   void HideTiles();
   // Derives the round parameters from the handicap, starting from what the last round left.

@@ -34,10 +34,12 @@ void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {
   BoardModel& b = Board;
   pGame.Enabled = false;
   s.processMessages();
-  // Solve (or a round lost to the timer) may come in while messages run and show the answers:
-  // a move on tiles that are no longer red would score a finished round, so it ends there.
+  // Solve (or a round lost to the timer, or a New Game) may come in while messages run: a move
+  // on tiles that are no longer red, or of a round that has ended, would score it, so it ends.
   auto inPlay = [&] {
-    if (Target.Font.Color == tileColors::Red && Source.Font.Color == tileColors::Red) return true;
+    if (b.RoundInPlay && Target.Font.Color == tileColors::Red &&
+        Source.Font.Color == tileColors::Red)
+      return true;
     pGame.Enabled = true;
     return false;
   };
@@ -48,8 +50,8 @@ void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {
   tTile& target = b.Cells[T];
   tTile& source = b.Cells[S];
   std::swap(Source.Caption, Target.Caption);
-  LayoutRow(source.Column, source.RowInColumn, RowWidth);
-  LayoutRow(target.Column, target.RowInColumn, RowWidth);
+  LayoutRow(source.Column, source.RowInColumn, BoardRowWidth);
+  LayoutRow(target.Column, target.RowInColumn, BoardRowWidth);
   if (!inPlay()) return;
 
   auto correct = [](const tTile& cell) { return cell.Tile->Caption == cell.HomeText; };
@@ -164,7 +166,7 @@ void TfrmMain::CheckWords() {
         PlaySoundEffect("");
         PlaySoundEffect(program_.fo->GoodWordSound.text());
         tile.Font.Color = tileColors::Blue;
-        tile.Width = RowWidth;
+        tile.Width = BoardRowWidth;
       }
       i = 1;
     } else {
@@ -181,6 +183,10 @@ void TfrmMain::CheckWords() {
 
 void TfrmMain::Timer1Timer() {
   BoardModel& b = Board;
+  if (!b.RoundInPlay) {
+    Timer1.setEnabled(false);
+    return;
+  }
   if (b.TimerPhase == 'W') {
     Timer1.setInterval(b.pop * 1000);
     PlaySoundEffect(program_.fo->TimerStartSound.text());

@@ -37,6 +37,7 @@ void TfrmMain::AddToRating(int delta) {
     Timer1.setEnabled(timerWasOn);
     return;
   }
+  Board.RoundInPlay = false;
   LB.Caption = LostMessage;
   LB.Font.Color = colors::Maroon;
   LB.Font.Bold = false;
@@ -55,7 +56,7 @@ void TfrmMain::ShowAnswers() {
     tile.Visible = cell.FirstInWord;
     tile.Caption = cell.Word;
     services().processMessages();
-    tile.Width = RowWidth;
+    tile.Width = BoardRowWidth;
     tile.Font.Color = tileColors::Blue;
     tile.ShowHint = mHints->checked();
     DetachDragHandlers(tile);
@@ -69,6 +70,7 @@ void TfrmMain::RoundWon() {
     LB.Font.Color = colors::Maroon;
     LB.Font.Bold = false;
   }
+  Board.RoundInPlay = false;
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
   mSolve->Enabled = false;

@@ -18,6 +18,8 @@ constexpr const char* DragHelp =
     "Using your mouse, drag red cells around\n\ronto other red cells to form words.";
 constexpr const char* DragBanner = "Drag a red cell to another red cell to form a word";
 constexpr const char* ManyCluesMarker = "c999";
+constexpr const char* WordListFolder = "DICT";
+const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
 constexpr int ManyClues = 999;
 constexpr int ScrambleTotalAllowance = 9999;
 constexpr std::uint16_t ScramblePassAllowance = 5000;
@@ -37,6 +39,12 @@ void TfrmMain::New1Click() {
   if (b.Building) return;
   Tfo& fo = *program_.fo;
   Services& s = services();
+  if (fo.Dictionary.text().empty() && fo.Dictionary.Items.empty()) {
+    // Nothing to pick in the options: sending the player there would only bring them back here.
+    s.messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
+                 ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
   if (fo.Dictionary.text().empty()) {
     s.messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     fo.PageControl1.ActivePage = &fo.TabSheet1;
@@ -59,6 +67,10 @@ void TfrmMain::New1Click() {
       main.services().setCursor(Cursor::Default);
     }
   } guard{*this};
+  // The round on the board ends here, whether or not a new one can be built: its timer must not
+  // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
+  b.RoundInPlay = false;
+  Timer1.setEnabled(false);
   s.setCursor(Cursor::HourGlass);
   s.processMessages();
   lROund.Caption.clear();
@@ -95,7 +107,8 @@ void TfrmMain::New1Click() {
                  " words to find, level: " + std::to_string(b.level) +
                  ", dictionary: " + fo.Dictionary.text();
     bTimer.setEnabled(true);
-    if (fileExists(program_.ProgramDir + ManyCluesMarker)) b.CluesLeft = ManyClues;
+    if (fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)))
+      b.CluesLeft = ManyClues;
     if (b.CluesLeft < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
     b.TimerPhase = 'W';
     Timer1.setInterval(b.delay * 1000);
@@ -113,7 +126,11 @@ void TfrmMain::New1Click() {
   b.Building = false;
   guard.done = true;
 
-  if (b.WordPool.empty()) return;
+  if (b.WordPool.empty()) {
+    for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
+    return;
+  }
+  b.RoundInPlay = true;
   b.WordsLeft = static_cast<std::int32_t>(b.RoundWords.size());
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   PlaySoundEffect(fo.NewGameSound.text());
@@ -137,12 +154,16 @@ void TfrmMain::BuildCells() {
   int column = 1, row = 1, left = BoardMargin, top = BoardMargin;
   const std::string format =
       fo.Presets.Items.at(static_cast<std::size_t>(std::max(0, fo.Presets.ItemIndex)));
+  std::vector<std::string> texts;
+  for (const tWord& word : b.RoundWords) texts.push_back(word.Text);
+  FitRowsToLetters(texts, ParsePartLengths(format), static_cast<int>(breaks.size()) + 1);
+  const int columnSpacing = BoardColumnSpacing();
 
   for (int i = 0; i < words; ++i) {
     if (std::find(breaks.begin(), breaks.end(), i) != breaks.end()) {
       ++column;
       row = 1;
-      left += ColumnSpacing;
+      left += columnSpacing;
       top = BoardMargin;
     }
     const std::vector<int> lengths = ParsePartLengths(format);
@@ -187,10 +208,16 @@ void TfrmMain::BuildCells() {
     top += pCopy.Height + 2;
     ++row;
   }
-  SetWindowSize(left + ColumnSpacing, BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
+  SetWindowSize(left + columnSpacing, BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
 }
 
-void TfrmMain::ScrambleCells() {
+bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
+                    const std::string& captionJ, const std::string& homeJ) {
+  // Neither part may land where it belongs: a swap that places one would hand the player a move.
+  return captionI != homeJ && captionJ != homeI;
+}
+
+ScrambleReport TfrmMain::ScrambleCells() {
   BoardModel& b = Board;
   auto tile = [&](int n) -> Panel& { return *b.Cells[static_cast<std::size_t>(n)].Tile; };
   auto cell = [&](int n) -> tTile& { return b.Cells[static_cast<std::size_t>(n)]; };
@@ -198,36 +225,41 @@ void TfrmMain::ScrambleCells() {
   const bool anyLengths = program_.fo->Presets.ItemIndex <= 0;
   Random& random = program_.Random;
 
+  ScrambleReport report;
   int total = ScrambleTotalAllowance;
   bool good = false;
   while (!good && total >= 0) {
+    ++report.Passes;
     std::uint16_t pass = ScramblePassAllowance;
     int j = 0;
     for (int i = 1; i <= b.CellCount; ++i) {
       if (!movable(i)) continue;
+      int search = 0;
       for (;;) {
         // Sixteen bits wide: after reaching 0 the allowance wraps round to 65535.
         if (--pass == 0) break;
         do {
           j = random(b.CellCount) + 1;
         } while (j == i || !movable(j));
+        ++search;
         bool acceptable =
-            tile(i).Caption != cell(j).HomeText && tile(j).Caption != cell(i).HomeText;
+            SwapAcceptable(tile(i).Caption, cell(i).HomeText, tile(j).Caption, cell(j).HomeText);
         const bool sameLength = tile(i).Caption.size() == tile(j).Caption.size();
         if (sameLength) --total;
         if (!anyLengths && !sameLength) acceptable = false;
         if (acceptable || total < 0) break;
       }
-      // When an allowance has run out the last candidate is taken unchecked, but a part still
-      // trades places only with a part of its own length (but with the first format): a part
-      // alone of its length keeps its place rather than move into a cell it cannot fit.
-      if (j != 0 && (anyLengths || tile(i).Caption.size() == tile(j).Caption.size()))
-        std::swap(tile(i).Caption, tile(j).Caption);
+      report.Candidates += search;
+      report.LongestSearch = std::max(report.LongestSearch, search);
+      // An allowance that ran out leaves the candidate drawn last, taken without checks whatever
+      // its length: a part alone of its length must still leave its place.
+      if (j != 0) std::swap(tile(i).Caption, tile(j).Caption);
     }
     good = true;
     for (int i = 1; i <= b.CellCount && good; ++i)
       if (movable(i) && tile(i).Caption == cell(i).HomeText) good = false;
   }
+  return report;
 }
 
 void TfrmMain::RevealTiles() {

@@ -3,6 +3,7 @@
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/split_formats.h"
+#include "platform/files.h"
 #include "wordlists/word_draw.h"
 
 namespace ruzoror::game {
@@ -13,6 +14,18 @@ namespace {
 constexpr const char* NotEnoughWords =
     "Insufficient words in dictionary matching your criteria.\r\nPlease change your options.";
 constexpr int FivePartWidening = 25;
+
+// Too few words are the options' fault only when the list itself was read: a list that could not
+// be read or unpacked is named, with the reason, so that the player does not search the options.
+std::string TooFewWords(const wordlists::tDictionary* store) {
+  if (!store || store->LoadProblem.empty() || store->LastLoaded < 0 ||
+      store->LastLoaded >= static_cast<int>(store->ListNames.size()))
+    return NotEnoughWords;
+  const auto i = static_cast<std::size_t>(store->LastLoaded);
+  return "The word list \"" + store->ListNames[i] + "\" cannot be read: " + store->LoadProblem +
+         ".\r\nFile: " + store->ListPaths[i] +
+         "\r\nPlease choose another word list in the options.";
+}
 }  // namespace
 
 void TfrmMain::LoadWordLists() {
@@ -22,7 +35,7 @@ void TfrmMain::LoadWordLists() {
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
   WordListStore.reset();
   WordListStore = std::make_unique<wordlists::tDictionary>(
-      s, program_.Random, program_.ProgramDir + "DICT/", &lDict, 1);
+      s, program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), &lDict, 1);
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
   lists.Items = WordListStore->ListNames;
@@ -56,7 +69,8 @@ void TfrmMain::GetWords() {
                                  });
   }
   if (words.empty()) {
-    services().messageBox(NotEnoughWords, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    services().messageBox(TooFewWords(WordListStore.get()), ApplicationTitle, MsgKind::Warning,
+                          MsgButtons::Ok);
     Board.WordPool.clear();
     mSettings->Enabled = true;
     fo.TabSheet1.Enabled = true;

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ruzoror::platform {
 
@@ -34,6 +35,20 @@ void RadioButton::setChecked(bool checked) {
   for (Control* sibling : parent()->children())
     if (sibling != this && sibling->kind() == ControlKind::RadioButton)
       static_cast<RadioButton*>(sibling)->checked_ = false;
+}
+
+ListIndexError::ListIndexError(const std::string& control, std::ptrdiff_t index)
+    : std::out_of_range(control + ": List index out of bounds (" + std::to_string(index) + ")"),
+      index_(index) {}
+
+const std::string& ItemList::at(std::size_t index) const {
+  // A negative index arrives here converted to a huge one: name it as it was written.
+  if (index >= size()) throw ListIndexError(owner_->name(), static_cast<std::ptrdiff_t>(index));
+  return std::vector<std::string>::operator[](index);
+}
+
+std::string& ItemList::at(std::size_t index) {
+  return const_cast<std::string&>(std::as_const(*this).at(index));
 }
 
 void ComboBox::setItemIndex(int index) {

@@ -3,8 +3,11 @@
 // are the ones the game has always used for them (Caption, Left, Tag, BevelInner ...).
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,44 @@ class CheckBox : public Control {
   bool Checked = false;
 };
 
+// An index that names no item of a control's list, raised where the item is read, as
+// "Presets: List index out of bounds (36)".
+class ListIndexError : public std::out_of_range {
+ public:
+  ListIndexError(const std::string& control, std::ptrdiff_t index);
+  std::ptrdiff_t index() const { return index_; }
+
+ private:
+  std::ptrdiff_t index_;
+};
+
+// The items of a radio group or a drop-down list: a vector of texts whose item look-ups, by []
+// as well as by at(), raise ListIndexError naming the control for an index with no item, so
+// that a stale or foreign index never reads outside the list. Assigning items keeps the owner.
+class ItemList : public std::vector<std::string> {
+ public:
+  explicit ItemList(const Control& owner) : owner_(&owner) {}
+  ItemList(const ItemList&) = default;
+  ItemList& operator=(const ItemList& items) { return replace(items); }
+  ItemList& operator=(const std::vector<std::string>& items) { return replace(items); }
+  ItemList& operator=(std::initializer_list<std::string> items) {
+    std::vector<std::string>::operator=(items);
+    return *this;
+  }
+
+  const std::string& operator[](std::size_t index) const { return at(index); }
+  std::string& operator[](std::size_t index) { return at(index); }
+  const std::string& at(std::size_t index) const;
+  std::string& at(std::size_t index);
+
+ private:
+  ItemList& replace(const std::vector<std::string>& items) {
+    std::vector<std::string>::operator=(items);
+    return *this;
+  }
+  const Control* owner_;
+};
+
 // A radio button; checking one unchecks the radio buttons beside it under the same parent.
 class RadioButton : public Control {
  public:
@@ -192,7 +233,7 @@ class RadioGroup : public Control {
       : Control(ControlKind::RadioGroup, std::move(name), parent) {
     ParentColor = true;
   }
-  std::vector<std::string> Items;
+  ItemList Items{*this};
   int ItemIndex = -1;
   int Columns = 1;
 };
@@ -227,7 +268,7 @@ class ComboBox : public Control {
     Color = colors::White;
   }
   const bool PickOnly;
-  std::vector<std::string> Items;
+  ItemList Items{*this};
   int itemIndex() const { return itemIndex_; }
   void setItemIndex(int index);
   const std::string& text() const { return text_; }

@@ -15,6 +15,50 @@ namespace {
 char fold(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
+
+// The name of the entry of `folder` that `name` means when case is ignored, spelt as on disk;
+// empty when there is none.
+std::string entryIgnoringCase(const std::string& folder, const std::string& name) {
+  const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
+  std::error_code ec;
+  // The exact spelling wins anyway: when it exists, the folder need not be read.
+  if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (equalsIgnoringCase(entry, name)) matches.push_back(std::move(entry));
+  }
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// "*" matches any run of characters, "?" any one; letters match whatever their case.
+bool matchesMask(const std::string& name, const std::string& mask) {
+  std::size_t n = 0, m = 0;
+  std::size_t starAt = std::string::npos, resumeAt = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || fold(mask[m]) == fold(name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starAt = m++;
+      resumeAt = n;
+    } else if (starAt != std::string::npos) {
+      // The last "*" takes one more character and the rest of the mask tries again.
+      m = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
 }  // namespace
 
 FileError::FileError(const std::string& path)
@@ -61,18 +105,49 @@ bool folderExists(const std::string& path) {
 }
 
 std::string findIgnoringCase(const std::string& folder, const std::string& name) {
-  std::error_code ec;
-  std::vector<std::string> matches;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (equalsIgnoringCase(entry, name)) matches.push_back(entry);
+  const std::string entry = entryIgnoringCase(folder, name);
+  if (entry.empty()) return {};
+  return (fs::path(folder) / entry).string();
+}
+
+std::string resolveIgnoringCase(const std::string& folder, const std::string& relative) {
+  std::string path = folder;
+  bool onDisk = true;  // every component so far was found
+  for (std::size_t start = 0; start < relative.size();) {
+    std::size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    const std::string part = relative.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    std::string entry;
+    if (onDisk && part != "." && part != "..") {
+      entry = entryIgnoringCase(path, part);
+      onDisk = !entry.empty();
+    }
+    path = joined(path, entry.empty() ? part : entry);
   }
-  if (matches.empty()) return {};
-  std::sort(matches.begin(), matches.end());
-  const auto exact = std::find(matches.begin(), matches.end(), name);
-  const std::string& chosen = exact != matches.end() ? *exact : matches.front();
-  return (fs::path(folder) / chosen).string();
+  if (!relative.empty() && relative.back() == '/' && (path.empty() || path.back() != '/'))
+    path += '/';
+  return path;
+}
+
+std::vector<std::string> listIgnoringCase(const std::string& folder, const std::string& mask) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (name.empty() || name[0] == '.' || !matchesMask(name, mask) || !it->is_regular_file(kind))
+      continue;
+    names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    if (lessIgnoringCase(a, b)) return true;
+    if (lessIgnoringCase(b, a)) return false;
+    return a < b;
+  });
+  return names;
 }
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {

@@ -28,6 +28,21 @@ bool folderExists(const std::string& path);
 // match, the exact spelling wins, then the first in byte order. Empty when none exists.
 std::string findIgnoringCase(const std::string& folder, const std::string& name);
 
+// The one way the program names a file or folder of its own: `relative` ("ty/splash1.bmp",
+// "DICT/", components separated by "/") under `folder`, each component matched as
+// findIgnoringCase matches it, so "ty/splash1.bmp" finds "TY/Splash1.BMP". The result is spelt as
+// on disk as far as the path exists; from the first component that does not exist on, the rest
+// is kept as asked. It is therefore never empty: a missing file gets a path that an error message
+// can name and that a new file can be written to, in the existing folders whatever their case.
+// A trailing "/" is kept; "." and ".." are taken as they are.
+std::string resolveIgnoringCase(const std::string& folder, const std::string& relative);
+
+// The names of the plain files of `folder` matching `mask` ("*" any run of characters, "?" any
+// one) when letter case is ignored, as "*.DICT" or "*.wav". Hidden files (a leading ".") and
+// folders are left out. Sorted by name ignoring case, names equal but for case in byte order.
+// Empty when the folder does not exist or cannot be listed.
+std::vector<std::string> listIgnoringCase(const std::string& folder, const std::string& mask);
+
 // Byte-wise comparisons with ASCII letters folded.
 bool equalsIgnoringCase(const std::string& a, const std::string& b);
 bool lessIgnoringCase(const std::string& a, const std::string& b);

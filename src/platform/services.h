@@ -71,6 +71,8 @@ class Services : public TimerDriver {
   // The area a maximised window may use (work area) and the whole screen, in pixels.
   virtual Size workArea() = 0;
   virtual Size screenSize() = 0;
+  // How many pixels `text` takes when drawn in `font` on one line.
+  virtual int textWidth(const Font& font, const std::string& text) = 0;
 
   // The platform's colour and font dialogs, starting from `initial`; nothing when the player
   // cancels. The font dialog leaves the font's colour as it was.

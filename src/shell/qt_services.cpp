@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
@@ -172,6 +173,10 @@ void QtServices::shellOpen(const std::string& target) {
 Size QtServices::workArea() {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   return {area.width(), area.height()};
+}
+
+int QtServices::textWidth(const platform::Font& font, const std::string& text) {
+  return QFontMetrics(toQFont(font)).horizontalAdvance(toQString(text));
 }
 
 Size QtServices::screenSize() {

@@ -46,6 +46,7 @@ class QtServices : public platform::Services {
   void shellOpen(const std::string& target) override;
   platform::Size workArea() override;
   platform::Size screenSize() override;
+  int textWidth(const platform::Font& font, const std::string& text) override;
   std::optional<platform::Color> chooseColor(platform::Color initial) override;
   std::optional<platform::Font> chooseFont(const platform::Font& initial) override;
   bool isBitmap(const std::string& bytes) override;

@@ -1,15 +1,14 @@
 #include "wordlists/dictionary.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "platform/files.h"
 #include "wordlists/scrambled.h"
 #include "wordlists/unzip_dict.h"
-
-namespace fs = std::filesystem;
 
 namespace ruzoror::wordlists {
 
@@ -23,25 +22,19 @@ char upperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool endsWithDict(const std::string& name) {
-  return name.size() > 5 && platform::equalsIgnoringCase(name.substr(name.size() - 5), ".DICT");
-}
-
 struct Listed {
   std::string file;
   std::string name;
 };
 
-// The folder's plain "*.DICT" files (hidden ones left out), in the order of their names.
+// The folder's word lists, in the order of their names: a list's name is its file's name without
+// the extension, so "English" comes before "English - Common" whatever the extension's case.
 std::vector<Listed> listLists(const std::string& folder) {
   std::vector<Listed> lists;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string file = it->path().filename().string();
-    std::error_code kind;
-    if (file.empty() || file[0] == '.' || !endsWithDict(file) || !it->is_regular_file(kind))
-      continue;
-    lists.push_back({file, file.substr(0, file.size() - 5)});
+  for (std::string& file : platform::listIgnoringCase(folder, "*.DICT")) {
+    if (file.size() <= 5) continue;
+    std::string name = file.substr(0, file.size() - 5);
+    lists.push_back({std::move(file), std::move(name)});
   }
   std::sort(lists.begin(), lists.end(), [](const Listed& a, const Listed& b) {
     if (platform::lessIgnoringCase(a.name, b.name)) return true;
@@ -140,17 +133,46 @@ tDictionary::tDictionary(platform::Services& services, platform::Random& random,
     ListNames.push_back(lists[i].name);
     ListTexts.emplace_back();
     if (loadCount > 0) {
-      LoadList(static_cast<int>(i));
+      // A list that vanished or is locked must not cost the catalogue of all the others: its
+      // problem stays in LoadProblem for the round that would draw from it.
+      try {
+        LoadList(static_cast<int>(i));
+      } catch (const platform::FileError&) {
+      }
       --loadCount;
     }
   }
 }
 
+std::string ListProblem(const ListText& list) {
+  if (!list.ok()) {
+    // zlib leaves some failures without a message; its own name for the code stands in.
+    std::string message = list.Message;
+    if (message.empty() && list.Code < 0) message = zError(list.Code);
+    return "it does not unpack (code " + std::to_string(list.Code) + ": " + message + ")";
+  }
+  if (TrimText(list.Text).empty()) return "it is empty";
+  // A word list is text: a NUL byte near the start means it is not, as text tools tell.
+  if (std::string_view(list.Text).substr(0, BinaryProbeLength).find('\0') != std::string_view::npos)
+    return "it holds binary data, not text";
+  return {};
+}
+
 void tDictionary::LoadList(int index) {
   const auto i = static_cast<std::size_t>(index);
-  ListText list = DecodeList(platform::readFile(ListPaths.at(i)));
+  LastLoaded = index;
+  LoadProblem.clear();
+  std::string bytes;
+  try {
+    bytes = platform::readFile(ListPaths.at(i));
+  } catch (const platform::FileError&) {
+    LoadProblem = "the file cannot be opened";
+    throw;
+  }
+  ListText list = DecodeList(std::move(bytes));
+  LoadProblem = ListProblem(list);
   ListTexts[i] = std::move(list.Text);
-  if (!list.ok()) return;
+  if (!LoadProblem.empty()) return;
   if (ActiveText.empty())
     ActiveText = std::move(ListTexts[i]);
   else

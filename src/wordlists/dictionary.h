@@ -44,6 +44,13 @@ struct ListText {
 };
 ListText DecodeList(std::string bytes);
 
+// So much of a list's text is looked at for signs of binary data.
+constexpr std::size_t BinaryProbeLength = 4096;
+// Why a decoded list gives nothing to draw from, in words for the player: it does not unpack
+// (with the archive reader's code and message), it is empty, or it holds binary data. Empty when
+// it can be drawn from, though it may still hold too few words for a round.
+std::string ListProblem(const ListText& list);
+
 // Parses one line as the store does: cut at its first CR and at 5555 characters, trimmed;
 // comments and blank lines give false. The headword is the text before the first "=", trimmed
 // and raised to capitals; the senses follow, separated by "!".
@@ -56,13 +63,15 @@ std::string_view TrimText(std::string_view text);
 
 class tDictionary {
  public:
-  // Lists the "*.DICT" files of `folder` and loads the first `loadCount` of them. `progress`,
+  // Lists the "*.DICT" files of `folder` (letter case ignored) and loads the first `loadCount` of
+  // them; one that cannot be opened is passed over, its problem kept in LoadProblem. `progress`,
   // when given, counts down the files still to list.
   tDictionary(platform::Services& services, platform::Random& random, const std::string& folder,
               platform::Label* progress, int loadCount);
 
   // Reads catalogue entry `index` from disk and appends its text to ActiveText. A file that
-  // cannot be opened raises the platform's file error; a list that does not unpack adds nothing.
+  // cannot be opened raises the platform's file error; a list with a ListProblem (one that does
+  // not unpack, an empty or a binary file) adds nothing. Either way LoadProblem tells why.
   void LoadList(int index);
   // One entry drawn at random from ActiveText; empty when it holds under 1000 characters (or,
   // after many draws, no entry line at all).
@@ -81,6 +90,11 @@ class tDictionary {
   std::vector<std::string> ListPaths;
   std::vector<std::string> ListNames;
   std::string ActiveText;
+  // The catalogue entry LoadList last took (-1 before the first), and why it gave nothing to draw
+  // from: "the file cannot be opened" or its ListProblem; empty when it read. A round that finds
+  // too few words tells the player this instead of blaming the options.
+  int LastLoaded = -1;
+  std::string LoadProblem;
 
  private:
   platform::Services& services_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "game/main_form.h"
@@ -12,9 +13,6 @@ using game::tTile;
 
 void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
   game::BoardModel& b = main.Board;
-  for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
-  b.CellCount = 0;
-  b.RoundWords.clear();
   std::vector<std::string> rowTexts;
   {
     std::istringstream rows(notation);
@@ -22,6 +20,20 @@ void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
     while (std::getline(rows, rowText, ';'))
       if (rowText.find_first_not_of(' ') != std::string::npos) rowTexts.push_back(rowText);
   }
+  {
+    // The board's cells are a table of fixed size: a notation with more parts is refused whole.
+    std::size_t parts = 0;
+    for (const std::string& rowText : rowTexts) {
+      std::istringstream tokens(rowText);
+      for (std::string token; tokens >> token;) ++parts;
+    }
+    if (parts > static_cast<std::size_t>(game::MaxCells))
+      throw std::length_error("a board of " + std::to_string(parts) + " parts: it holds at most " +
+                              std::to_string(game::MaxCells));
+  }
+  for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
+  b.CellCount = 0;
+  b.RoundWords.clear();
   // Rows stand in columns as a round's do.
   const std::vector<int> breaks = game::ColumnBreaks(static_cast<int>(rowTexts.size()));
   int row = 0, column = 1, rowInColumn = 0, left = game::BoardMargin;
@@ -72,6 +84,7 @@ void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
   for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = true;
   b.WordsLeft = row;
   b.WordsWanted = static_cast<std::uint16_t>(row);
+  b.RoundInPlay = true;  // a board set up for play is played: moves, Clue and Solve act on it
 }
 
 std::string DescribeBoard(const game::TfrmMain& main) {

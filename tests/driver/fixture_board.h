@@ -12,7 +12,9 @@ class TfrmMain;
 namespace ruzoror::testing {
 
 // Replaces the board with the rows of `notation`, laid out and shown, with WordsLeft and
-// WordsWanted the number of rows. The rating, parameters and timer are left as they are.
+// WordsWanted the number of rows, and the round in play. The rating, parameters and timer are
+// left as they are. A notation of more parts than the board has cells throws std::length_error,
+// the board untouched.
 void SetUpBoard(game::TfrmMain& main, const std::string& notation);
 
 // The board in the same notation, from what the tiles show: hidden (retired) cells left out,

@@ -118,14 +118,22 @@ class Session {
     fs::remove_all(folder_, ec);
   }
 
-  // Runs one command; its output goes to `out`, with the program folder written "<dir>".
-  void command(const std::string& line, std::ostream& out) {
+  // Runs one command; its output goes to `out`, with the program folder written "<dir>". A
+  // command that cannot be run ends its output with "error: " and the reason, and gives false.
+  bool command(const std::string& line, std::ostream& out) {
     std::ostringstream raw;
-    perform(line, raw);
+    bool ran = true;
+    try {
+      perform(line, raw);
+    } catch (const std::exception& error) {
+      raw << "error: " << error.what() << "\n";
+      ran = false;
+    }
     std::string text = raw.str();
     for (auto at = text.find(folder_); at != std::string::npos; at = text.find(folder_, at))
       text.replace(at, folder_.size(), "<dir>");
     out << text;
+    return ran;
   }
 
  private:
@@ -189,10 +197,8 @@ class Session {
       testing::SetUpBoard(main(), rest);
     } else if (verb == "drop") {
       // A drag from tile SOURCE released over tile TARGET, as the window hands it over.
-      int target = 0, source = 0;
-      args >> target >> source;
-      Panel& t = *main().Board.Cells.at(static_cast<std::size_t>(target)).Tile;
-      Panel& s = *main().Board.Cells.at(static_cast<std::size_t>(source)).Tile;
+      Panel& t = tile(args);
+      Panel& s = tile(args);
       const bool takes = main().pGame.Enabled && s.DragMode == DragMode::Automatic &&
                          t.OnDragOver && t.OnDragOver(t, s);
       out << (takes ? "dropped" : "refused") << "\n";
@@ -267,7 +273,10 @@ class Session {
       }
       case ControlKind::RadioGroup: {
         auto& c = static_cast<RadioGroup&>(*control);
-        c.ItemIndex = std::stoi(value);
+        const int index = std::stoi(value);
+        // A player clicks an item that is there: an index naming none is the list's error.
+        c.Items.at(static_cast<std::size_t>(index));
+        c.ItemIndex = index;
         handler = c.OnClick;
         break;
       }
@@ -281,6 +290,28 @@ class Session {
         throw std::runtime_error(name + " takes no value");
     }
     if (handler) services_.dispatch(handler);
+  }
+
+  // The tile of the next number in `args`: one of the board's cells, 1..CellCount.
+  Panel& tile(std::istream& args) {
+    std::string text;
+    args >> text;
+    const game::BoardModel& b = main().Board;
+    std::size_t used = 0;
+    int n = 0;
+    try {
+      n = std::stoi(text, &used);
+    } catch (const std::logic_error&) {
+      used = 0;
+    }
+    if (text.empty() || used != text.size())
+      throw std::runtime_error("a tile number is wanted, not \"" + text + "\"");
+    if (n < 1 || n > b.CellCount || n > game::MaxCells)
+      throw std::runtime_error(
+          "no tile " + text +
+          (b.CellCount ? " on the board: its tiles are 1.." + std::to_string(b.CellCount)
+                       : ": the board has no tiles"));
+    return *b.Cells[static_cast<std::size_t>(n)].Tile;
   }
 
   TfrmMain& main() {
@@ -455,14 +486,22 @@ Result run(const std::string& script, bool check) {
   int lastLine = 0;
   int number = 0;
 
+  bool lastFailed = false;
+  // Compares the last command's output with what the script expects; false on a difference.
   auto compare = [&] {
-    if (!check || lastCommand.empty()) return;
+    if (!check || lastCommand.empty()) return true;
     std::string wanted;
     for (const std::string& e : expected) wanted += e + "\n";
-    if (wanted != actual) {
-      result.mismatches += "line " + std::to_string(lastLine) + ": " + lastCommand +
-                           "\n--- expected\n" + wanted + "--- got\n" + actual;
-    }
+    if (wanted == actual) return true;
+    result.mismatches += "line " + std::to_string(lastLine) + ": " + lastCommand +
+                         "\n--- expected\n" + wanted + "--- got\n" + actual;
+    return false;
+  };
+  // An error the script expected lets the run go on; any other ends it.
+  auto stopsHere = [&] {
+    if (compare() || !lastFailed) return false;
+    result.failed = true;
+    return true;
   };
 
   while (std::getline(lines, line)) {
@@ -474,23 +513,21 @@ Result run(const std::string& script, bool check) {
     }
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    compare();
+    if (stopsHere()) break;
     expected.clear();
     lastCommand = line.substr(first);
     lastLine = number;
     std::ostringstream out;
-    try {
-      session.command(lastCommand, out);
-    } catch (const std::exception& error) {
-      result.failed = true;
-      result.mismatches +=
-          "line " + std::to_string(number) + ": " + lastCommand + ": " + error.what() + "\n";
-      break;
-    }
+    lastFailed = !session.command(lastCommand, out);
     actual = out.str();
     result.output += actual;
+    if (lastFailed && !check) {
+      result.failed = true;
+      result.mismatches += "line " + std::to_string(number) + ": " + lastCommand + "\n" + actual;
+      break;
+    }
   }
-  if (!result.failed) compare();
+  if (!result.failed) stopsHere();
   return result;
 }
 

@@ -3,6 +3,9 @@
 //
 // A script is one command per line; blank lines and lines starting with "#" are skipped.
 // Lines starting with "| " hold the output expected from the command above them (check mode).
+// A command that cannot be run (an unknown control, a tile not on the board, an index with no
+// item ...) outputs "error: " and the reason. In check mode a script may expect that error and
+// the run goes on; an error it does not expect ends the run. Without check mode any error does.
 //
 //   file PATH TEXT...      write a file under the program folder (TEXT may use \r \n \t \xHH)
 //   picture PATH           write a small bitmap picture under the program folder
@@ -17,12 +20,14 @@
 //   menu NAME              click the menu item with that component name
 //   dblclick NAME          double-click the control with that component name
 //   set NAME VALUE         set a control of any window as the player would and run its handler:
-//                          a number for spin edits, track bars and radio groups (the item index),
-//                          on|off for check boxes, anything for radio buttons, the text for lists
+//                          a number for spin edits, track bars and radio groups (the index of
+//                          one of its items), on|off for check boxes, anything for radio
+//                          buttons, the text for lists
 //   board ROWS             a board of play from its notation (see fixture_board.h)
 //   param NAME=VALUE ...   round parameters (level pop penalty good bad word start delay),
 //                          clues, cost (of a clue), rating, wanted (words asked for)
-//   drop TARGET SOURCE     drag tile SOURCE onto tile TARGET; prints dropped or refused
+//   drop TARGET SOURCE     drag tile SOURCE onto tile TARGET (tiles 1..CellCount); prints
+//                          dropped or refused
 //   getwords               pick the words of a round (GetWords)
 //   rating DELTA           change the rating (AddToRating)
 //   advance MS             move the clock on, firing the timers that fall due
@@ -60,7 +65,7 @@ namespace ruzoror::scenario {
 struct Result {
   std::string output;
   std::string mismatches;
-  bool failed = false;  // a command could not be run
+  bool failed = false;  // a command could not be run, and the script did not expect that
 };
 Result run(const std::string& script, bool check);
 

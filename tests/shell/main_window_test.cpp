@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "game/style_form.h"
 #include "platform/form.h"
 #include "shell/control_widgets.h"
+#include "shell/convert.h"
 #include "shell/form_view.h"
 #include "shell/qt_services.h"
 
@@ -298,6 +300,57 @@ class MainWindowTest : public QObject {
     for (int n = 1; n <= board.CellCount; ++n)
       QVERIFY(board_->rect().contains(
           mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
+  }
+
+  // No part's letters and no answer are cut off by its tile: rows grow for wide parts, and
+  // the letters shrink only where the rows would pass the work area.
+  void everyPartAndAnswerFitsItsTileAtTheRealFont() {
+    game::TfrmMain& main = *program_->frmMain;
+    game::BoardModel& board = main.Board;
+    const platform::Size area = services_->workArea();
+    const struct {
+      int preset;  // 1-2-2, 4-4-4-4-4, 5-5-5-5-5, 5-6-5
+      int words;
+      int fontSize;
+    } table[] = {{4, 4, 11},   {4, 45, 11}, {34, 4, 11},  {34, 45, 11}, {35, 4, 11},
+                 {35, 45, 11}, {32, 4, 11}, {32, 45, 11}, {35, 4, 24},  {4, 10, 24}};
+    for (const auto& c : table) {
+      program_->frmStyle->pFont.Font.Size = c.fontSize;
+      program_->fo->Presets.ItemIndex = c.preset;
+      const std::string format = program_->fo->Presets.Items[static_cast<std::size_t>(c.preset)];
+      const int length = std::stoi(format);
+      board.RoundWords.clear();
+      // Capital Ws and Ms are the widest letters.
+      for (int i = 0; i < c.words; ++i)
+        board.RoundWords.push_back(
+            {std::string(static_cast<std::size_t>(length), i % 2 ? 'W' : 'M'), ""});
+      main.BuildCells();
+      main.LayoutBoard();
+      const QString label = QString("%1 x%2 at %3 px")
+                                .arg(QString::fromStdString(format))
+                                .arg(c.words)
+                                .arg(c.fontSize);
+      QVERIFY2(main.WindowWidth() <= std::max(area.Width, 250), qPrintable(label));
+      auto check = [&](const char* when) {
+        for (int n = 1; n <= board.CellCount; ++n) {
+          const platform::Panel& tile = *board.Cells[static_cast<std::size_t>(n)].Tile;
+          if (tile.Font.Color == game::tileColors::Blue && !tile.Visible) continue;
+          const int room = tile.Width - 2 * tile.ClientInset();
+          const int text = QFontMetrics(shell::toQFont(tile.Font))
+                               .horizontalAdvance(QString::fromStdString(tile.Caption));
+          QVERIFY2(text <= room, qPrintable(QString("%1, %2: tile %3 \"%4\" needs %5 px, has %6")
+                                                .arg(label)
+                                                .arg(when)
+                                                .arg(n)
+                                                .arg(QString::fromStdString(tile.Caption))
+                                                .arg(text)
+                                                .arg(room)));
+        }
+      };
+      check("in play");
+      main.ShowAnswers();
+      check("answers");
+    }
   }
 
   // Drags with the mouse as a player makes them: press, move past the drag distance, release.

@@ -88,11 +88,16 @@ TEST(ArchiveReader, TakesTheFirstMemberWhateverItsName) {
   EXPECT_EQ(ExtractWordList(zip).Text, "first");
 }
 
-TEST(ArchiveReader, OtherMethodsAreRefused) {
-  const ExtractResult r = ExtractWordList(member(12, "BZh91AY&SY", 40));
-  EXPECT_EQ(r.Code, 1003);
-  EXPECT_EQ(r.Message, "Unsupported compression method");
-  EXPECT_TRUE(r.Text.empty());
+TEST(ArchiveReader, MethodsOtherThanStoredAndDeflatedAreRefused) {
+  // Each member carries good deflate data, so a method wrongly read as deflate would be read.
+  const std::string data = deflated(kText);
+  const auto size = static_cast<std::uint32_t>(kText.size());
+  for (std::uint16_t method : {1, 2, 6, 7, 9, 10, 12, 14, 18, 93, 98, 99, 0x0108, 0x0800, 0xFFFF}) {
+    const ExtractResult r = ExtractWordList(member(method, data, size));
+    EXPECT_EQ(r.Code, 1003) << "method " << method;
+    EXPECT_EQ(r.Message, "Unsupported compression method") << "method " << method;
+    EXPECT_TRUE(r.Text.empty()) << "method " << method;
+  }
 }
 
 TEST(ArchiveReader, ADeclaredSizeOfZeroIsAnEmptyList) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
@@ -23,8 +26,10 @@ class ProgressServices : public platform::MemoryServices {
  public:
   platform::Label* Label = nullptr;
   std::vector<std::string> Captions;
+  std::function<void()> OnProcess;
   void processMessages() override {
     if (Label) Captions.push_back(Label->Caption);
+    if (OnProcess) OnProcess();
     MemoryServices::processMessages();
   }
 };
@@ -123,22 +128,99 @@ TEST_F(Store, ATinyListScrambledIsPaddedAndStillReads) {
   EXPECT_EQ(open()->ActiveText, "\r\n" + text + "\r\n");
 }
 
-TEST_F(Store, ListsThatDoNotUnpackAddNothing) {
+// Where a packed list's member data begins, from its local header.
+std::size_t dataOffset(const std::string& zip) {
+  auto le16 = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(zip[at]) |
+                                    static_cast<unsigned char>(zip[at + 1]) << 8);
+  };
+  return 30 + le16(26) + le16(28);
+}
+
+void putLe32(std::string& zip, std::size_t at, std::uint32_t value) {
+  for (int k = 0; k < 4; ++k) zip[at + k] = static_cast<char>(value >> (8 * k) & 0xFF);
+}
+
+TEST_F(Store, ListsThatCannotBeReadAddNothingAndSayWhy) {
+  const std::string zip = PackList(listOf(50), "x");
   std::string shortScrambled(1000, 'x');
   shortScrambled[0] = static_cast<char>(0xFF);
-  std::string corrupt = PackList(listOf(50), "x");
+  // Deflate data whose first block has the reserved type.
+  std::string fakeZip = zip;
+  std::fill(fakeZip.begin() + static_cast<std::ptrdiff_t>(dataOffset(zip)), fakeZip.end(), '\xFF');
+  // Cut short, with the header telling the truth about what is left.
+  std::string cutStream = zip.substr(0, dataOffset(zip) + (zip.size() - dataOffset(zip)) / 2);
+  putLe32(cutStream, 18, static_cast<std::uint32_t>(cutStream.size() - dataOffset(zip)));
+  std::string otherMethod = zip;
+  otherMethod[8] = 12;
+  std::string garbage;
+  for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 37 + 11) % 256);
+  std::string corrupt = zip;
   corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
-  const std::pair<const char*, std::string> table[] = {
-      {"scrambled, under 1001 bytes", shortScrambled},
-      {"plain text starting with P", "Pelican=[N] a bird\r\n" + listOf(50)},
-      {"corrupt archive", corrupt},
-      {"empty file", ""},
+  const std::string noDicts = "it does not unpack (code 1002: No Dicts in ZIP)";
+  const std::tuple<const char*, std::string, std::string> table[] = {
+      {"scrambled, under 1001 bytes", shortScrambled, noDicts},
+      {"plain text starting with P", "Pelican=[N] a bird\r\n" + listOf(50), noDicts},
+      {"archive cut in half", zip.substr(0, zip.size() / 2), noDicts},
+      {"fake archive", fakeZip, "it does not unpack (code -3: invalid block type)"},
+      {"deflate stream cut short", cutStream, "it does not unpack (code -5: buffer error)"},
+      {"unsupported method", otherMethod,
+       "it does not unpack (code 1003: Unsupported compression method)"},
+      {"corrupt archive", corrupt, ""},
+      {"empty file", "", "it is empty"},
+      {"blank lines only", std::string(1200, ' ') + "\r\n\r\n", "it is empty"},
+      {"binary garbage", garbage, "it holds binary data, not text"},
+      {"binary packed", PackList(garbage, "x"), "it holds binary data, not text"},
   };
-  for (const auto& [what, bytes] : table) {
+  for (const auto& [what, bytes, problem] : table) {
     put("list.DICT", bytes);
     auto store = open();
     EXPECT_TRUE(store->ActiveText.empty()) << what;
+    EXPECT_EQ(store->LastLoaded, 0) << what;
+    if (problem.empty())
+      EXPECT_EQ(store->LoadProblem.rfind("it does not unpack (code -", 0), 0u)
+          << what << ": " << store->LoadProblem;
+    else
+      EXPECT_EQ(store->LoadProblem, problem) << what;
   }
+}
+
+TEST_F(Store, AListThatReadsHasNoProblemThoughItHoldsTooFewWords) {
+  const std::string table[] = {"cat=[N] a small pet\r\n", std::string(1200, ';') + "\r\n",
+                               "cold feet"};
+  for (const std::string& text : table) {
+    put("list.DICT", text);
+    auto store = open();
+    EXPECT_EQ(store->LoadProblem, "") << text;
+    EXPECT_EQ(store->ActiveText, text);
+  }
+}
+
+TEST_F(Store, TheProblemIsThatOfTheListLoadedLast) {
+  put("a.DICT", "");
+  put("b.DICT", listOf(40));
+  auto store = open(1);
+  EXPECT_EQ(store->LoadProblem, "it is empty");
+  store->LoadList(1);
+  EXPECT_EQ(store->LastLoaded, 1);
+  EXPECT_EQ(store->LoadProblem, "");
+  store->LoadList(0);
+  EXPECT_EQ(store->LastLoaded, 0);
+  EXPECT_EQ(store->LoadProblem, "it is empty");
+  EXPECT_EQ(store->ActiveText, listOf(40)) << "the empty list added nothing";
+}
+
+TEST_F(Store, AListThatVanishesWhileTheCatalogueIsBuiltCostsNotTheOthers) {
+  put("a.DICT", listOf(40, "ant"));
+  put("b.DICT", listOf(40, "bee"));
+  platform::Label label("lDict", nullptr);
+  services.Label = &label;
+  services.OnProcess = [&] { fs::remove(dir / "a.DICT"); };
+  auto store = open(1, &label);
+  EXPECT_EQ(store->ListNames, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(store->ActiveText.empty());
+  EXPECT_EQ(store->LastLoaded, 0);
+  EXPECT_EQ(store->LoadProblem, "the file cannot be opened");
 }
 
 TEST_F(Store, AFileThatCannotBeOpenedRaisesTheFileError) {
@@ -151,6 +233,8 @@ TEST_F(Store, AFileThatCannotBeOpenedRaisesTheFileError) {
   } catch (const platform::FileError& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file " + (dir / "gone.DICT").string());
   }
+  EXPECT_EQ(store->LastLoaded, 0);
+  EXPECT_EQ(store->LoadProblem, "the file cannot be opened");
 }
 
 TEST(LineFormat, EntriesAreParsedAsTheStoreReadsThem) {

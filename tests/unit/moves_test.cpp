@@ -76,6 +76,8 @@ TEST_F(Play, DropsAreScoredAndMergedAsTheyPlaceParts) {
        "C* A=O T=A ; D* O=T G*", 52, 1, 2},
       {"two words placed at once: two scores, two sounds, two merges", "C* A=O T=G ; D* O=A G=T", 2,
        5, "CA* T=G ; DO* G=T", 54, 2, 2},
+      {"the word in the board's last row: its last two cells merge", "C* A=D T* ; D=A O=G G=O", 5,
+       6, "C* A=D T* ; D=A OG*", 54, 1, 2},
       {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O", 49,
        1, 2},
       {"dropping a tile on itself does nothing", "C* A=O T=G ; D* O=A G=T", 2, 2,

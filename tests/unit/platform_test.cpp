@@ -220,3 +220,62 @@ TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
       << "the exact spelling wins";
   EXPECT_EQ(findIgnoringCase((folder / "absent").string(), "x"), "");
 }
+
+TEST_F(FilesTest, PathsOfTheProgramFolderAreResolvedWhateverTheCaseOfEachComponent) {
+  fs::create_directories(folder / "TY");
+  fs::create_directories(folder / "DICT");
+  fs::create_directories(folder / "Sound");
+  for (const char* file :
+       {"TY/Splash1.BMP", "TY/ty.htm", "DICT/English.dict", "C999", "VORE.bmp", "vore.BMP"})
+    writeFile((folder / file).string(), "x");
+  const std::string base = folder.string();
+  const std::pair<const char*, std::string> table[] = {
+      {"ty/splash1.bmp", base + "/TY/Splash1.BMP"},
+      {"TY/SPLASH1.BMP", base + "/TY/Splash1.BMP"},
+      {"ty/ty.htm", base + "/TY/ty.htm"},
+      {"dict/english.DICT", base + "/DICT/English.dict"},
+      {"Dict/", base + "/DICT/"},
+      {"DICT", base + "/DICT"},
+      {"c999", base + "/C999"},
+      {"sound", base + "/Sound"},
+      // Two spellings on disk: the one asked for wins, otherwise the first in byte order.
+      {"vore.BMP", base + "/vore.BMP"},
+      {"Vore.Bmp", base + "/VORE.bmp"},
+      // What does not exist keeps the spelling asked for, inside the folders that do.
+      {"ty/splash9.bmp", base + "/TY/splash9.bmp"},
+      {"music/Theme.mp3", base + "/music/Theme.mp3"},
+      {"c999/under/a/file", base + "/C999/under/a/file"},
+      {"ty//./SPLASH1.bmp", base + "/TY/./Splash1.BMP"},
+      {"", base},
+  };
+  for (const auto& [relative, expected] : table) {
+    EXPECT_EQ(resolveIgnoringCase(base, relative), expected) << relative;
+    EXPECT_EQ(resolveIgnoringCase(base + "/", relative),
+              std::string(relative).empty() ? base + "/" : expected)
+        << "the program folder ends in a separator: " << relative;
+  }
+}
+
+TEST_F(FilesTest, FolderListingsMatchTheirMaskWhateverTheCase) {
+  for (const char* file :
+       {"b.DICT", "A.dict", "English.DICT", "a.Dict", ".hidden.DICT", "notes.txt", "DICT",
+        "x.dictionary", "Good.WAV", "bad.wav", "bad.wav.txt", "Theme.MP3", "Night.Music"})
+    writeFile((folder / file).string(), "x");
+  fs::create_directories(folder / "folder.DICT");
+  const std::string base = folder.string();
+  using Names = std::vector<std::string>;
+  const std::pair<const char*, Names> table[] = {
+      // Names equal but for case come in byte order.
+      {"*.DICT", {"A.dict", "a.Dict", "b.DICT", "English.DICT"}},
+      {"*.wav", {"bad.wav", "Good.WAV"}},
+      {"*.mp3", {"Theme.MP3"}},
+      {"*.music", {"Night.Music"}},
+      {"?.dict", {"A.dict", "a.Dict", "b.DICT"}},
+      {"*a*.WAV", {"bad.wav"}},
+      {"dict", {"DICT"}},
+      {"*.none", {}},
+  };
+  for (const auto& [mask, names] : table) EXPECT_EQ(listIgnoringCase(base, mask), names) << mask;
+  EXPECT_EQ(listIgnoringCase(base + "/", "*.mp3"), Names{"Theme.MP3"});
+  EXPECT_TRUE(listIgnoringCase(base + "/absent", "*").empty());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -229,15 +230,11 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
             ownText += c.Tile->Caption == c.HomeText;
             captions.insert(c.Tile->Caption);
             homes.insert(c.HomeText);
-            if (preset > 0) {
-              EXPECT_EQ(c.Tile->Caption.size(), c.HomeText.size())
-                  << "parts trade places with parts of their own length: " << format;
-            }
           }
         }
         EXPECT_EQ(joined, cell(first).Word);
         EXPECT_EQ(fixedCount, 1);
-        EXPECT_EQ(width, 222);
+        EXPECT_EQ(width, main().BoardRowWidth);
       }
       EXPECT_EQ(captions, homes) << "red cells show one another's parts";
     }
@@ -307,8 +304,9 @@ TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
 }
 
 TEST_F(Round, WithoutAListNewGameAsksForOneAndOpensTheSettingsPage) {
-  start();
-  takeLog();
+  startWithList();
+  fo().Dictionary.setItemIndex(-1);
+  ASSERT_EQ(fo().Dictionary.text(), "");
   fo().PageControl1.ActivePage = &fo().TabSheet2;
   main().New1Click();
   EXPECT_EQ(takeLog(),
@@ -351,4 +349,234 @@ TEST_F(Round, TooFewWordsLeaveThePreviousRoundAsItWasButHidden) {
   EXPECT_EQ(board().CellCount, cells);
   EXPECT_EQ(board().WordsLeft, 8);
   for (int n = 1; n <= cells; ++n) EXPECT_FALSE(cell(n).Tile->Visible);
+}
+
+namespace {
+
+// Rows of parts with the fixed one of each row given by its index, on a board of preset 3
+// ("5 letters: 2-1-2"), where a part trades places only with a part of its own length unless an
+// allowance runs out.
+class Scramble : public Round {
+ protected:
+  void board(const std::vector<std::pair<std::vector<std::string>, int>>& words) {
+    start();
+    fo().Presets.ItemIndex = 3;
+    Round::board().CellCount = 0;
+    int row = 1;
+    for (const auto& [parts, fixedPart] : words) {
+      std::string whole;
+      for (const auto& p : parts) whole += p;
+      for (std::size_t k = 0; k < parts.size(); ++k)
+        main().SetTile(50, parts[k], "", static_cast<int>(k) == fixedPart,
+                       10 + 50 * static_cast<int>(k), 10 + 37 * (row - 1), row - 1, 1,
+                       static_cast<int>(parts.size()), whole, row, k == 0);
+      ++row;
+    }
+  }
+};
+
+}  // namespace
+
+TEST(ScrambleRule, ASwapIsAcceptableOnlyWhenNeitherPartLandsInItsOwnPlace) {
+  struct Case {
+    const char *captionI, *homeI, *captionJ, *homeJ;
+    bool acceptable;
+  } table[] = {
+      {"AB", "CD", "EF", "GH", true},   // neither lands home
+      {"AB", "CD", "EF", "AB", false},  // i's part would land in j's place
+      {"AB", "EF", "EF", "GH", false},  // j's part would land in i's place
+      {"AB", "EF", "EF", "AB", false},  // both would
+      {"AB", "AB", "CD", "CD", true},   // both already home: the swap moves them away
+  };
+  for (const Case& c : table)
+    EXPECT_EQ(game::SwapAcceptable(c.captionI, c.homeI, c.captionJ, c.homeJ), c.acceptable)
+        << c.captionI << " " << c.homeI << " " << c.captionJ << " " << c.homeJ;
+}
+
+TEST_F(Scramble, APartAloneOfItsLengthStillMovesAndOnePassIsEnough) {
+  // Only the last row's one-letter part is red, and it is the board's last red cell: no other
+  // red part has its length.
+  board({{{"AB", "X", "CD"}, 1},
+         {{"EF", "Y", "GH"}, 1},
+         {{"IJ", "Z", "KL"}, 1},
+         {{"MN", "W", "OP"}, 2}});
+  const game::ScrambleReport report = main().ScrambleCells();
+  EXPECT_EQ(report.Passes, 1);
+  // Every turn of the pass but the one that brings its allowance of 5000 to 0 draws a candidate.
+  EXPECT_EQ(report.Candidates, 4999);
+  EXPECT_NE(cell(11).Tile->Caption, "W") << "it takes the last candidate drawn";
+  EXPECT_EQ(cell(11).Tile->Caption.size(), 2u);
+  for (int n = 1; n <= 12; ++n) {
+    if (!movable(n)) continue;
+    EXPECT_NE(cell(n).Tile->Caption, cell(n).HomeText) << n;
+  }
+}
+
+TEST_F(Scramble, AnAllowanceThatRunsOutEndsTheScramblingWithinBoundedDraws) {
+  // Equal parts everywhere: every candidate costs the total allowance and none is acceptable.
+  board({{{"AA", "A", "AA"}, 1},
+         {{"AA", "A", "AA"}, 1},
+         {{"AA", "A", "AA"}, 1},
+         {{"AA", "A", "AA"}, 1}});
+  const game::ScrambleReport report = main().ScrambleCells();
+  // 10000 draws spend the total allowance of 9999; the rest of that pass swaps unchecked.
+  EXPECT_LE(report.Candidates, 10000 + 8);
+  EXPECT_GE(report.Candidates, 10000);
+  EXPECT_LE(report.Passes, 3);
+}
+
+TEST_F(Round, ScramblingWithALonePartPerFormatTakesFewDraws) {
+  // Four words of "5 letters: 2-1-2" with "Not First": the one-letter part is often alone.
+  startWithList();
+  fo().Presets.ItemIndex = 3;
+  fo().vNotFirst.setChecked(true);
+  fo().nWords.setValue(4);
+  int worst = 0, passes = 0;
+  for (int round = 0; round < 50; ++round) {
+    board().RoundWords.clear();
+    main().GetWords();
+    main().BuildCells();
+    const game::ScrambleReport report = main().ScrambleCells();
+    worst = std::max(worst, report.Candidates);
+    passes = std::max(passes, report.Passes);
+  }
+  // A lone part searches a pass's allowance (5000, then 65535 once it has wrapped) and leaves
+  // its place: the board is good after a pass or two, not after the 9999 total is spent.
+  EXPECT_LE(passes, 3);
+  EXPECT_LT(worst, 3 * (5000 + 65536));
+}
+
+TEST_F(Round, WithNoListAtAllNewGameSaysWhereTheListsBelong) {
+  start();
+  takeLog();
+  main().New1Click();
+  EXPECT_EQ(takeLog(),
+            std::vector<std::string>{
+                "message warning \"Ruzoror\" \"There are no word lists (.DICT files) in "
+                "the folder " +
+                dir.string() + "/DICT\" -> OK"})
+      << "no trip to the options, where there is nothing to pick";
+  EXPECT_EQ(board().CellCount, 0);
+}
+
+namespace {
+
+// Plays the round on the board to its end: every red cell in turn gets its own part dropped on it.
+void playToTheEnd(game::TfrmMain& main) {
+  game::BoardModel& b = main.Board;
+  auto red = [&](int n) {
+    return b.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Red;
+  };
+  for (int guard = 0; b.RoundInPlay && guard < 1000; ++guard) {
+    int target = 1;
+    while (target <= b.CellCount && !red(target)) ++target;
+    ASSERT_LE(target, b.CellCount);
+    game::tTile& home = b.Cells[static_cast<std::size_t>(target)];
+    for (int n = 1; n <= b.CellCount; ++n) {
+      game::tTile& from = b.Cells[static_cast<std::size_t>(n)];
+      if (n != target && red(n) && from.Tile->Caption == home.HomeText) {
+        main.bgDragDrop(*home.Tile, *from.Tile);
+        break;
+      }
+    }
+  }
+}
+
+struct Shown {
+  std::string status, counter;
+  std::vector<std::pair<std::string, bool>> tiles;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown shown(game::TfrmMain& main) {
+  Shown s{main.LB.Caption, main.Counter.Caption, {}};
+  for (int n = 1; n <= main.Board.CellCount; ++n) {
+    const Panel& tile = *main.Board.Cells[static_cast<std::size_t>(n)].Tile;
+    s.tiles.emplace_back(tile.Caption, tile.Visible);
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST_F(Round, AnEndedRoundStaysEndedWhateverThePlayerAsks) {
+  startWithList();
+  main().Banner->setChecked(false);
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"lost", [&] { main().AddToRating(-1000); }},
+      {"won", [&] { playToTheEnd(main()); }},
+      {"solved", [&] { key(keys::F12); }},
+  };
+  for (const auto& [how, end] : endings) {
+    main().New1Click();
+    ASSERT_TRUE(board().RoundInPlay);
+    end();
+    EXPECT_FALSE(board().RoundInPlay) << how;
+    const Shown before = shown(main());
+    const int rating = main().Rating();
+    for (int shortCut : {keys::F12, keys::F11, keys::Shift + keys::F12}) key(shortCut);
+    main().Solve1Click();
+    main().Clue1Click();
+    services.advance(120000);
+    EXPECT_TRUE(shown(main()) == before) << how << ": " << main().LB.Caption;
+    EXPECT_EQ(main().Rating(), rating) << how;
+  }
+}
+
+TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
+  startWithList(8);
+  fo().nWords.setValue(8);
+  main().New1Click();
+  services.advance(1500);  // the penalties have begun
+  fo().nWords.setValue(9);
+  takeLog();
+  main().New1Click();
+  EXPECT_EQ(takeLog().size(), 1u) << "the warning";
+  EXPECT_FALSE(board().RoundInPlay);
+  EXPECT_FALSE(main().Timer1.enabled());
+  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+    EXPECT_FALSE(item->Enabled) << item->name();
+  const Shown hidden = shown(main());
+  for (const auto& tile : hidden.tiles) EXPECT_FALSE(tile.second) << tile.first;
+  services.advance(120000);
+  key(keys::F12);
+  key(keys::Shift + keys::F12);
+  EXPECT_TRUE(shown(main()) == hidden)
+      << "nothing of the old round comes back: " << main().LB.Caption;
+  EXPECT_NE(main().LB.Caption, "Sorry, please try again.");
+  EXPECT_NE(main().LB.Caption, "Try again.");
+}
+
+TEST_F(Round, TilesOfALostRoundLeaveOneByOneThoseOfAFinishedOneAllAtOnce) {
+  startWithList();
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"lost", [&] { main().AddToRating(-1000); }},
+      {"won", [&] { playToTheEnd(main()); }},
+      {"solved", [&] { main().Solve1Click(); }},
+  };
+  for (const auto& [how, end] : endings) {
+    main().New1Click();
+    end();
+    // The old round's visible tiles as the next New Game lets messages run, until none is left.
+    std::vector<int> counts;
+    bool gone = false;
+    Timer watch(services, "watch", 1, true);
+    watch.OnTimer = [&] {
+      if (gone) return;
+      int visible = 0;
+      for (int n = 1; n <= board().CellCount; ++n)
+        visible += board().Cells[static_cast<std::size_t>(n)].Tile->Visible;
+      if (visible == 0) gone = true;
+      if (counts.empty() || counts.back() != visible) counts.push_back(visible);
+    };
+    main().New1Click();
+    watch.setEnabled(false);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), 10) << how << ": one answer per row";
+    EXPECT_EQ(counts.back(), 0) << how;
+    if (std::string(how) == "lost")
+      EXPECT_GT(counts.size(), 3u) << how << ": a few at a time";
+    else
+      EXPECT_EQ(counts, (std::vector<int>{10, 0})) << how << ": all at once";
+  }
 }

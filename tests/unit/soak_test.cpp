@@ -56,7 +56,7 @@ class Soak : public ruzoror::testing::ProgramFixture {
       if (!over) {
         ASSERT_EQ(joined[word], b.RoundWords[word].Text) << where();
       }
-      ASSERT_EQ(widths[word], 222) << where() << " row " << word;
+      ASSERT_EQ(widths[word], main().BoardRowWidth) << where() << " row " << word;
       notBlue += !blue[word];
     }
     if (!lost) {

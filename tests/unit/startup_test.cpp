@@ -163,6 +163,8 @@ TEST_F(Startup, AnsweringYesToTheNewsQuestionOpensTheNewsWindow) {
 }
 
 TEST_F(Startup, ShortCutKeys) {
+  // A list to pick, none chosen: New Game asks for one.
+  put("DICT/Alpha.DICT", "alpha=[N] a list that is not the default");
   start();
   takeLog();
   struct Case {
@@ -174,7 +176,7 @@ TEST_F(Startup, ShortCutKeys) {
   };
   const Case table[] = {
       {"F3 is swallowed", keys::F3, {}, true, {}},
-      {"F2 always starts New Game, which asks for a list first",
+      {"F2 always starts New Game, which asks for a list to be chosen first",
        keys::F2,
        {},
        true,
@@ -205,6 +207,8 @@ TEST_F(Startup, ShortCutKeys) {
 }
 
 TEST_F(Startup, TheOptionsClosedWithNewCellsOrOtherwise) {
+  // A list to pick, none chosen: New Game asks for one.
+  put("DICT/Alpha.DICT", "alpha=[N] a list that is not the default");
   start();
   takeLog();
   for (int result : {modal::Ok, modal::Cancel}) {
@@ -213,7 +217,7 @@ TEST_F(Startup, TheOptionsClosedWithNewCellsOrOtherwise) {
     EXPECT_EQ(takeLog(), std::vector<std::string>{"modal fo -> " + std::to_string(result)});
     EXPECT_FALSE(program->fo->Visible) << "closed means hidden";
   }
-  // "New Cells" starts New Game, which without a word list asks for one.
+  // "New Cells" starts New Game, which without a chosen word list asks for one.
   services.closeNextModal(game::modalResults::NewCells);
   services.dispatch([&] { main().Options1Click(); });
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"modal fo -> 4", PickAList, "modal fo -> 2"}));
@@ -317,4 +321,26 @@ TEST_F(Startup, SoundAndMusicAreOneRadioGroupBothOffAtStart) {
   main().PhraseGame1->Click();
   EXPECT_TRUE(main().WordGame1->checked());
   EXPECT_FALSE(main().PhraseGame1->checked());
+}
+
+TEST_F(Startup, AProgramFolderSpeltInOtherCasesStartsShowsItsPicturesAndLoadsItsList) {
+  fs::remove_all(dir / "ty");
+  const char* splashes[] = {"Ty/SPLASH1.bmp", "Ty/Splash2.BMP", "Ty/splash3.Bmp", "Ty/SPLASH4.BMP",
+                            "Ty/splash5.bmp"};
+  for (const char* name : splashes) put(name, bitmap());
+  put("Ty/TY.HTM", "<html></html>");
+  put("Ty/About.BMP", bitmap('\x55'));
+  put("dict/English.dict", ruzoror::testing::AllLengthsList(20));
+  start();
+  EXPECT_EQ(services.VolumeHistory,
+            (std::vector<std::uint32_t>{0x1000, 0x3000, 0x6000, 0x8000, 0x9000, 0xA000}))
+      << "all five splash pictures were found";
+  EXPECT_EQ(takeLog().size(), 1u) << "only the news question: no picture is missing";
+  EXPECT_EQ(program->frmAbout->ProgramIcon.Picture.Bytes, bitmap('\x55'));
+  EXPECT_EQ(fo().Dictionary.Items, std::vector<std::string>{"English"});
+  EXPECT_EQ(fo().Dictionary.text(), "English");
+  main().GetWords();
+  EXPECT_EQ(main().Board.RoundWords.size(), static_cast<std::size_t>(fo().nWords.value()));
+  key(keys::F1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"shell open " + dir.string() + "/Ty/TY.HTM"});
 }

@@ -2,8 +2,11 @@
 // words of a round drawn by the format, the number of words and the definitions switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/split_formats.h"
 #include "program_fixture.h"
@@ -219,4 +222,82 @@ TEST_F(WordPicking, FormatsWithFiveLetterPartsWidenTheTemplateCell) {
     main().GetWords();
     EXPECT_EQ(main().pCopy.Width, width) << game::SplitFormats[static_cast<std::size_t>(preset)];
   }
+}
+
+namespace {
+std::string cannotRead(const std::string& path, const std::string& reason) {
+  return "message warning \"Ruzoror\" \"The word list \"English\" cannot be read: " + reason +
+         ".\\r\\nFile: " + path + "\\r\\nPlease choose another word list in the options.\" -> OK";
+}
+}  // namespace
+
+TEST_F(WordPicking, ABrokenListIsNamedWithItsReasonOncePerNewGame) {
+  const std::string zip = wordlists::PackList(listOf(fiveLetterWords(12)), "e");
+  const std::size_t data = 30 + 1;  // header and the one-letter member name
+  std::string fakeZip = zip;
+  std::fill(fakeZip.begin() + data, fakeZip.end(), '\xFF');
+  std::string garbage;
+  for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 37 + 11) % 256);
+  const std::tuple<const char*, std::string, std::string> table[] = {
+      {"empty", "", "it is empty"},
+      {"truncated", zip.substr(0, zip.size() / 2),
+       "it does not unpack (code 1002: No Dicts in ZIP)"},
+      {"garbage", garbage, "it holds binary data, not text"},
+      {"fake ZIP", fakeZip, "it does not unpack (code -3: invalid block type)"},
+  };
+  for (const auto& [what, bytes, reason] : table) {
+    // Another list comes first, so the broken one is loaded as the chosen default.
+    put("DICT/Alpha.DICT", listOf(fiveLetterWords(12)));
+    put("DICT/English.DICT", bytes);
+    start();
+    EXPECT_EQ(takeLog().size(), 1u) << what << ": only the news question at start-up";
+    ASSERT_EQ(fo().Dictionary.text(), "English") << what;
+    const std::string box = cannotRead((dir / "DICT/English.DICT").string(), reason);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      key(keys::F2);
+      const auto log = takeLog();
+      EXPECT_EQ(std::count(log.begin(), log.end(), box), 1) << what;
+      EXPECT_EQ(std::count_if(
+                    log.begin(), log.end(),
+                    [](const std::string& line) { return line.rfind("message warning", 0) == 0; }),
+                1)
+          << what << ": one box per attempt";
+    }
+    EXPECT_TRUE(main().Board.RoundWords.empty());
+    EXPECT_TRUE(main().mSettings->Enabled);
+    // The player can go on with another list.
+    fo().Dictionary.setItemIndex(0);
+    services.dispatch([&] { fo().DictionaryChange(); });
+    main().GetWords();
+    EXPECT_EQ(main().Board.RoundWords.size(), 10u) << what;
+    program.reset();
+  }
+}
+
+TEST_F(WordPicking, AListThatReadsButLacksWordsStillBlamesTheOptions) {
+  const std::string table[] = {listOf(fiveLetterWords(9)), "cat=[N] a small pet\r\n",
+                               listOf({"cat=[N] no word of five letters"})};
+  for (const std::string& text : table) {
+    put("DICT/English.DICT", text);
+    start();
+    takeLog();
+    main().GetWords();
+    EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough}) << text;
+    program.reset();
+  }
+}
+
+TEST_F(WordPicking, AListThatCannotBeOpenedIsNamedWhenTheRoundNeedsIt) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  put("DICT/Gone.DICT", listOf(fiveLetterWords(12)));
+  start();
+  std::filesystem::remove(dir / "DICT/Gone.DICT");
+  fo().Dictionary.setItemIndex(1);
+  services.dispatch([&] { fo().DictionaryChange(); });
+  takeLog();
+  main().GetWords();
+  const std::string path = (dir / "DICT/Gone.DICT").string();
+  std::string box = cannotRead(path, "the file cannot be opened");
+  box.replace(box.find("English"), 7, "Gone");
+  EXPECT_EQ(takeLog(), std::vector<std::string>{box});
 }

@@ -5,6 +5,12 @@
 
 namespace ruzoror::platform {
 
+int MemoryServices::textWidth(const Font& font, const std::string& text) {
+  const int size = font.Size > 0 ? font.Size : 11;
+  const int tenths = font.Bold ? 77 : 70;
+  return static_cast<int>((static_cast<long>(text.size()) * size * tenths + 99) / 100);
+}
+
 namespace {
 const char* kindName(MsgKind kind) {
   switch (kind) {

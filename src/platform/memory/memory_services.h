@@ -85,6 +85,9 @@ class MemoryServices : public Services {
   void shellOpen(const std::string& target) override { Log.push_back("shell open " + target); }
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
+  // Without a screen every character is taken as wide as a capital of a common sans-serif font:
+  // 0.7 of the font's pixel size, bold a tenth more.
+  int textWidth(const Font& font, const std::string& text) override;
   std::optional<platform::Color> chooseColor(platform::Color initial) override;
   std::optional<Font> chooseFont(const Font& initial) override;
   bool isBitmap(const std::string& bytes) override;
