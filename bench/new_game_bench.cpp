@@ -40,8 +40,7 @@ void GetWordsOnly(benchmark::State& state) {
 void BuildScrambleLayOutReveal(benchmark::State& state) {
   game::TfrmMain& main = *game().program->frmMain;
   for (auto _ : state) {
-    for (int n = 1; n <= main.Board.CellCount; ++n)
-      main.Board.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
+    for (int n = 1; n <= main.Board.CellCount; ++n) main.Tile(n).Visible = false;
     main.BuildCells();
     main.DrawGrid();
     main.ScrambleCells();

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/memory/memory_services.h"
+#include "platform/random.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/packing.h"
 #include "wordlists/unzip_dict.h"
@@ -33,7 +33,6 @@ struct Fixture {
   fs::path dir;
   std::string zipBytes;
   ZipMember member;
-  platform::MemoryServices services;
   platform::Random random;
   std::unique_ptr<tDictionary> big;     // "big" (plain), "big zip"
   std::unique_ptr<tDictionary> small;   // 1 MiB
@@ -73,12 +72,11 @@ long peakKilobytes() {
 
 // Run in a fresh process: the peak before and after building a store that loads the first list.
 int peakMemoryChild(const std::string& folder) {
-  platform::MemoryServices services;
   platform::Random random;
   const long before = peakKilobytes();
-  tDictionary store(services, random, folder, nullptr, 1);
+  tDictionary store(random, folder, nullptr, 1);
   const long after = peakKilobytes();
-  std::printf("%ld %ld %zu\n", before, after, store.ActiveText.size());
+  std::printf("%ld %ld %zu\n", before, after, store.ActiveText().size());
   return 0;
 }
 
@@ -88,9 +86,9 @@ void ReadFilePlain(benchmark::State& state) {
 }
 void LoadListPlain(benchmark::State& state) {
   for (auto _ : state) {
-    fixture->big->ActiveText = std::string();
+    fixture->big->ClearActiveText();
     fixture->big->LoadList(0);
-    benchmark::DoNotOptimize(fixture->big->ActiveText.data());
+    benchmark::DoNotOptimize(fixture->big->ActiveText().data());
   }
 }
 void InflateOnly(benchmark::State& state) {
@@ -98,13 +96,13 @@ void InflateOnly(benchmark::State& state) {
 }
 void LoadListZip(benchmark::State& state) {
   for (auto _ : state) {
-    fixture->big->ActiveText = std::string();
+    fixture->big->ClearActiveText();
     fixture->big->LoadList(1);
-    benchmark::DoNotOptimize(fixture->big->ActiveText.data());
+    benchmark::DoNotOptimize(fixture->big->ActiveText().data());
   }
 }
 void RandomEntryBig(benchmark::State& state) {
-  fixture->big->ActiveText = std::string();
+  fixture->big->ClearActiveText();
   fixture->big->LoadList(0);
   tDictionaryEntry entry;
   for (auto _ : state) {
@@ -162,12 +160,12 @@ int main(int argc, char** argv) {
   const fs::path smallDir = f.dir / "small";
   fs::create_directories(smallDir);
   platform::writeFile((smallDir / "small.DICT").string(), makeList(1u << 20, 2));
-  f.big = std::make_unique<tDictionary>(f.services, f.random, f.dir.string(), nullptr, 0);
-  f.small = std::make_unique<tDictionary>(f.services, f.random, smallDir.string(), nullptr, 1);
+  f.big = std::make_unique<tDictionary>(f.random, f.dir.string(), nullptr, 0);
+  f.small = std::make_unique<tDictionary>(f.random, smallDir.string(), nullptr, 1);
   const fs::path mediumDir = f.dir / "medium";
   fs::create_directories(mediumDir);
   platform::writeFile((mediumDir / "medium.DICT").string(), makeList(16u << 20, 3));
-  f.medium = std::make_unique<tDictionary>(f.services, f.random, mediumDir.string(), nullptr, 1);
+  f.medium = std::make_unique<tDictionary>(f.random, mediumDir.string(), nullptr, 1);
 
   auto measure = [](const char* name, void (*f)(benchmark::State&)) {
     return benchmark::RegisterBenchmark(name, f)->Repetitions(5)->MinTime(0.5);

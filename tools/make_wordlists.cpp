@@ -38,6 +38,7 @@
 #include "platform/files.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/packing.h"
+#include "wordlists/split_formats.h"
 
 namespace fs = std::filesystem;
 using ruzoror::platform::readFile;
@@ -103,8 +104,12 @@ bool lettersAndSingleBlanks(const std::string& s) {
   return true;
 }
 
+// A headword no split format has the length of could never be drawn for a round.
 bool usedLength(std::size_t n) {
-  return (n >= 4 && n <= 16) || n == 20 || n == 25;
+  const auto& formats = ruzoror::wordlists::SplitFormats;
+  return std::any_of(formats.begin(), formats.end(), [n](const auto& format) {
+    return static_cast<std::size_t>(format.Letters) == n;
+  });
 }
 
 std::string cleanWord(std::string word) {

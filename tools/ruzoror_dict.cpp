@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "game/split_formats.h"
 #include "platform/files.h"
-#include "platform/memory/memory_services.h"
+#include "platform/random.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/packing.h"
+#include "wordlists/split_formats.h"
 #include "wordlists/word_draw.h"
 
 namespace fs = std::filesystem;
@@ -111,17 +111,14 @@ int check(const std::string& path) {
   for (const auto& [length, count] : byLength) std::cout << "  " << length << "\t" << count << "\n";
 
   // Rounds drawn by the game's rule, from a store holding just this list.
-  platform::MemoryServices services;
   platform::Random random;
   random.seed(2026);
-  const fs::path empty = fs::temp_directory_path() / "ruzoror-dict-no-lists";
-  tDictionary store(services, random, empty.string(), nullptr, 0);
-  store.ActiveText = std::move(text);
+  tDictionary store = tDictionary::FromText(std::move(text), random);
   std::cout << "rounds built in " << Tries << " tries (10 words, 45 words):\n";
   int buildable10 = 0, buildable45 = 0;
-  for (std::size_t i = 0; i < game::SplitFormats.size(); ++i) {
-    const std::string format = game::SplitFormats[i];
-    const int length = game::FormatLength(format);
+  for (std::size_t i = 0; i < SplitFormats.size(); ++i) {
+    const std::string format = SplitFormats[i].Caption;
+    const int length = SplitFormats[i].Letters;
     int built[2] = {0, 0};
     const int sizes[2] = {10, 45};
     // With fewer distinct headwords of the length than a round wants, no draw can succeed.
@@ -137,8 +134,8 @@ int check(const std::string& path) {
               << std::string(24 - format.size(), ' ') << built[0] << "/" << Tries << "  "
               << built[1] << "/" << Tries << "\n";
   }
-  std::cout << "formats always built: " << buildable10 << " of 36 at 10 words, " << buildable45
-            << " of 36 at 45 words\n";
+  std::cout << "formats always built: " << buildable10 << " of " << SplitFormats.size()
+            << " at 10 words, " << buildable45 << " of " << SplitFormats.size() << " at 45 words\n";
   return 0;
 }
 

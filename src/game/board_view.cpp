@@ -45,6 +45,34 @@ int BoardRowsHeight(int words, int tileHeight) {
   }
 }
 
+Color StateColor(CellState state) {
+  switch (state) {
+    case CellState::Red:
+      return tileColors::Red;
+    case CellState::Green:
+      return tileColors::Green;
+    case CellState::Blue:
+      return tileColors::Blue;
+    case CellState::Retired:
+      break;
+  }
+  return tileColors::Retired;
+}
+
+Panel& TfrmMain::Tile(int n) {
+  if (n < 1 || n > static_cast<int>(TilePool.size()))
+    throw std::out_of_range("Tile index out of bounds (" + std::to_string(n) + ")");
+  return *TilePool[static_cast<std::size_t>(n - 1)];
+}
+
+const Panel& TfrmMain::Tile(int n) const {
+  return const_cast<TfrmMain*>(this)->Tile(n);
+}
+
+Draw TfrmMain::Random() {
+  return [this](int n) { return program_.Random(n); };
+}
+
 void TfrmMain::CreateTilePool() {
   TilePool.clear();
   TilePool.reserve(MaxCells);
@@ -59,26 +87,21 @@ void TfrmMain::CreateTilePool() {
     tile->Top = 1;
     tile->Visible = false;
     tile->Tag = n;
-    Board.Cells[static_cast<std::size_t>(n)].Tile = tile.get();
     TilePool.push_back(std::move(tile));
   }
 }
 
-void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hint,
-                       bool FixedAtStart, int Left, int Top, int WordIndex, int Column,
-                       int PartCount, const std::string& Word, int RowInColumn, bool FirstInWord) {
-  if (Board.CellCount >= MaxCells)
-    throw std::length_error("The board holds at most " + std::to_string(MaxCells) + " cells");
-  const int n = ++Board.CellCount;
-  tTile& cell = Board.Cells[static_cast<std::size_t>(n)];
-  Panel& tile = *cell.Tile;
+void TfrmMain::SetTile(const TileSetup& setup) {
+  TileSetup cell = setup;
+  cell.Word = wordlists::AnsiUpperCase(setup.Word);
+  const int n = Board.AddCell(cell);
+  Panel& tile = Tile(n);
 
   tile.Visible = false;
-  tile.Width = Width;
+  tile.Width = setup.Width;
   tile.Height = pCopy.Height;
-  tile.Caption = Text;
-  tile.Left = Left;
-  tile.Top = Top;
+  tile.Left = setup.Left;
+  tile.Top = setup.Top;
 
   const TfrmStyle& style = *program_.frmStyle;
   tile.Color = style.pColor.Color;
@@ -87,45 +110,34 @@ void TfrmMain::SetTile(int Width, const std::string& Text, const std::string& Hi
   tile.setParent(&pGame);
   CopyCellStyle(pCopy, tile);
   tile.Tag = n;
-
-  cell.HomeText = Text;
-  cell.StartText = Text;
-  cell.WordIndex = WordIndex;
-  cell.Column = Column;
-  cell.RowInColumn = RowInColumn;
-  cell.PartCount = static_cast<std::uint16_t>(PartCount);
-  cell.Word = wordlists::AnsiUpperCase(Word);
-  cell.FirstInWord = FirstInWord;
-
-  // A cell of the last round may have been fixed; this one is fixed only if it starts so.
-  cell.Fixed = FixedAtStart;
-  tile.Font.Color = FixedAtStart ? tileColors::Green : tileColors::Red;
-  tile.Locked = FixedAtStart;
-  if (FixedAtStart)
-    DetachDragHandlers(tile);
-  else
-    AttachDragHandlers(tile);
-
-  tile.Hint = Hint;
+  ShowCell(n);
+  tile.Hint = setup.Hint;
   tile.ShowHint = program_.fo->Def.Checked;
-  cell.HomeLeft = static_cast<std::uint16_t>(tile.Left);
-  cell.HomeWidth = static_cast<std::uint16_t>(tile.Width);
+}
+
+void TfrmMain::ShowCell(int n) {
+  const tTile& cell = Board.cell(n);
+  Panel& tile = Tile(n);
+  tile.Caption = cell.Shown;
+  tile.Font.Color = StateColor(cell.State);
+  tile.Locked = cell.State != CellState::Red;
+  if (cell.State == CellState::Red)
+    AttachDragHandlers(tile);
+  else
+    DetachDragHandlers(tile);
 }
 
 void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
-  auto& cells = Board.Cells;
   int first = 0;
   for (int n = 1; n <= Board.CellCount && !first; ++n)
-    if (cells[static_cast<std::size_t>(n)].Column == Column &&
-        cells[static_cast<std::size_t>(n)].RowInColumn == RowInColumn)
-      first = n;
+    if (Board.cell(n).Column == Column && Board.cell(n).RowInColumn == RowInColumn) first = n;
   if (!first) return;
   std::vector<Panel*> row;
   for (int n = first; n <= Board.CellCount; ++n) {
-    const tTile& cell = cells[static_cast<std::size_t>(n)];
+    const tTile& cell = Board.cell(n);
     if (cell.Column != Column || cell.RowInColumn != RowInColumn) break;
     if (n != first && cell.WordIndex == RetiredWord) break;
-    row.push_back(cell.Tile);
+    row.push_back(&Tile(n));
   }
   long letters = 0;
   for (const Panel* tile : row) letters += static_cast<long>(tile->Caption.size());
@@ -195,11 +207,11 @@ void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
 void TfrmMain::LayoutBoard() {
   int n = 1;
   while (n <= Board.CellCount) {
-    const int column = Board.Cells[static_cast<std::size_t>(n)].Column;
-    const int row = Board.Cells[static_cast<std::size_t>(n)].RowInColumn;
+    const int column = Board.cell(n).Column;
+    const int row = Board.cell(n).RowInColumn;
     LayoutRow(column, row, BoardRowWidth);
-    while (n <= Board.CellCount && Board.Cells[static_cast<std::size_t>(n)].Column == column &&
-           Board.Cells[static_cast<std::size_t>(n)].RowInColumn == row)
+    while (n <= Board.CellCount && Board.cell(n).Column == column &&
+           Board.cell(n).RowInColumn == row)
       ++n;
   }
 }

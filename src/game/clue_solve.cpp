@@ -17,32 +17,24 @@ void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
   Services& s = services();
   if (!b.RoundInPlay || b.WordsLeft == 0 || b.CluesLeft <= 0) return;
-  if (b.ClueCost >= Rating()) return;  // a clue may not use up the whole rating
+  if (b.ClueCost >= b.Rating) return;  // a clue may not use up the whole rating
   mReveal->Enabled = false;
   s.processMessages();
 
-  auto cell = [&](int n) -> tTile& { return b.Cells[static_cast<std::size_t>(n)]; };
-  auto red = [&](int n) { return cell(n).Tile->Font.Color == tileColors::Red; };
   int source = 0;
   for (int pick = 0; pick < CluePicks && !source; ++pick) {
     const int n = program_.Random(b.CellCount) + 1;
     s.processMessages();
-    if (red(n)) source = n;
+    if (b.cell(n).movable()) source = n;
   }
   if (!source) {
     mReveal->Enabled = true;
     return;
   }
-  for (int k = 1; k <= b.CellCount; ++k) {
-    if (red(k) && cell(k).Tile->Caption == cell(source).HomeText) {
-      bgDragDrop(*cell(k).Tile, *cell(source).Tile);
-      break;
-    }
-  }
-  AddToRating(-b.ClueCost);
-  PlaySoundEffect(program_.fo->GoodDropSound.text());
+  if (const int k = b.ClueTarget(source)) bgDragDrop(Tile(k), Tile(source));
+  ShowRatingChange(b.ChargeClue());
+  PlaySound(Sound::GoodDrop);
 
-  --b.CluesLeft;
   if (b.CluesLeft < ShownClueCount) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
   if (b.CluesLeft == 0) mReveal->Caption = "Clue (No more)";
   // A clue that ended the round leaves the command off with the others.
@@ -52,7 +44,7 @@ void TfrmMain::Clue1Click() {
 void TfrmMain::Solve1Click() {
   // An ended round keeps its result: only a round in play can be given up.
   if (!Board.RoundInPlay) return;
-  Board.RoundInPlay = false;
+  Board.Solve();
   Timer1.setEnabled(false);
   mReveal->Enabled = false;
   mSolve->Enabled = false;
@@ -65,8 +57,6 @@ void TfrmMain::Solve1Click() {
   Clue1->Enabled = false;
   mReveal->Enabled = false;
   ShowAnswers();
-  Board.WordsLeft = 0;
-  Counter.Tag = 0;
   Counter.Caption = "0";
 }
 

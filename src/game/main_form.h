@@ -17,6 +17,15 @@ namespace ruzoror::game {
 
 class Program;
 
+// The colours a tile's letters take for its cell's state.
+namespace tileColors {
+constexpr std::uint32_t Red = 251;
+constexpr std::uint32_t Green = 0x66AA00;
+constexpr std::uint32_t Blue = 0xEC0000;
+constexpr std::uint32_t Retired = 0;
+}  // namespace tileColors
+platform::Color StateColor(CellState state);
+
 // The background colour of the rating label for a rating: one colour per band.
 platform::Color RatingColor(int rating);
 
@@ -52,25 +61,18 @@ int BoardRowsHeight(int words, int tileHeight);
 // The part lengths a split format names: its digits after the colon and one character.
 std::vector<int> ParsePartLengths(const std::string& format);
 
-// Whether scrambling may swap the captions of cells i and j: neither may land on its own place.
-bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
-                    const std::string& captionJ, const std::string& homeJ);
-
-// What one scrambling took: passes over the board, candidates drawn, and the longest search of
-// a single cell (bounded by the per-pass allowance).
-struct ScrambleReport {
-  int Passes = 0;
-  int Candidates = 0;
-  int LongestSearch = 0;
-};
-
 class TfrmMain : public platform::Form {
  public:
   explicit TfrmMain(Program& program);
   ~TfrmMain() override;
 
-  // --- the board model ---------------------------------------------------------------------
+  // --- the round model, which the window shows ----------------------------------------------
   BoardModel Board;
+  // The tile that shows cell n (1..250).
+  platform::Panel& Tile(int n);
+  const platform::Panel& Tile(int n) const;
+  // The program's random generator, as the model takes it.
+  Draw Random();
   // The template tile's width as sized at creation; word picking widens it for five-letter parts.
   int BaseCellWidth = 0;
   std::uint32_t SavedVolume = 0;
@@ -145,9 +147,10 @@ class TfrmMain : public platform::Form {
   // --- the board view ---
   void CreateTilePool();
   // Sets up the next cell of the board being built, and its tile (hidden until revealed).
-  void SetTile(int Width, const std::string& Text, const std::string& Hint, bool FixedAtStart,
-               int Left, int Top, int WordIndex, int Column, int PartCount, const std::string& Word,
-               int RowInColumn, bool FirstInWord);
+  void SetTile(const TileSetup& setup);
+  // The tile of cell n shows the cell: its text, the colour of its state, and drags and drops
+  // while it is red. Sizes, places and hints are the callers'.
+  void ShowCell(int n);
   // Gives the tiles of one row widths by their share of the row's letters.
   void LayoutRow(int Column, int RowInColumn, int RowWidth);
   // Chooses the rows' width and the tiles' font size for words cut into parts of `lengths`
@@ -175,6 +178,11 @@ class TfrmMain : public platform::Form {
   void bgDragDrop(platform::Panel& Target, platform::Panel& Source);
   // Merges correct neighbours of one word and completes words.
   void CheckWords();
+  // What a move did, shown and heard in its order.
+  void ShowEffects(const Effects& effects);
+  void ShowRatingChange(const RatingChange& change);
+  // The options' sound for a rules sound.
+  void PlaySound(Sound sound);
   // A tile that can be dragged and dropped on, and one that cannot.
   void AttachDragHandlers(platform::Panel& tile);
   static void DetachDragHandlers(platform::Panel& tile);
@@ -182,11 +190,11 @@ class TfrmMain : public platform::Form {
   // --- New Game ---
   void BuildCells();
   ScrambleReport ScrambleCells();
+  // The fixed-cell rule the options ask for.
+  FixedCell FixedCellRule() const;
   void RevealTiles();
   void HideTiles();
   // Derives the round parameters from the handicap, starting from what the last round left.
-  void ApplyHandicap(int h);
-  std::string RoundParameterText(const char* popLabel) const;
 
   // --- the banner ---
   void bTimerTimer();
@@ -201,10 +209,10 @@ class TfrmMain : public platform::Form {
 
   // --- the rating and the end of a round ---
   // The only way the rating changes; a rating of 0 or less loses the round.
-  void AddToRating(int delta);
+  void AddToRating(int delta, RatingCause cause = RatingCause::Other);
   void ShowAnswers();
   void RoundWon();
-  int Rating() const { return static_cast<int>(Counter.Tag); }
+  int Rating() const { return Board.Rating; }
 
   // Puts the next tip, or BannerText, on the status line and starts it scrolling.
   void NextBannerTip();

@@ -2,7 +2,7 @@
 
 #include "game/main_form.h"
 #include "game/program.h"
-#include "game/split_formats.h"
+#include "wordlists/split_formats.h"
 
 namespace ruzoror::game {
 
@@ -74,8 +74,9 @@ Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
   Presets.Caption = "Split Word Format:";
   place(Presets, 12, 126, 430, 204);
   Presets.Columns = 3;
-  Presets.Items.assign(SplitFormats.begin(), SplitFormats.end());
-  Presets.ItemIndex = DefaultSplitFormat;
+  for (const wordlists::SplitFormat& format : wordlists::SplitFormats)
+    Presets.Items.push_back(format.Caption);
+  Presets.ItemIndex = wordlists::DefaultSplitFormat;
   Presets.OnClick = [this] { PresetsClick(); };
 
   // Sounds & Music: the lists hold "None" until the sound folders are read.
@@ -119,14 +120,30 @@ Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
   place(HelpHints, 12, 376, 90, 18);
 }
 
+RoundSettings Tfo::Settings() const {
+  RoundSettings settings;
+  settings.Format = Presets.ItemIndex;
+  settings.Words = nWords.value();
+  const std::pair<const RadioButton&, FixedCell> fixed[] = {
+      {vfirst, FixedCell::First},   {vmiddle, FixedCell::Middle},     {vlast, FixedCell::Last},
+      {vRandom, FixedCell::Random}, {vNotFirst, FixedCell::NotFirst},
+  };
+  for (const auto& [button, cell] : fixed)
+    if (button.checked()) settings.Fixed = cell;
+  settings.Handicap = handicap.position();
+  settings.Definitions = Def.Checked;
+  settings.List = Dictionary.text();
+  return settings;
+}
+
 void Tfo::DictionaryChange() {
   TfrmMain& main = *program_.frmMain;
   wordlists::tDictionary* store = main.WordListStore.get();
   const int index = Dictionary.itemIndex();
-  if (!store || index < 0 || index >= static_cast<int>(store->ListNames.size())) return;
-  store->ActiveText.clear();
+  if (!store || index < 0 || index >= static_cast<int>(store->ListNames().size())) return;
+  store->ClearActiveText();
   store->LoadList(index);
-  main.lDict.Caption = store->ListNames[static_cast<std::size_t>(index)];
+  main.lDict.Caption = store->ListNames()[static_cast<std::size_t>(index)];
 }
 
 void Tfo::PresetsClick() {

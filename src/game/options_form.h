@@ -1,11 +1,13 @@
-// The options dialog "Ruzoror Options". Its controls are the settings of a round: whatever needs
-// a setting reads it from its control when it needs it, and nothing is kept between runs.
+// The options dialog "Ruzoror Options". Its controls are the settings of a round: Settings()
+// hands those of the "Settings" page out as one value, the sounds and the volume are read from
+// their controls when they are needed, and nothing is kept between runs.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 
+#include "game/round_settings.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -73,6 +75,10 @@ class Tfo : public platform::Form {
     return {&GoodDropSound, &IncorrectSound, &GoodWordSound, &PenaltySound,
             &GameOverSound, &GameWonSound,   &NewGameSound,  &TimerStartSound};
   }
+
+  // The settings of the next round, as the "Settings" page shows them now. With no fixed-cell
+  // button checked (which only code can bring about) the fixed cell reads as the default, Random.
+  RoundSettings Settings() const;
 
   // --- handlers ---
   void DictionaryChange();

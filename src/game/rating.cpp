@@ -23,21 +23,21 @@ Color RatingColor(int rating) {
   return 0x0A15F5;
 }
 
-void TfrmMain::AddToRating(int delta) {
+void TfrmMain::AddToRating(int delta, RatingCause cause) {
+  ShowRatingChange(Board.AddToRating(delta, cause));
+}
+
+void TfrmMain::ShowRatingChange(const RatingChange& change) {
   const bool timerWasOn = Timer1.enabled();
   Timer1.setEnabled(false);
-  long rating = delta == 0 ? 0 : Counter.Tag + delta;  // a zero delta is a reset
-  if (rating > MaxRating) rating = MaxRating;
-  Counter.Tag = rating;
-  Counter.Caption = std::to_string(rating);
-  Counter.Color = RatingColor(static_cast<int>(rating));
-  if (rating > 0) {
+  Counter.Caption = std::to_string(change.Rating);
+  Counter.Color = RatingColor(change.Rating);
+  if (!change.Lost) {
     // Switching the timer off and on again restarts its interval: penalties fall only after a
     // stretch without any change of the rating.
     Timer1.setEnabled(timerWasOn);
     return;
   }
-  Board.RoundInPlay = false;
   LB.Caption = LostMessage;
   LB.Font.Color = colors::Maroon;
   LB.Font.Bold = false;
@@ -50,27 +50,25 @@ void TfrmMain::AddToRating(int delta) {
 }
 
 void TfrmMain::ShowAnswers() {
+  Board.ShowAnswers();
   for (int n = 1; n <= Board.CellCount; ++n) {
-    tTile& cell = Board.Cells[static_cast<std::size_t>(n)];
-    Panel& tile = *cell.Tile;
-    tile.Visible = cell.FirstInWord;
-    tile.Caption = cell.Word;
+    Panel& tile = Tile(n);
+    tile.Visible = Board.cell(n).FirstInWord;
+    tile.Caption = Board.cell(n).Shown;
     services().processMessages();
     tile.Width = BoardRowWidth;
-    tile.Font.Color = tileColors::Blue;
+    ShowCell(n);
     tile.ShowHint = mHints->checked();
-    DetachDragHandlers(tile);
   }
 }
 
 void TfrmMain::RoundWon() {
-  if (lROund.Caption != "Solving") {
+  if (Board.RoundWon()) {
     LB.Caption = WinMessages[program_.Random(4)];
     PlaySoundEffect(program_.fo->GameWonSound.text());
     LB.Font.Color = colors::Maroon;
     LB.Font.Bold = false;
   }
-  Board.RoundInPlay = false;
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
   mSolve->Enabled = false;

@@ -21,8 +21,6 @@ constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
 const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
 constexpr int ManyClues = 999;
-constexpr int ScrambleTotalAllowance = 9999;
-constexpr std::uint16_t ScramblePassAllowance = 5000;
 }  // namespace
 
 std::vector<int> ParsePartLengths(const std::string& format) {
@@ -69,7 +67,7 @@ void TfrmMain::New1Click() {
   } guard{*this};
   // The round on the board ends here, whether or not a new one can be built: its timer must not
   // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
-  b.RoundInPlay = false;
+  b.EndRoundForNewGame();
   Timer1.setEnabled(false);
   s.setCursor(Cursor::HourGlass);
   s.processMessages();
@@ -85,7 +83,7 @@ void TfrmMain::New1Click() {
   GetWords();
   LB.Caption.clear();
   s.processMessages();
-  for (int n = 1; n <= b.CellCount; ++n) b.Cells[static_cast<std::size_t>(n)].Tile->Visible = false;
+  for (int n = 1; n <= b.CellCount; ++n) Tile(n).Visible = false;
 
   if (!b.WordPool.empty()) {
     BuildCells();
@@ -95,11 +93,11 @@ void TfrmMain::New1Click() {
     RevealTiles();
     b.level = 1;
     std::string parameters;
-    if (b.ShowRoundParameters) parameters = RoundParameterText(" pop =");
-    ApplyHandicap(fo.handicap.position());
-    if (b.ShowRoundParameters) parameters += "\r\n" + RoundParameterText(" pop=");
-    Counter.Tag = 0;
-    AddToRating(b.start);
+    if (b.ShowRoundParameters) parameters = b.RoundParameterText(" pop =");
+    b.ApplyHandicap(fo.handicap.position());
+    if (b.ShowRoundParameters) parameters += "\r\n" + b.RoundParameterText(" pop=");
+    b.Rating = 0;
+    AddToRating(b.start, RatingCause::Start);
     b.CluesLeft = std::clamp(b.level, 2, 20);
     if (b.ShowRoundParameters)
       s.messageBox(parameters, ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
@@ -110,15 +108,14 @@ void TfrmMain::New1Click() {
     if (fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)))
       b.CluesLeft = ManyClues;
     if (b.CluesLeft < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
-    b.TimerPhase = 'W';
+    b.TimerPhase = TimerPhase::Waiting;
     Timer1.setInterval(b.delay * 1000);
     Timer1.setEnabled(true);
   }
   Counter.Color = colors::Navy;
   for (int n = 1; n <= b.CellCount; ++n) {
-    tTile& cell = b.Cells[static_cast<std::size_t>(n)];
-    cell.HomeLeft = static_cast<std::uint16_t>(cell.Tile->Left);
-    cell.HomeWidth = static_cast<std::uint16_t>(cell.Tile->Width);
+    b.cell(n).HomeLeft = static_cast<std::uint16_t>(Tile(n).Left);
+    b.cell(n).HomeWidth = static_cast<std::uint16_t>(Tile(n).Width);
   }
   s.setCursor(Cursor::Default);
   s.processMessages();
@@ -130,8 +127,7 @@ void TfrmMain::New1Click() {
     for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
     return;
   }
-  b.RoundInPlay = true;
-  b.WordsLeft = static_cast<std::int32_t>(b.RoundWords.size());
+  b.StartPlay();
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   PlaySoundEffect(fo.NewGameSound.text());
   if (!b.DragHelpShown) {
@@ -172,28 +168,9 @@ void TfrmMain::BuildCells() {
     for (int k = 1; k <= b.PartTotal; ++k)
       b.PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
 
-    // Which part starts fixed.
-    const int n = b.PartTotal;
-    b.FixedParts.fill(false);
-    Random& random = program_.Random;
-    if (fo.vRandom.checked()) {
-      b.FixedParts[static_cast<std::size_t>(random(n))] = true;
-    } else if (fo.vNotFirst.checked()) {
-      b.FixedParts[static_cast<std::size_t>(1 + random(n - 1))] = true;
-    } else {
-      b.FixedParts[0] = fo.vfirst.checked();
-      if (n == 3) {
-        b.FixedParts[1] = fo.vmiddle.checked();
-        b.FixedParts[2] = fo.vlast.checked();
-      } else if (n == 4) {
-        b.FixedParts[static_cast<std::size_t>(1 + random(2))] = fo.vmiddle.checked();
-        b.FixedParts[3] = fo.vlast.checked();
-      } else if (n == 5) {
-        b.FixedParts[2] = fo.vmiddle.checked();
-        b.FixedParts[4] = fo.vlast.checked();
-      }
-    }
+    b.ChooseFixedParts(b.PartTotal, FixedCellRule(), Random());
 
+    const int n = b.PartTotal;
     const tWord& word = b.RoundWords[static_cast<std::size_t>(i)];
     std::string rest = word.Text;
     for (int k = 1; k <= n; ++k) {
@@ -201,8 +178,18 @@ void TfrmMain::BuildCells() {
           static_cast<std::size_t>(std::max(0, b.PartLengths[static_cast<std::size_t>(k)]));
       const std::string part = rest.substr(0, length);
       rest.erase(0, std::min(length, rest.size()));
-      SetTile(50, part, word.Definition, b.FixedParts[static_cast<std::size_t>(k - 1)],
-              left + 50 * (k - 1), top, i, column, n, word.Text, row, k == 1);
+      SetTile({.Width = 50,
+               .Text = part,
+               .Hint = word.Definition,
+               .FixedAtStart = b.FixedParts[static_cast<std::size_t>(k - 1)],
+               .Left = left + 50 * (k - 1),
+               .Top = top,
+               .WordIndex = i,
+               .Column = column,
+               .PartCount = n,
+               .Word = word.Text,
+               .RowInColumn = row,
+               .FirstInWord = k == 1});
       s.processMessages();
     }
     top += pCopy.Height + 2;
@@ -211,67 +198,32 @@ void TfrmMain::BuildCells() {
   SetWindowSize(left + columnSpacing, BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
 }
 
-bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
-                    const std::string& captionJ, const std::string& homeJ) {
-  // Neither part may land where it belongs: a swap that places one would hand the player a move.
-  return captionI != homeJ && captionJ != homeI;
+FixedCell TfrmMain::FixedCellRule() const {
+  const Tfo& fo = *program_.fo;
+  if (fo.vRandom.checked()) return FixedCell::Random;
+  if (fo.vNotFirst.checked()) return FixedCell::NotFirst;
+  if (fo.vmiddle.checked()) return FixedCell::Middle;
+  if (fo.vlast.checked()) return FixedCell::Last;
+  return FixedCell::First;
 }
 
 ScrambleReport TfrmMain::ScrambleCells() {
-  BoardModel& b = Board;
-  auto tile = [&](int n) -> Panel& { return *b.Cells[static_cast<std::size_t>(n)].Tile; };
-  auto cell = [&](int n) -> tTile& { return b.Cells[static_cast<std::size_t>(n)]; };
-  auto movable = [&](int n) { return tile(n).Font.Color == tileColors::Red; };
-  const bool anyLengths = program_.fo->Presets.ItemIndex <= 0;
-  Random& random = program_.Random;
-
-  ScrambleReport report;
-  int total = ScrambleTotalAllowance;
-  bool good = false;
-  while (!good && total >= 0) {
-    ++report.Passes;
-    std::uint16_t pass = ScramblePassAllowance;
-    int j = 0;
-    for (int i = 1; i <= b.CellCount; ++i) {
-      if (!movable(i)) continue;
-      int search = 0;
-      for (;;) {
-        // Sixteen bits wide: after reaching 0 the allowance wraps round to 65535.
-        if (--pass == 0) break;
-        do {
-          j = random(b.CellCount) + 1;
-        } while (j == i || !movable(j));
-        ++search;
-        bool acceptable =
-            SwapAcceptable(tile(i).Caption, cell(i).HomeText, tile(j).Caption, cell(j).HomeText);
-        const bool sameLength = tile(i).Caption.size() == tile(j).Caption.size();
-        if (sameLength) --total;
-        if (!anyLengths && !sameLength) acceptable = false;
-        if (acceptable || total < 0) break;
-      }
-      report.Candidates += search;
-      report.LongestSearch = std::max(report.LongestSearch, search);
-      // An allowance that ran out leaves the candidate drawn last, taken without checks whatever
-      // its length: a part alone of its length must still leave its place.
-      if (j != 0) std::swap(tile(i).Caption, tile(j).Caption);
-    }
-    good = true;
-    for (int i = 1; i <= b.CellCount && good; ++i)
-      if (movable(i) && tile(i).Caption == cell(i).HomeText) good = false;
-  }
+  // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
+  const ScrambleReport report = Board.Scramble(Random(), program_.fo->Presets.ItemIndex <= 0);
+  for (int n = 1; n <= Board.CellCount; ++n) ShowCell(n);
   return report;
 }
 
 void TfrmMain::RevealTiles() {
   BoardModel& b = Board;
-  auto hidden = [&](int n) { return !b.Cells[static_cast<std::size_t>(n)].Tile->Visible; };
+  auto hidden = [&](int n) { return !Tile(n).Visible; };
   for (;;) {
     int count = 0;
     for (int n = 1; n <= b.CellCount; ++n) count += hidden(n);
     if (count == 0) return;
     int j = program_.Random(b.CellCount) + 1;
     while (!hidden(j)) j = j % b.CellCount + 1;
-    b.Cells[static_cast<std::size_t>(j)].Tile->Visible = true;
+    Tile(j).Visible = true;
     services().processMessages();
   }
 }
@@ -279,37 +231,17 @@ void TfrmMain::RevealTiles() {
 void TfrmMain::HideTiles() {
   BoardModel& b = Board;
   Services& s = services();
-  auto visible = [&](int n) { return b.Cells[static_cast<std::size_t>(n)].Tile->Visible; };
+  auto visible = [&](int n) { return Tile(n).Visible; };
   s.processMessages();
   int count = 0;
   for (int n = 1; n <= b.CellCount; ++n) count += visible(n);
   for (int left = count; left > 0; --left) {
     int j = program_.Random(b.CellCount) + 1;
     while (!visible(j)) j = j % b.CellCount + 1;
-    b.Cells[static_cast<std::size_t>(j)].Tile->Visible = false;
+    Tile(j).Visible = false;
     if (left % 3 == 0) s.processMessages();
   }
   s.processMessages();
-}
-
-void TfrmMain::ApplyHandicap(int h) {
-  BoardModel& b = Board;
-  b.level = 1;
-  b.pop = std::clamp(b.pop - b.pop * h / 10, 3, 90);  // pop x 0.1 x h, truncated toward zero
-  b.penalty = std::min(b.penalty - h, -1);
-  b.good = std::max(h > 0 ? b.good - 1 : b.good + 1, 1);
-  b.bad = std::min(b.bad - h, -1);
-  b.start = std::clamp(b.start - 10 * h, 30, 100);
-  b.delay = b.delay - 10 * h;
-  if (b.delay <= 0) b.delay = 1;
-}
-
-std::string TfrmMain::RoundParameterText(const char* popLabel) const {
-  const BoardModel& b = Board;
-  return "level=" + std::to_string(b.level) + popLabel + std::to_string(b.pop) +
-         " penalty=" + std::to_string(b.penalty) + " good=" + std::to_string(b.good) +
-         " bad=" + std::to_string(b.bad) + " word=" + std::to_string(b.word) +
-         " start=" + std::to_string(b.start) + " delay=" + std::to_string(b.delay);
 }
 
 }  // namespace ruzoror::game

@@ -1,11 +1,11 @@
 #include "game/split_formats.h"
 
-#include <cstdlib>
-
 namespace ruzoror::game {
 
-int FormatLength(const std::string& format) {
-  return std::atoi(format.substr(0, format.find(' ')).c_str());
+int FormatLength(const std::string& caption) {
+  for (const SplitFormat& format : wordlists::SplitFormats)
+    if (caption == format.Caption) return format.Letters;
+  return 0;
 }
 
 }  // namespace ruzoror::game

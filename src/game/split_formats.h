@@ -1,29 +1,29 @@
-// The split word formats a round can be cut by, in the order the options list them: the word's
-// length, then the letters of each cell.
+// The split word formats, as the game names them. The table is the word lists' own
+// (wordlists/split_formats.h), so that the list tools judge a list by the very formats the game
+// cuts words by. What stays here serves code that still picks a format by its caption, and goes
+// when the last of it does.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
+
+#include "wordlists/split_formats.h"
 
 namespace ruzoror::game {
 
-// clang-format off
-inline constexpr std::array<const char*, 36> SplitFormats = {
-    "4 letters: 1-2-1",      "4 letters: 1-1-1-1",     "5 letters: 1-1-1-1-1", "5 letters: 2-1-2",
-    "5 letters: 1-2-2",      "6 letters: 2-2-2",       "6 letters: 1-1-3-1",   "7 letters: 3-1-3",
-    "7 letters: 2-2-2-1",    "7 letters: 1-2-2-2",     "8 letters: 2-3-3",     "8 letters: 2-2-2-2",
-    "8 letters: 4-1-3",      "9 letters: 3-3-3",       "9 letters: 2-3-4",     "9 letters: 2-3-2-2",
-    "9 letters: 2-5-2",      "10 letters: 2-3-3-2",    "10 letters: 1-2-4-3",  "10 letters: 1-2-3-4",
-    "10 letters: 2-2-2-2-2", "11 letters: 2-3-3-3",    "11 letters: 2-2-3-2-2", "12 letters: 3-3-3-3",
-    "12 letters: 4-4-4",     "13 letters: 3-4-3-3",    "13 letters: 3-5-3-2",  "14 letters: 3-4-4-3",
-    "14 letters: 3-5-3-3",   "15 letters: 3-3-3-3-3",  "15 letters: 5-5-5",    "16 letters: 4-4-4-4",
-    "16 letters: 5-6-5",     "20 letters: 5-5-5-5",    "20 letters: 4-4-4-4-4", "25 letters: 5-5-5-5-5",
-};
-// clang-format on
-inline constexpr int DefaultSplitFormat = 4;
+using wordlists::DefaultSplitFormat;
+using wordlists::SplitFormat;
 
-// The word length a format asks for: its text up to the first blank, as a decimal number.
-int FormatLength(const std::string& format);
+// The captions of wordlists::SplitFormats, in its order: the items of the options' Presets.
+inline constexpr std::array<const char*, wordlists::SplitFormats.size()> SplitFormats = [] {
+  std::array<const char*, wordlists::SplitFormats.size()> captions{};
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    captions[i] = wordlists::SplitFormats[i].Caption;
+  return captions;
+}();
+
+// The word length of the format with this caption; 0 for a caption that names none.
+int FormatLength(const std::string& caption);
 
 }  // namespace ruzoror::game

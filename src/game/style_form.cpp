@@ -106,7 +106,7 @@ void TfrmStyle::panel21Click(const Panel& sample) {
   TfrmMain& main = *program_.frmMain;
   CopyCellStyle(sample, main.pCopy);
   for (int n = 1; n <= StyledTiles; ++n)
-    CopyCellStyle(sample, *main.Board.Cells[static_cast<std::size_t>(n)].Tile);
+    CopyCellStyle(sample, main.Tile(n));
 }
 
 void TfrmStyle::pColorClick() {
@@ -115,7 +115,7 @@ void TfrmStyle::pColorClick() {
   TfrmMain& main = *program_.frmMain;
   pColor.Color = pFont.Color = main.pCopy.Color = *color;
   for (int n = 1; n <= StyledTiles; ++n)
-    main.Board.Cells[static_cast<std::size_t>(n)].Tile->Color = *color;
+    main.Tile(n).Color = *color;
 }
 
 void TfrmStyle::pFontClick() {
@@ -126,7 +126,7 @@ void TfrmStyle::pFontClick() {
   pFont.Font = pColor.Font = main.pCopy.Font = *font;
   // A tile's font colour is its play state: the tiles take the rest of the font only.
   for (int n = 1; n <= StyledTiles; ++n) {
-    platform::Font& tileFont = main.Board.Cells[static_cast<std::size_t>(n)].Tile->Font;
+    platform::Font& tileFont = main.Tile(n).Font;
     tileFont.Name = font->Name;
     tileFont.Size = font->Size;
     tileFont.Bold = font->Bold;

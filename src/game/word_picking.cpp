@@ -2,8 +2,8 @@
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
-#include "game/split_formats.h"
 #include "platform/files.h"
+#include "wordlists/split_formats.h"
 #include "wordlists/word_draw.h"
 
 namespace ruzoror::game {
@@ -18,12 +18,12 @@ constexpr int FivePartWidening = 25;
 // Too few words are the options' fault only when the list itself was read: a list that could not
 // be read or unpacked is named, with the reason, so that the player does not search the options.
 std::string TooFewWords(const wordlists::tDictionary* store) {
-  if (!store || store->LoadProblem.empty() || store->LastLoaded < 0 ||
-      store->LastLoaded >= static_cast<int>(store->ListNames.size()))
+  if (!store || store->LoadProblem().empty() || store->LastLoaded() < 0 ||
+      store->LastLoaded() >= static_cast<int>(store->ListNames().size()))
     return NotEnoughWords;
-  const auto i = static_cast<std::size_t>(store->LastLoaded);
-  return "The word list \"" + store->ListNames[i] + "\" cannot be read: " + store->LoadProblem +
-         ".\r\nFile: " + store->ListPaths[i] +
+  const auto i = static_cast<std::size_t>(store->LastLoaded());
+  return "The word list \"" + store->ListNames()[i] + "\" cannot be read: " + store->LoadProblem() +
+         ".\r\nFile: " + store->ListPaths()[i] +
          "\r\nPlease choose another word list in the options.";
 }
 }  // namespace
@@ -34,11 +34,17 @@ void TfrmMain::LoadWordLists() {
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
   WordListStore.reset();
+  // Each file listed shows how many are left and lets messages run, so that the count is painted
+  // while a large list loads.
+  auto progress = [this, &s](int filesLeft) {
+    lDict.Caption = "Please wait - " + std::to_string(filesLeft);
+    s.processMessages();
+  };
   WordListStore = std::make_unique<wordlists::tDictionary>(
-      s, program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), &lDict, 1);
+      program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), progress, 1);
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
-  lists.Items = WordListStore->ListNames;
+  lists.Items = WordListStore->ListNames();
   lDict.Caption.clear();
   s.processMessages();
 }
@@ -46,7 +52,7 @@ void TfrmMain::LoadWordLists() {
 void TfrmMain::GetWords() {
   Tfo& fo = *program_.fo;
   Board.WordPool.clear();
-  Counter.Tag = 0;
+  Board.Rating = 0;
   Board.RoundWords.clear();
 
   const int preset = fo.Presets.ItemIndex;
@@ -58,14 +64,15 @@ void TfrmMain::GetWords() {
   if (format.find("-5") != std::string::npos || format.find("5-") != std::string::npos)
     pCopy.Width = BaseCellWidth + FivePartWidening;
   Counter.Caption = std::to_string(Board.WordsWanted);
-  const int length = FormatLength(format);
+  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(preset);
+  const int length = split ? split->Letters : 0;
 
   std::vector<wordlists::DrawnWord> words;
   if (WordListStore) {
     words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted, fo.Def.Checked,
                                  [this](const wordlists::DrawnWord& word) {
                                    Board.WordPool.push_back(word.Word + "," + word.Definition);
-                                   AddToRating(1);
+                                   AddToRating(1, RatingCause::WordDrawn);
                                  });
   }
   if (words.empty()) {

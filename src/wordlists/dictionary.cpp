@@ -119,19 +119,18 @@ ListText DecodeList(std::string bytes) {
   return list;
 }
 
-tDictionary::tDictionary(platform::Services& services, platform::Random& random,
-                         const std::string& folder, platform::Label* progress, int loadCount)
-    : services_(services), random_(random) {
+tDictionary::tDictionary(platform::Random& random, const std::string& folder,
+                         const Progress& progress, int loadCount)
+    : random_(random) {
   std::string base = folder;
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   const std::vector<Listed> lists = listLists(base);
   const std::size_t n = lists.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (progress) progress->Caption = "Please wait - " + std::to_string(n - i);
-    services_.processMessages();
-    ListPaths.push_back(base + "/" + lists[i].file);
-    ListNames.push_back(lists[i].name);
-    ListTexts.emplace_back();
+    if (progress) progress(static_cast<int>(n - i));
+    listPaths_.push_back(base + "/" + lists[i].file);
+    listNames_.push_back(lists[i].name);
+    listTexts_.emplace_back();
     if (loadCount > 0) {
       // A list that vanished or is locked must not cost the catalogue of all the others: its
       // problem stays in LoadProblem for the round that would draw from it.
@@ -142,6 +141,12 @@ tDictionary::tDictionary(platform::Services& services, platform::Random& random,
       --loadCount;
     }
   }
+}
+
+tDictionary tDictionary::FromText(std::string text, platform::Random& random) {
+  tDictionary store(random);
+  store.activeText_ = std::move(text);
+  return store;
 }
 
 std::string ListProblem(const ListText& list) {
@@ -160,24 +165,29 @@ std::string ListProblem(const ListText& list) {
 
 void tDictionary::LoadList(int index) {
   const auto i = static_cast<std::size_t>(index);
-  LastLoaded = index;
-  LoadProblem.clear();
+  lastLoaded_ = index;
+  loadProblem_.clear();
   std::string bytes;
   try {
-    bytes = platform::readFile(ListPaths.at(i));
+    bytes = platform::readFile(listPaths_.at(i));
   } catch (const platform::FileError&) {
-    LoadProblem = "the file cannot be opened";
+    loadProblem_ = "the file cannot be opened";
     throw;
   }
   ListText list = DecodeList(std::move(bytes));
-  LoadProblem = ListProblem(list);
-  ListTexts[i] = std::move(list.Text);
-  if (!LoadProblem.empty()) return;
-  if (ActiveText.empty())
-    ActiveText = std::move(ListTexts[i]);
+  loadProblem_ = ListProblem(list);
+  listTexts_[i] = std::move(list.Text);
+  if (!loadProblem_.empty()) return;
+  if (activeText_.empty())
+    activeText_ = std::move(listTexts_[i]);
   else
-    ActiveText += ListTexts[i];
-  ListTexts[i] = std::string();
+    activeText_ += listTexts_[i];
+  listTexts_[i] = std::string();
+}
+
+void tDictionary::ClearActiveText() {
+  // Its memory goes too: the list loaded next must not find the old one's still held.
+  activeText_ = std::string();
 }
 
 void tDictionary::RandomEntry(tDictionaryEntry& entry) {
@@ -190,9 +200,9 @@ void tDictionary::RandomEntry(tDictionaryEntry& entry) {
 }
 
 std::string_view tDictionary::RandomLine() {
-  const std::size_t length = ActiveText.size();
+  const std::size_t length = activeText_.size();
   if (length < MinActiveText) return {};
-  const char* text = ActiveText.data();
+  const char* text = activeText_.data();
   for (int draw = 0; draw < MaxFruitlessDraws; ++draw) {
     // Positions are 1-based here, as the draw rule counts them.
     std::size_t r = static_cast<std::size_t>(random_.below(length - 1));

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/random.h"
-#include "platform/services.h"
 #include "wordlists/zip_in_mem.h"
 
 namespace ruzoror::wordlists {
@@ -63,16 +62,32 @@ std::string_view TrimText(std::string_view text);
 
 class tDictionary {
  public:
+  // Told, before each file of the catalogue is listed, how many are still to come (the last
+  // hears 1). The game shows the count and lets messages run, so that the count is painted while
+  // large lists load.
+  using Progress = std::function<void(int filesLeft)>;
+
   // Lists the "*.DICT" files of `folder` (letter case ignored) and loads the first `loadCount` of
   // them; one that cannot be opened is passed over, its problem kept in LoadProblem. `progress`,
   // when given, counts down the files still to list.
-  tDictionary(platform::Services& services, platform::Random& random, const std::string& folder,
-              platform::Label* progress, int loadCount);
+  tDictionary(platform::Random& random, const std::string& folder, const Progress& progress,
+              int loadCount);
+  // A store without a catalogue that draws from `text`, taken as LoadList would have left it
+  // (an archive's text already unpacked): for drawing from a list in hand, with no files.
+  static tDictionary FromText(std::string text, platform::Random& random);
+
+  // A list's text can be tens of megabytes: a store is moved, never copied by accident.
+  tDictionary(const tDictionary&) = delete;
+  tDictionary& operator=(const tDictionary&) = delete;
+  tDictionary(tDictionary&&) = default;
 
   // Reads catalogue entry `index` from disk and appends its text to ActiveText. A file that
   // cannot be opened raises the platform's file error; a list with a ListProblem (one that does
   // not unpack, an empty or a binary file) adds nothing. Either way LoadProblem tells why.
   void LoadList(int index);
+  // Drops the text drawn from and its memory, so that the next LoadList makes its list the only
+  // one.
+  void ClearActiveText();
   // One entry drawn at random from ActiveText; empty when it holds under 1000 characters (or,
   // after many draws, no entry line at all).
   void RandomEntry(tDictionaryEntry& entry);
@@ -83,22 +98,31 @@ class tDictionary {
   std::string RandomSense(const tDictionaryEntry& entry);
   std::string WholeDefinition(const tDictionaryEntry& entry) const { return entry.Definition; }
 
-  // Per catalogue entry, in the case-insensitive order of the lists' names. A list's bytes stay
-  // in ListTexts only until they are handed to ActiveText: nothing reads them afterwards, and a
-  // second copy of a large list would double the memory it takes.
-  std::vector<std::string> ListTexts;
-  std::vector<std::string> ListPaths;
-  std::vector<std::string> ListNames;
-  std::string ActiveText;
+  // Per catalogue entry, in the case-insensitive order of the lists' names.
+  const std::vector<std::string>& ListNames() const { return listNames_; }
+  const std::vector<std::string>& ListPaths() const { return listPaths_; }
+  // What a list left behind that gave nothing to draw from (see listTexts_).
+  const std::vector<std::string>& ListTexts() const { return listTexts_; }
+  // The text entries are drawn from: the lists loaded, one after the other.
+  const std::string& ActiveText() const { return activeText_; }
   // The catalogue entry LoadList last took (-1 before the first), and why it gave nothing to draw
   // from: "the file cannot be opened" or its ListProblem; empty when it read. A round that finds
   // too few words tells the player this instead of blaming the options.
-  int LastLoaded = -1;
-  std::string LoadProblem;
+  int LastLoaded() const { return lastLoaded_; }
+  const std::string& LoadProblem() const { return loadProblem_; }
 
  private:
-  platform::Services& services_;
+  explicit tDictionary(platform::Random& random) : random_(random) {}
+
   platform::Random& random_;
+  // A list's bytes stay in listTexts_ only until they are handed to activeText_: nothing reads
+  // them afterwards, and a second copy of a large list would double the memory it takes.
+  std::vector<std::string> listTexts_;
+  std::vector<std::string> listPaths_;
+  std::vector<std::string> listNames_;
+  std::string activeText_;
+  int lastLoaded_ = -1;
+  std::string loadProblem_;
 };
 
 }  // namespace ruzoror::wordlists

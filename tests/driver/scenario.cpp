@@ -217,7 +217,7 @@ class Session {
         const std::string name = assignment.substr(0, eq);
         const int value = std::stoi(assignment.substr(eq + 1));
         if (name == "rating")
-          main().Counter.Tag = value;
+          main().Board.Rating = value;
         else if (name == "wanted")
           b.WordsWanted = static_cast<std::uint16_t>(value);
         else
@@ -311,7 +311,7 @@ class Session {
           "no tile " + text +
           (b.CellCount ? " on the board: its tiles are 1.." + std::to_string(b.CellCount)
                        : ": the board has no tiles"));
-    return *b.Cells[static_cast<std::size_t>(n)].Tile;
+    return main().Tile(n);
   }
 
   TfrmMain& main() {
@@ -409,8 +409,10 @@ class Session {
     } else if (what == "board") {
       const game::BoardModel& b = main().Board;
       out << "CellCount=" << b.CellCount << " WordsWanted=" << b.WordsWanted
-          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft
-          << " TimerPhase=" << (b.TimerPhase ? std::string(1, b.TimerPhase) : std::string("none"))
+          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft << " TimerPhase="
+          << (b.TimerPhase != game::TimerPhase::None
+                  ? std::string(1, static_cast<char>(b.TimerPhase))
+                  : std::string("none"))
           << "\n";
       out << "Building=" << b.Building << " DragHelpShown=" << b.DragHelpShown
           << " ShowRoundParameters=" << b.ShowRoundParameters << "\n";
@@ -418,14 +420,14 @@ class Session {
           << " good=" << b.good << " bad=" << b.bad << " word=" << b.word << " start=" << b.start
           << " delay=" << b.delay << "\n";
       out << "RoundWords=" << b.RoundWords.size() << " WordPool=" << b.WordPool.size() << "\n";
-      out << "rating=" << main().Counter.Tag << " Counter=" << quoted(main().Counter.Caption)
+      out << "rating=" << main().Board.Rating << " Counter=" << quoted(main().Counter.Caption)
           << " LB=" << quoted(main().LB.Caption) << " lROund=" << quoted(main().lROund.Caption)
           << "\n";
     } else if (what == "cells") {
       const game::BoardModel& b = main().Board;
       for (int n = 1; n <= b.CellCount; ++n) {
-        const game::tTile& cell = b.Cells[static_cast<std::size_t>(n)];
-        const Panel& tile = *cell.Tile;
+        const game::tTile& cell = b.cell(n);
+        const Panel& tile = main().Tile(n);
         out << n << " word=" << cell.WordIndex << " at=" << cell.Column << "/" << cell.RowInColumn
             << " home=" << quoted(cell.HomeText) << " shows=" << quoted(tile.Caption)
             << " color=" << hex(tile.Font.Color) << (cell.Fixed ? " fixed" : "")

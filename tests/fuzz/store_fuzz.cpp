@@ -1,37 +1,55 @@
-// Any bytes as a list file, loaded and drawn from: entries, senses and definitions must come out
-// without a crash or a hang, whatever the text holds.
+// Any bytes as the text of a list, drawn from: entries, senses, definitions and a round's words
+// must come out without a crash or a hang, whatever the text holds. The bytes are the text the
+// store draws from, as a list leaves it once loaded (unpacking any bytes is extract_fuzz's part),
+// so every input reaches the draws and nothing touches the disk.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
-#include "platform/memory/memory_services.h"
+#include "platform/random.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/word_draw.h"
 
 using namespace ruzoror;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::MemoryServices services;
-  static platform::Random random;
-  static wordlists::tDictionary store(
-      services, random, (std::filesystem::temp_directory_path() / "ruzoror-fuzz-none").string(),
-      nullptr, 0);
+  std::string text(reinterpret_cast<const char*>(data), size);
+  // Short texts are repeated past the 1000-character floor so that draws happen.
+  if (!text.empty())
+    while (text.size() < wordlists::MinActiveText) text += text;
+  platform::Random random;
   random.seed(static_cast<std::uint32_t>(size));
-  auto list = wordlists::DecodeList(std::string(reinterpret_cast<const char*>(data), size));
-  store.ActiveText = std::move(list.Text);
-  // Short texts are padded past the 1000-character floor so that draws happen.
-  if (store.ActiveText.size() < wordlists::MinActiveText && !store.ActiveText.empty())
-    while (store.ActiveText.size() < wordlists::MinActiveText) store.ActiveText += store.ActiveText;
+  auto store = wordlists::tDictionary::FromText(std::move(text), random);
+
+  // Distinct words as a round would take them, by length.
+  std::map<int, std::set<std::string>> found;
   wordlists::tDictionaryEntry entry;
-  bool found = false;
   for (int i = 0; i < 20; ++i) {
     store.RandomEntry(entry);
-    found = found || !entry.Headword.empty();
     const std::string sense = store.RandomSense(entry);
     if (sense.size() > entry.Definition.size()) __builtin_trap();
+    if (!entry.Headword.empty())
+      found[static_cast<int>(entry.Headword.size())].insert(
+          wordlists::ConvertAccents(wordlists::AnsiUpperCase(entry.Headword)));
   }
-  // A round's draw from a text without entries is the slow bounded case; tests cover it.
-  if (found) wordlists::DrawWords(store, 5, 4, true);
+  if (found.empty()) return 0;
+  // A round of as many words of one length as the draws above met, at most three: the text holds
+  // them, so the draw ends long before its 5001 tries (running out of tries is covered by tests).
+  const auto most = std::max_element(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.second.size() < b.second.size();
+  });
+  const int length = most->first;
+  const int wanted = static_cast<int>(std::min<std::size_t>(most->second.size(), 3));
+  const auto words = wordlists::DrawWords(store, length, wanted, true);
+  if (!words.empty() && static_cast<int>(words.size()) != wanted) __builtin_trap();
+  std::set<std::string> distinct;
+  for (const wordlists::DrawnWord& word : words) {
+    if (static_cast<int>(word.Word.size()) != length) __builtin_trap();
+    if (word.Definition.size() > wordlists::MaxDefinitionLength) __builtin_trap();
+    if (!distinct.insert(word.Word).second) __builtin_trap();
+  }
   return 0;
 }

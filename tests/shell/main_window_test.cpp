@@ -278,7 +278,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(board.WordsLeft, 45);
     int red = 0, green = 0;
     for (int n = 1; n <= board.CellCount; ++n) {
-      const platform::Panel& tile = *board.Cells[static_cast<std::size_t>(n)].Tile;
+      const platform::Panel& tile = program_->frmMain->Tile(n);
       QWidget* widget = mainView().widgetOf(tile);
       QVERIFY(widget);
       QVERIFY(widget->isVisible());
@@ -298,8 +298,7 @@ class MainWindowTest : public QObject {
     // The window holds the whole board.
     QWidget* board_ = mainView().widgetOf(program_->frmMain->pGame);
     for (int n = 1; n <= board.CellCount; ++n)
-      QVERIFY(board_->rect().contains(
-          mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile)->geometry()));
+      QVERIFY(board_->rect().contains(mainView().widgetOf(program_->frmMain->Tile(n))->geometry()));
   }
 
   // No part's letters and no answer are cut off by its tile: rows grow for wide parts, and
@@ -333,7 +332,7 @@ class MainWindowTest : public QObject {
       QVERIFY2(main.WindowWidth() <= std::max(area.Width, 250), qPrintable(label));
       auto check = [&](const char* when) {
         for (int n = 1; n <= board.CellCount; ++n) {
-          const platform::Panel& tile = *board.Cells[static_cast<std::size_t>(n)].Tile;
+          const platform::Panel& tile = program_->frmMain->Tile(n);
           if (tile.Font.Color == game::tileColors::Blue && !tile.Visible) continue;
           const int room = tile.Width - 2 * tile.ClientInset();
           const int text = QFontMetrics(shell::toQFont(tile.Font))
@@ -366,19 +365,16 @@ class MainWindowTest : public QObject {
   void aMouseDragBetweenRedTilesSwapsThemAndScores() {
     QTest::keyClick(&mainView(), Qt::Key_F2);
     game::BoardModel& board = program_->frmMain->Board;
-    auto widget = [&](int n) {
-      return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile);
-    };
+    auto widget = [&](int n) { return mainView().widgetOf(program_->frmMain->Tile(n)); };
     auto red = [&](int n) {
-      return board.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Red;
+      return program_->frmMain->Tile(n).Font.Color == game::tileColors::Red;
     };
     // A red tile and the red tile that shows its part.
     int source = 0, target = 0;
     for (int s = 1; s <= board.CellCount && !target; ++s)
       for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
         if (k != s && red(k) &&
-            board.Cells[static_cast<std::size_t>(k)].Tile->Caption ==
-                board.Cells[static_cast<std::size_t>(s)].HomeText)
+            program_->frmMain->Tile(k).Caption == board.Cells[static_cast<std::size_t>(s)].HomeText)
           source = s, target = k;
     QVERIFY(target);
     const int before = program_->frmMain->Rating();
@@ -390,8 +386,8 @@ class MainWindowTest : public QObject {
     // A green tile cannot be picked up.
     int green = 0;
     for (int n = 1; n <= board.CellCount && !green; ++n)
-      if (board.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Green &&
-          board.Cells[static_cast<std::size_t>(n)].Tile->Visible)
+      if (program_->frmMain->Tile(n).Font.Color == game::tileColors::Green &&
+          program_->frmMain->Tile(n).Visible)
         green = n;
     int other = 0;
     for (int n = 1; n <= board.CellCount && !other; ++n)
@@ -418,7 +414,7 @@ class MainWindowTest : public QObject {
     ruzoror::testing::SetUpBoard(main, rows);
     main.Board.good = 1;
     main.Board.bad = -1;
-    main.Counter.Tag = 50;
+    main.Board.Rating = 50;
     services_->syncAll();
     game::BoardModel& board = main.Board;
     // The two red tiles of a row, in their order.
@@ -426,13 +422,12 @@ class MainWindowTest : public QObject {
       std::vector<int> found;
       for (int n = 1; n <= board.CellCount; ++n) {
         const game::tTile& c = board.Cells[static_cast<std::size_t>(n)];
-        if (c.WordIndex == row && c.Tile->Font.Color == game::tileColors::Red) found.push_back(n);
+        if (c.WordIndex == row && program_->frmMain->Tile(n).Font.Color == game::tileColors::Red)
+          found.push_back(n);
       }
       return found;
     };
-    auto widget = [&](int n) {
-      return mainView().widgetOf(*board.Cells[static_cast<std::size_t>(n)].Tile);
-    };
+    auto widget = [&](int n) { return mainView().widgetOf(program_->frmMain->Tile(n)); };
     QElapsedTimer clock;
     std::vector<qint64> times;
     for (int row = 0; row < 12; ++row) {

@@ -99,11 +99,11 @@ TEST_F(BannerAndHints, HoverHintsOffAndOnReachTheWholeApplicationAndTheTilesTurn
   auto placeAndMerge = [&] {
     ruzoror::testing::SetUpBoard(m, "C* A=T T=A ; D* O=G G=O");
     m.Board.WordsWanted = 10;  // no rising difficulty in the way
-    m.Counter.Tag = 50;
-    Panel& target = *m.Board.Cells[3].Tile;
-    Panel& source = *m.Board.Cells[2].Tile;
+    m.Board.Rating = 50;
+    Panel& target = m.Tile(3);
+    Panel& source = m.Tile(2);
     services.dispatch([&] { target.OnDragDrop(target, source); });
-    return m.Board.Cells[1].Tile;
+    return &m.Tile(1);
   };
 
   for (const bool on : {false, true}) {
@@ -128,9 +128,8 @@ TEST_F(BannerAndHints, ADoubleClickOnTheBoardStartsNewGame) {
   EXPECT_EQ(b.RoundWords.size(), 10u);
   EXPECT_EQ(b.WordsLeft, 10);
   EXPECT_GT(b.CellCount, 10);
-  EXPECT_EQ(b.TimerPhase, 'W');
+  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
   EXPECT_TRUE(m.Timer1.enabled());
   EXPECT_EQ(m.LB.Caption, entering("Drag a red cell to another red cell to form a word"));
-  for (int n = 1; n <= b.CellCount; ++n)
-    EXPECT_TRUE(b.Cells[static_cast<std::size_t>(n)].Tile->Visible) << n;
+  for (int n = 1; n <= b.CellCount; ++n) EXPECT_TRUE(main().Tile(n).Visible) << n;
 }

@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "platform/files.h"
-#include "platform/memory/memory_services.h"
+#include "platform/random.h"
 #include "wordlists/packing.h"
 
 namespace fs = std::filesystem;
@@ -20,19 +20,6 @@ using namespace ruzoror;
 using namespace ruzoror::wordlists;
 
 namespace {
-
-// Records the progress caption each time the store lets messages run.
-class ProgressServices : public platform::MemoryServices {
- public:
-  platform::Label* Label = nullptr;
-  std::vector<std::string> Captions;
-  std::function<void()> OnProcess;
-  void processMessages() override {
-    if (Label) Captions.push_back(Label->Caption);
-    if (OnProcess) OnProcess();
-    MemoryServices::processMessages();
-  }
-};
 
 class Store : public ::testing::Test {
  protected:
@@ -49,12 +36,12 @@ class Store : public ::testing::Test {
   void put(const std::string& name, const std::string& bytes) {
     platform::writeFile((dir / name).string(), bytes);
   }
-  std::unique_ptr<tDictionary> open(int loadCount = 1, platform::Label* progress = nullptr) {
-    return std::make_unique<tDictionary>(services, random, dir.string() + "/", progress, loadCount);
+  std::unique_ptr<tDictionary> open(int loadCount = 1,
+                                    const tDictionary::Progress& progress = nullptr) {
+    return std::make_unique<tDictionary>(random, dir.string() + "/", progress, loadCount);
   }
 
   fs::path dir;
-  ProgressServices services;
   platform::Random random;
 };
 
@@ -78,34 +65,32 @@ TEST_F(Store, TheCatalogueListsPlainDictFilesInNameOrderWhateverTheirCase) {
   put("notes.txt", "");
   put("DICT", "");
   fs::create_directories(dir / "folder.DICT");
-  platform::Label label("lDict", nullptr);
-  services.Label = &label;
-  auto store = open(0, &label);
-  EXPECT_EQ(store->ListNames, (std::vector<std::string>{"A", "b", "English", "English - Common"}));
-  EXPECT_EQ(store->ListPaths[0], (dir / "A.dict").string());
-  EXPECT_EQ(store->ListTexts.size(), 4u);
-  EXPECT_EQ(services.Captions, (std::vector<std::string>{"Please wait - 4", "Please wait - 3",
-                                                         "Please wait - 2", "Please wait - 1"}))
-      << "the caption counts down, and messages run once per file to paint it";
-  EXPECT_EQ(label.Caption, "Please wait - 1");
-  EXPECT_TRUE(store->ActiveText.empty());
+  std::vector<int> filesLeft;
+  auto store = open(0, [&](int left) { filesLeft.push_back(left); });
+  EXPECT_EQ(store->ListNames(),
+            (std::vector<std::string>{"A", "b", "English", "English - Common"}));
+  EXPECT_EQ(store->ListPaths()[0], (dir / "A.dict").string());
+  EXPECT_EQ(store->ListTexts().size(), 4u);
+  EXPECT_EQ(filesLeft, (std::vector<int>{4, 3, 2, 1}))
+      << "the progress counts down, told once per file";
+  EXPECT_TRUE(store->ActiveText().empty());
 }
 
 TEST_F(Store, AMissingFolderOrOneWithoutListsGivesAnEmptyCatalogue) {
   auto empty = open();
-  EXPECT_TRUE(empty->ListNames.empty());
-  EXPECT_TRUE(empty->ActiveText.empty());
-  tDictionary missing(services, random, (dir / "absent/").string(), nullptr, 1);
-  EXPECT_TRUE(missing.ListNames.empty());
+  EXPECT_TRUE(empty->ListNames().empty());
+  EXPECT_TRUE(empty->ActiveText().empty());
+  tDictionary missing(random, (dir / "absent/").string(), nullptr, 1);
+  EXPECT_TRUE(missing.ListNames().empty());
 }
 
 TEST_F(Store, OnlyTheFirstListIsLoadedWithALoadCountOfOne) {
   put("b.DICT", listOf(40, "bee"));
   put("a.DICT", listOf(40, "ant"));
   auto store = open(1);
-  EXPECT_EQ(store->ActiveText, listOf(40, "ant"));
+  EXPECT_EQ(store->ActiveText(), listOf(40, "ant"));
   store->LoadList(1);
-  EXPECT_EQ(store->ActiveText, listOf(40, "ant") + listOf(40, "bee")) << "lists are appended";
+  EXPECT_EQ(store->ActiveText(), listOf(40, "ant") + listOf(40, "bee")) << "lists are appended";
 }
 
 TEST_F(Store, PlainZipAndScrambledListsHoldTheSameEntries) {
@@ -115,9 +100,9 @@ TEST_F(Store, PlainZipAndScrambledListsHoldTheSameEntries) {
   put("3 scrambled.DICT", ScrambleArchive(PackList(text, "list.txt")));
   auto store = open(0);
   for (int i = 0; i < 3; ++i) {
-    store->ActiveText.clear();
+    store->ClearActiveText();
     store->LoadList(i);
-    EXPECT_EQ(store->ActiveText, i == 0 ? text : "\r\n" + text + "\r\n") << store->ListNames[i];
+    EXPECT_EQ(store->ActiveText(), i == 0 ? text : "\r\n" + text + "\r\n") << store->ListNames()[i];
   }
 }
 
@@ -125,7 +110,7 @@ TEST_F(Store, ATinyListScrambledIsPaddedAndStillReads) {
   const std::string text = "cat=[N] a small pet\r\n";
   put("tiny.DICT", ScrambleArchive(PackList(text, "t")));
   EXPECT_GE(fs::file_size(dir / "tiny.DICT"), 1001u);
-  EXPECT_EQ(open()->ActiveText, "\r\n" + text + "\r\n");
+  EXPECT_EQ(open()->ActiveText(), "\r\n" + text + "\r\n");
 }
 
 // Where a packed list's member data begins, from its local header.
@@ -175,13 +160,13 @@ TEST_F(Store, ListsThatCannotBeReadAddNothingAndSayWhy) {
   for (const auto& [what, bytes, problem] : table) {
     put("list.DICT", bytes);
     auto store = open();
-    EXPECT_TRUE(store->ActiveText.empty()) << what;
-    EXPECT_EQ(store->LastLoaded, 0) << what;
+    EXPECT_TRUE(store->ActiveText().empty()) << what;
+    EXPECT_EQ(store->LastLoaded(), 0) << what;
     if (problem.empty())
-      EXPECT_EQ(store->LoadProblem.rfind("it does not unpack (code -", 0), 0u)
-          << what << ": " << store->LoadProblem;
+      EXPECT_EQ(store->LoadProblem().rfind("it does not unpack (code -", 0), 0u)
+          << what << ": " << store->LoadProblem();
     else
-      EXPECT_EQ(store->LoadProblem, problem) << what;
+      EXPECT_EQ(store->LoadProblem(), problem) << what;
   }
 }
 
@@ -191,8 +176,8 @@ TEST_F(Store, AListThatReadsHasNoProblemThoughItHoldsTooFewWords) {
   for (const std::string& text : table) {
     put("list.DICT", text);
     auto store = open();
-    EXPECT_EQ(store->LoadProblem, "") << text;
-    EXPECT_EQ(store->ActiveText, text);
+    EXPECT_EQ(store->LoadProblem(), "") << text;
+    EXPECT_EQ(store->ActiveText(), text);
   }
 }
 
@@ -200,27 +185,24 @@ TEST_F(Store, TheProblemIsThatOfTheListLoadedLast) {
   put("a.DICT", "");
   put("b.DICT", listOf(40));
   auto store = open(1);
-  EXPECT_EQ(store->LoadProblem, "it is empty");
+  EXPECT_EQ(store->LoadProblem(), "it is empty");
   store->LoadList(1);
-  EXPECT_EQ(store->LastLoaded, 1);
-  EXPECT_EQ(store->LoadProblem, "");
+  EXPECT_EQ(store->LastLoaded(), 1);
+  EXPECT_EQ(store->LoadProblem(), "");
   store->LoadList(0);
-  EXPECT_EQ(store->LastLoaded, 0);
-  EXPECT_EQ(store->LoadProblem, "it is empty");
-  EXPECT_EQ(store->ActiveText, listOf(40)) << "the empty list added nothing";
+  EXPECT_EQ(store->LastLoaded(), 0);
+  EXPECT_EQ(store->LoadProblem(), "it is empty");
+  EXPECT_EQ(store->ActiveText(), listOf(40)) << "the empty list added nothing";
 }
 
 TEST_F(Store, AListThatVanishesWhileTheCatalogueIsBuiltCostsNotTheOthers) {
   put("a.DICT", listOf(40, "ant"));
   put("b.DICT", listOf(40, "bee"));
-  platform::Label label("lDict", nullptr);
-  services.Label = &label;
-  services.OnProcess = [&] { fs::remove(dir / "a.DICT"); };
-  auto store = open(1, &label);
-  EXPECT_EQ(store->ListNames, (std::vector<std::string>{"a", "b"}));
-  EXPECT_TRUE(store->ActiveText.empty());
-  EXPECT_EQ(store->LastLoaded, 0);
-  EXPECT_EQ(store->LoadProblem, "the file cannot be opened");
+  auto store = open(1, [&](int) { fs::remove(dir / "a.DICT"); });
+  EXPECT_EQ(store->ListNames(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(store->ActiveText().empty());
+  EXPECT_EQ(store->LastLoaded(), 0);
+  EXPECT_EQ(store->LoadProblem(), "the file cannot be opened");
 }
 
 TEST_F(Store, AFileThatCannotBeOpenedRaisesTheFileError) {
@@ -233,8 +215,8 @@ TEST_F(Store, AFileThatCannotBeOpenedRaisesTheFileError) {
   } catch (const platform::FileError& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file " + (dir / "gone.DICT").string());
   }
-  EXPECT_EQ(store->LastLoaded, 0);
-  EXPECT_EQ(store->LoadProblem, "the file cannot be opened");
+  EXPECT_EQ(store->LastLoaded(), 0);
+  EXPECT_EQ(store->LoadProblem(), "the file cannot be opened");
 }
 
 TEST(LineFormat, EntriesAreParsedAsTheStoreReadsThem) {
@@ -283,25 +265,40 @@ TEST(LineFormat, ALineEndingInLineFeedAloneRunsOnIntoTheNext) {
 }
 
 TEST_F(Store, NoEntriesFromATextUnder1000Characters) {
-  auto store = open();
+  const std::string text = std::string(999 - 21, ' ') + "\r\nbee=[N] an insect\r\n";
+  auto store = tDictionary::FromText(text, random);
   tDictionaryEntry entry;
-  store->ActiveText = std::string(999 - 21, ' ') + "\r\nbee=[N] an insect\r\n";
-  ASSERT_EQ(store->ActiveText.size(), 999u);
-  store->RandomEntry(entry);
+  ASSERT_EQ(store.ActiveText().size(), 999u);
+  store.RandomEntry(entry);
   EXPECT_EQ(entry.Headword, "");
-  store->ActiveText.insert(0, " ");
-  store->RandomEntry(entry);
+  auto oneLonger = tDictionary::FromText(" " + text, random);
+  oneLonger.RandomEntry(entry);
   EXPECT_EQ(entry.Headword, "BEE");
   EXPECT_EQ(entry.Definition, "[N] an insect");
 }
 
 TEST_F(Store, ATextOfOnlyCommentsGivesAnEmptyEntryInsteadOfAHang) {
-  auto store = open();
-  for (int i = 0; i < 100; ++i) store->ActiveText += "; only a comment here\r\n\r\n";
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "; only a comment here\r\n\r\n";
+  auto store = tDictionary::FromText(text, random);
   tDictionaryEntry entry;
-  store->RandomEntry(entry);
+  store.RandomEntry(entry);
   EXPECT_EQ(entry.Headword, "");
   EXPECT_EQ(entry.Definition, "");
+}
+
+// The list tools and the fuzz target draw from a text in hand: they must see what the game sees.
+TEST_F(Store, AStoreMadeFromAListsTextDrawsAsOneThatLoadedTheList) {
+  const std::string zip = PackList(listOf(50), "x");
+  put("list.DICT", zip);
+  auto loaded = open();
+  platform::Random sameSeed;
+  sameSeed.seed(7);
+  auto fromText = tDictionary::FromText(DecodeList(zip).Text, sameSeed);
+  EXPECT_TRUE(fromText.ListNames().empty());
+  EXPECT_EQ(fromText.LastLoaded(), -1);
+  EXPECT_EQ(fromText.ActiveText(), loaded->ActiveText());
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(fromText.RandomLine(), loaded->RandomLine()) << i;
 }
 
 TEST_F(Store, DrawsReachEveryEntryAndNeverACommentOrBlankLine) {

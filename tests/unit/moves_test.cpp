@@ -32,10 +32,10 @@ class Play : public ruzoror::testing::ProgramFixture {
     b.word = 0;
     b.pop = 5;
     b.delay = 10;
-    main().Counter.Tag = 50;
+    main().Board.Rating = 50;
   }
 
-  Panel& tile(int n) { return *main().Board.Cells[static_cast<std::size_t>(n)].Tile; }
+  Panel& tile(int n) { return main().Tile(n); }
 
   // A drag from tile `source` released over tile `target`, as the window hands it over.
   void drop(int target, int source) {
@@ -132,11 +132,11 @@ TEST_F(Play, DraggingTravelsWithTheTextWhenPartsMerge) {
   EXPECT_EQ(tile(4).DragMode, DragMode::Manual);
   EXPECT_FALSE(tile(4).acceptsDrops());
   const game::tTile& retired = main().Board.Cells[5];
-  EXPECT_FALSE(retired.Tile->Visible);
-  EXPECT_EQ(retired.Tile->Caption, "??");
+  EXPECT_FALSE(tile(5).Visible);
+  EXPECT_EQ(tile(5).Caption, "??");
   EXPECT_EQ(retired.Word, "?");
   EXPECT_EQ(retired.WordIndex, game::RetiredWord);
-  EXPECT_EQ(retired.Tile->Font.Color, game::tileColors::Retired);
+  EXPECT_EQ(tile(5).Font.Color, game::tileColors::Retired);
   EXPECT_EQ(rowWidth(0), 222);
   // The moved red part is still dragged and dropped on like any red part.
   drop(3, 7);
@@ -185,15 +185,15 @@ TEST_F(Play, HarderNeverGoesPastItsLimits) {
 TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
   game::BoardModel& b = main().Board;
-  b.TimerPhase = 'W';
+  b.TimerPhase = game::TimerPhase::Waiting;
   b.delay = 2;
   b.pop = 3;
   main().Timer1.setInterval(b.delay * 1000);
   main().Timer1.setEnabled(true);
   services.advance(1999);
-  EXPECT_EQ(b.TimerPhase, 'W');
+  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
   services.advance(1);
-  EXPECT_EQ(b.TimerPhase, 'G');
+  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Penalties);
   EXPECT_EQ(main().Timer1.interval(), 3000);
   EXPECT_EQ(main().Rating(), 50) << "the countdown starts: no points yet";
   EXPECT_EQ(sounds(), 1) << "TimerStartSound";
@@ -207,7 +207,7 @@ TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
   services.advance(1);
   EXPECT_EQ(main().Rating(), 47);
   // Penalties down to 0 lose the round.
-  main().Counter.Tag = 1;
+  main().Board.Rating = 1;
   services.advance(3000);
   EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
   EXPECT_FALSE(main().Timer1.enabled());
@@ -265,7 +265,7 @@ TEST_F(Play, CluesThatCannotBeGiven) {
   };
   for (const Case& c : table) {
     SetUpBoard(main(), c.board);
-    main().Counter.Tag = c.rating;
+    main().Board.Rating = c.rating;
     b.CluesLeft = c.cluesLeft;
     main().mReveal->Enabled = false;
     const std::string before = DescribeBoard(main());

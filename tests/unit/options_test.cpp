@@ -1,8 +1,12 @@
-// The options dialog: its controls' defaults and ranges, and its handlers.
+// The options dialog: its controls' defaults and ranges, its handlers, and the settings it hands
+// a round.
 #include <gtest/gtest.h>
 
-#include "game/split_formats.h"
+#include <functional>
+
+#include "game/round_settings.h"
 #include "program_fixture.h"
+#include "wordlists/split_formats.h"
 
 using namespace ruzoror;
 using namespace ruzoror::platform;
@@ -105,4 +109,81 @@ TEST_F(Options, TheDialogKeepsItsValuesBetweenOpenings) {
   main().Options1Click();
   EXPECT_EQ(fo().nWords.value(), 30);
   EXPECT_FALSE(fo().Visible);
+}
+
+TEST_F(Options, TheSettingsPageHandsARoundItsSettingsAsOneValue) {
+  put("DICT/English.DICT", ruzoror::testing::AllLengthsList(1));
+  put("DICT/Other.DICT", ruzoror::testing::AllLengthsList(1));
+  start();
+  using game::FixedCell;
+  using game::RoundSettings;
+  const struct {
+    const char* what;
+    std::function<void(game::Tfo&)> set;
+    RoundSettings wanted;
+  } table[] = {
+      {"the defaults", [](game::Tfo&) {}, {4, 10, FixedCell::Random, 0, true, "English"}},
+      {"every control changed",
+       [](game::Tfo& o) {
+         o.Presets.ItemIndex = 33;
+         o.nWords.setValue(45);
+         o.vNotFirst.setChecked(true);
+         o.handicap.setPosition(-3);
+         o.Def.Checked = false;
+         o.Dictionary.setItemIndex(1);
+       },
+       {33, 45, FixedCell::NotFirst, -3, false, "Other"}},
+      {"First",
+       [](game::Tfo& o) { o.vfirst.setChecked(true); },
+       {4, 10, FixedCell::First, 0, true, "English"}},
+      {"Last, at the top of the ranges",
+       [](game::Tfo& o) {
+         o.vlast.setChecked(true);
+         o.nWords.setValue(99);
+         o.handicap.setPosition(9);
+       },
+       {4, 45, FixedCell::Last, 3, true, "English"}},
+      {"the first format checks Middle",
+       [](game::Tfo& o) {
+         o.Presets.ItemIndex = 0;
+         o.PresetsClick();
+       },
+       {0, 10, FixedCell::Middle, 0, true, "English"}},
+      {"no list chosen",
+       [](game::Tfo& o) { o.Dictionary.setItemIndex(-1); },
+       {4, 10, FixedCell::Random, 0, true, ""}},
+      {"no fixed cell checked, which only code can do",
+       [](game::Tfo& o) { o.vRandom.setChecked(false); },
+       {4, 10, FixedCell::Random, 0, true, "English"}},
+  };
+  for (const auto& c : table) {
+    game::Tfo& o = fo();
+    // Back to the defaults first: each row changes only what it names.
+    o.Presets.ItemIndex = 4;
+    o.nWords.setValue(10);
+    o.vRandom.setChecked(true);
+    o.handicap.setPosition(0);
+    o.Def.Checked = true;
+    o.Dictionary.setItemIndex(0);
+    c.set(o);
+    const RoundSettings got = o.Settings();
+    EXPECT_EQ(got.Format, c.wanted.Format) << c.what;
+    EXPECT_EQ(got.Words, c.wanted.Words) << c.what;
+    EXPECT_EQ(got.Fixed, c.wanted.Fixed) << c.what;
+    EXPECT_EQ(got.Handicap, c.wanted.Handicap) << c.what;
+    EXPECT_EQ(got.Definitions, c.wanted.Definitions) << c.what;
+    EXPECT_EQ(got.List, c.wanted.List) << c.what;
+    EXPECT_EQ(got.Split(), &wordlists::SplitFormats[static_cast<std::size_t>(got.Format)])
+        << c.what;
+  }
+}
+
+TEST_F(Options, AFormatIndexOutsideTheTableGivesNoSplitFormat) {
+  start();
+  for (int index : {-1, 36}) {
+    fo().Presets.ItemIndex = index;
+    const game::RoundSettings settings = fo().Settings();
+    EXPECT_EQ(settings.Format, index);
+    EXPECT_EQ(settings.Split(), nullptr) << index;
+  }
 }

@@ -25,18 +25,20 @@ void fixtureBoard(game::TfrmMain& main) {
                {"G", 1, "DOG", false}};
   b.CellCount = 0;
   for (const auto& c : cells) {
-    game::tTile& cell = b.Cells[++b.CellCount];
+    const int n = ++b.CellCount;
+    game::tTile& cell = b.cell(n);
     cell.HomeText = c.part;
     cell.WordIndex = c.word;
     cell.Word = c.whole;
     cell.FirstInWord = c.first;
-    cell.Tile->Caption = c.part;
-    cell.Tile->Visible = true;
-    cell.Tile->Width = 74;
-    cell.Tile->Font.Color = game::tileColors::Red;
-    main.AttachDragHandlers(*cell.Tile);
+    cell.Shown = c.part;
+    cell.State = game::CellState::Red;
+    main.ShowCell(n);
+    main.Tile(n).Visible = true;
+    main.Tile(n).Width = 74;
   }
   b.WordsLeft = 2;
+  b.RoundInPlay = true;
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ TEST_F(Rating, BandsFollowTheRatingWithTheirBorders) {
       {40, 0x545ACD},  {26, 0x545ACD}, {25, 0x0A15F5}, {1, 0x0A15F5},
   };
   for (const auto& [rating, colour] : table) {
-    main().Counter.Tag = 0;
+    main().Board.Rating = 0;
     main().AddToRating(rating);
     EXPECT_EQ(main().Counter.Color, colour) << rating;
     EXPECT_EQ(main().Counter.Caption, std::to_string(rating));
@@ -65,7 +67,7 @@ TEST_F(Rating, DeltasAreAddedAndCappedAt100) {
     long after;
   } table[] = {{90, 5, 95}, {90, 30, 100}, {100, 1, 100}, {50, -20, 30}, {2, -1, 1}};
   for (const Case& c : table) {
-    main().Counter.Tag = c.before;
+    main().Board.Rating = c.before;
     main().AddToRating(c.delta);
     EXPECT_EQ(main().Rating(), c.after) << c.before << " + " << c.delta;
   }
@@ -74,7 +76,7 @@ TEST_F(Rating, DeltasAreAddedAndCappedAt100) {
 
 TEST_F(Rating, TheTimerIsHandedBackAsItWasAndRestartsItsInterval) {
   start();
-  main().Counter.Tag = 50;
+  main().Board.Rating = 50;
   main().AddToRating(3);
   EXPECT_FALSE(main().Timer1.enabled()) << "disabled stays disabled";
 
@@ -98,7 +100,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     main().bTimer.setEnabled(true);
     main().mSolve->Enabled = main().mReveal->Enabled = true;
     main().mSettings->Enabled = false;
-    main().Counter.Tag = c.before;
+    main().Board.Rating = c.before;
     main().AddToRating(c.delta);
     EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
     EXPECT_EQ(main().LB.Font.Color, colors::Maroon);
@@ -111,7 +113,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     EXPECT_FALSE(main().mReveal->Enabled);
     EXPECT_TRUE(main().mSettings->Enabled);
     EXPECT_EQ(main().Board.WordsLeft, 2) << "a lost round leaves WordsLeft as it was";
-    EXPECT_EQ(main().Board.Cells[1].Tile->Caption, "CAT") << "the answers show";
+    EXPECT_EQ(main().Tile(1).Caption, "CAT") << "the answers show";
   }
 }
 
@@ -123,7 +125,7 @@ TEST_F(Rating, ShowAnswersLeavesOneBlueTilePerRowShowingItsWord) {
   const std::pair<const char*, bool> shown[] = {
       {"CAT", true}, {"CAT", false}, {"CAT", false}, {"DOG", true}, {"DOG", false}};
   for (int n = 1; n <= 5; ++n) {
-    const Panel& tile = *main().Board.Cells[static_cast<std::size_t>(n)].Tile;
+    const Panel& tile = main().Tile(n);
     EXPECT_EQ(tile.Caption, shown[n - 1].first);
     EXPECT_EQ(tile.Visible, shown[n - 1].second);
     EXPECT_EQ(tile.Width, 222);
@@ -153,7 +155,7 @@ TEST_F(Rating, AWonRoundShowsOneOfTheFourMessagesUnlessBeingSolved) {
   EXPECT_EQ(seen, (std::set<std::string>{"Success !", "Complete !", "Done !", "Finished !"}));
 
   main().LB.Caption = "Try again.";
-  main().lROund.Caption = "Solving";
+  main().Board.Solving = true;
   main().RoundWon();
   EXPECT_EQ(main().LB.Caption, "Try again.") << "no win message while solving";
 }

@@ -27,7 +27,7 @@ class Round : public ruzoror::testing::ProgramFixture {
   }
   game::BoardModel& board() { return main().Board; }
   tTile& cell(int n) { return board().Cells[static_cast<std::size_t>(n)]; }
-  bool movable(int n) { return cell(n).Tile->Font.Color == game::tileColors::Red; }
+  bool movable(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
   // Cells for rows of the given parts, set up as the builder does, each row on its own line.
   void rows(const std::vector<std::vector<std::string>>& parts) {
@@ -37,15 +37,24 @@ class Round : public ruzoror::testing::ProgramFixture {
       std::string whole;
       for (const auto& p : word) whole += p;
       for (std::size_t k = 0; k < word.size(); ++k)
-        main().SetTile(50, word[k], "", k == 0, 10 + 50 * static_cast<int>(k), 10 + 37 * (row - 1),
-                       row - 1, 1, static_cast<int>(word.size()), whole, row, k == 0);
+        main().SetTile({.Width = 50,
+                        .Text = word[k],
+                        .FixedAtStart = k == 0,
+                        .Left = 10 + 50 * static_cast<int>(k),
+                        .Top = 10 + 37 * (row - 1),
+                        .WordIndex = row - 1,
+                        .Column = 1,
+                        .PartCount = static_cast<int>(word.size()),
+                        .Word = whole,
+                        .RowInColumn = row,
+                        .FirstInWord = k == 0});
       ++row;
     }
   }
 
   std::vector<int> widths(int from, int count) {
     std::vector<int> w;
-    for (int n = from; n < from + count; ++n) w.push_back(cell(n).Tile->Width);
+    for (int n = from; n < from + count; ++n) w.push_back(main().Tile(n).Width);
     return w;
   }
 
@@ -81,8 +90,8 @@ TEST_F(Round, RowsAreLaidOutByTheirLettersRoundingHalvesToEven) {
     EXPECT_EQ(widths(1, static_cast<int>(c.parts.size())), c.widths) << c.parts[0];
     int left = 10;
     for (int n = 1; n <= static_cast<int>(c.parts.size()); ++n) {
-      EXPECT_EQ(cell(n).Tile->Left, left);
-      left += cell(n).Tile->Width;
+      EXPECT_EQ(main().Tile(n).Left, left);
+      left += main().Tile(n).Width;
     }
     EXPECT_EQ(left, 10 + 222);
   }
@@ -120,8 +129,8 @@ TEST_F(Round, BoardColumnsAndWindowSizeFollowTheNumberOfWords) {
     for (int n = 1; n <= board().CellCount; n += 3) {
       const tTile& first = cell(n);
       if (first.RowInColumn == 1) starts.push_back(first.WordIndex);
-      EXPECT_EQ(first.Tile->Top, 10 + 37 * (first.RowInColumn - 1));
-      EXPECT_EQ(first.Tile->Left, 10 + 240 * (first.Column - 1));
+      EXPECT_EQ(main().Tile(n).Top, 10 + 37 * (first.RowInColumn - 1));
+      EXPECT_EQ(main().Tile(n).Left, 10 + 240 * (first.Column - 1));
     }
     EXPECT_EQ(starts, c.columnStarts) << c.words;
   }
@@ -145,7 +154,7 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
     game::BoardModel& b = board();
     b.pop = b.penalty = b.good = b.bad = b.start = b.delay = 0;
     for (const auto& expected : {c.first, c.second}) {
-      main().ApplyHandicap(c.h);
+      board().ApplyHandicap(c.h);
       EXPECT_EQ((std::array{b.pop, b.penalty, b.good, b.bad, b.start, b.delay}), expected) << c.h;
       EXPECT_EQ(b.level, 1);
       EXPECT_EQ(b.word, 0);
@@ -153,10 +162,10 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
   }
   game::BoardModel& b = board();
   b.pop = 90;
-  main().ApplyHandicap(-3);
+  board().ApplyHandicap(-3);
   EXPECT_EQ(b.pop, 90) << "90 + 27 is lowered to 90";
   b.pop = 50;
-  main().ApplyHandicap(3);
+  board().ApplyHandicap(3);
   EXPECT_EQ(b.pop, 35) << "50 x 0.1 x 3 = 15 off";
 }
 
@@ -185,7 +194,7 @@ TEST_F(Round, OnePartOfEveryWordStartsFixedByTheChosenRule) {
           if (!cell(first + k).Fixed) continue;
           ++fixedCount;
           seen.insert(k);
-          EXPECT_EQ(cell(first + k).Tile->Font.Color, game::tileColors::Green);
+          EXPECT_EQ(main().Tile(first + k).Font.Color, game::tileColors::Green);
         }
         EXPECT_EQ(fixedCount, 1) << rule.button.Caption << " " << parts;
       }
@@ -219,16 +228,16 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
           EXPECT_EQ(c.RowInColumn, cell(first).RowInColumn);
           EXPECT_EQ(c.Word, cell(first).Word);
           EXPECT_EQ(c.PartCount, parts);
-          EXPECT_TRUE(c.Tile->Visible);
+          EXPECT_TRUE(main().Tile(n).Visible);
           joined += c.HomeText;
-          width += c.Tile->Width;
+          width += main().Tile(n).Width;
           if (c.Fixed) {
             ++fixedCount;
-            EXPECT_EQ(c.Tile->Caption, c.HomeText) << "a fixed cell shows its own part";
+            EXPECT_EQ(main().Tile(n).Caption, c.HomeText) << "a fixed cell shows its own part";
           } else {
             ++movableCells;
-            ownText += c.Tile->Caption == c.HomeText;
-            captions.insert(c.Tile->Caption);
+            ownText += main().Tile(n).Caption == c.HomeText;
+            captions.insert(main().Tile(n).Caption);
             homes.insert(c.HomeText);
           }
         }
@@ -248,7 +257,7 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   main().New1Click();
   const game::BoardModel& b = board();
   EXPECT_EQ(b.WordsLeft, 10);
-  EXPECT_EQ(b.TimerPhase, 'W');
+  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
   EXPECT_EQ(b.CluesLeft, 2);
   EXPECT_EQ(main().Rating(), 30);
   EXPECT_EQ(main().Counter.Caption, "30");
@@ -264,8 +273,8 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
                                    "Drag a red cell to another red cell to form a word" +
                                    std::string(16, ' '));
   for (int n = 1; n <= b.CellCount; ++n) {
-    EXPECT_EQ(cell(n).HomeLeft, cell(n).Tile->Left);
-    EXPECT_EQ(cell(n).HomeWidth, cell(n).Tile->Width);
+    EXPECT_EQ(cell(n).HomeLeft, main().Tile(n).Left);
+    EXPECT_EQ(cell(n).HomeWidth, main().Tile(n).Width);
   }
 }
 
@@ -348,7 +357,7 @@ TEST_F(Round, TooFewWordsLeaveThePreviousRoundAsItWasButHidden) {
   main().New1Click();
   EXPECT_EQ(board().CellCount, cells);
   EXPECT_EQ(board().WordsLeft, 8);
-  for (int n = 1; n <= cells; ++n) EXPECT_FALSE(cell(n).Tile->Visible);
+  for (int n = 1; n <= cells; ++n) EXPECT_FALSE(main().Tile(n).Visible);
 }
 
 namespace {
@@ -367,9 +376,17 @@ class Scramble : public Round {
       std::string whole;
       for (const auto& p : parts) whole += p;
       for (std::size_t k = 0; k < parts.size(); ++k)
-        main().SetTile(50, parts[k], "", static_cast<int>(k) == fixedPart,
-                       10 + 50 * static_cast<int>(k), 10 + 37 * (row - 1), row - 1, 1,
-                       static_cast<int>(parts.size()), whole, row, k == 0);
+        main().SetTile({.Width = 50,
+                        .Text = parts[k],
+                        .FixedAtStart = static_cast<int>(k) == fixedPart,
+                        .Left = 10 + 50 * static_cast<int>(k),
+                        .Top = 10 + 37 * (row - 1),
+                        .WordIndex = row - 1,
+                        .Column = 1,
+                        .PartCount = static_cast<int>(parts.size()),
+                        .Word = whole,
+                        .RowInColumn = row,
+                        .FirstInWord = k == 0});
       ++row;
     }
   }
@@ -404,11 +421,11 @@ TEST_F(Scramble, APartAloneOfItsLengthStillMovesAndOnePassIsEnough) {
   EXPECT_EQ(report.Passes, 1);
   // Every turn of the pass but the one that brings its allowance of 5000 to 0 draws a candidate.
   EXPECT_EQ(report.Candidates, 4999);
-  EXPECT_NE(cell(11).Tile->Caption, "W") << "it takes the last candidate drawn";
-  EXPECT_EQ(cell(11).Tile->Caption.size(), 2u);
+  EXPECT_NE(main().Tile(11).Caption, "W") << "it takes the last candidate drawn";
+  EXPECT_EQ(main().Tile(11).Caption.size(), 2u);
   for (int n = 1; n <= 12; ++n) {
     if (!movable(n)) continue;
-    EXPECT_NE(cell(n).Tile->Caption, cell(n).HomeText) << n;
+    EXPECT_NE(main().Tile(n).Caption, cell(n).HomeText) << n;
   }
 }
 
@@ -464,18 +481,15 @@ namespace {
 // Plays the round on the board to its end: every red cell in turn gets its own part dropped on it.
 void playToTheEnd(game::TfrmMain& main) {
   game::BoardModel& b = main.Board;
-  auto red = [&](int n) {
-    return b.Cells[static_cast<std::size_t>(n)].Tile->Font.Color == game::tileColors::Red;
-  };
+  auto red = [&](int n) { return main.Tile(n).Font.Color == game::tileColors::Red; };
   for (int guard = 0; b.RoundInPlay && guard < 1000; ++guard) {
     int target = 1;
     while (target <= b.CellCount && !red(target)) ++target;
     ASSERT_LE(target, b.CellCount);
-    game::tTile& home = b.Cells[static_cast<std::size_t>(target)];
+    game::tTile& home = b.cell(target);
     for (int n = 1; n <= b.CellCount; ++n) {
-      game::tTile& from = b.Cells[static_cast<std::size_t>(n)];
-      if (n != target && red(n) && from.Tile->Caption == home.HomeText) {
-        main.bgDragDrop(*home.Tile, *from.Tile);
+      if (n != target && red(n) && main.Tile(n).Caption == home.HomeText) {
+        main.bgDragDrop(main.Tile(target), main.Tile(n));
         break;
       }
     }
@@ -491,7 +505,7 @@ struct Shown {
 Shown shown(game::TfrmMain& main) {
   Shown s{main.LB.Caption, main.Counter.Caption, {}};
   for (int n = 1; n <= main.Board.CellCount; ++n) {
-    const Panel& tile = *main.Board.Cells[static_cast<std::size_t>(n)].Tile;
+    const Panel& tile = main.Tile(n);
     s.tiles.emplace_back(tile.Caption, tile.Visible);
   }
   return s;
@@ -564,8 +578,7 @@ TEST_F(Round, TilesOfALostRoundLeaveOneByOneThoseOfAFinishedOneAllAtOnce) {
     watch.OnTimer = [&] {
       if (gone) return;
       int visible = 0;
-      for (int n = 1; n <= board().CellCount; ++n)
-        visible += board().Cells[static_cast<std::size_t>(n)].Tile->Visible;
+      for (int n = 1; n <= board().CellCount; ++n) visible += main().Tile(n).Visible;
       if (visible == 0) gone = true;
       if (counts.empty() || counts.back() != visible) counts.push_back(visible);
     };

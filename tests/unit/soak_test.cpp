@@ -17,7 +17,7 @@ namespace {
 class Soak : public ruzoror::testing::ProgramFixture {
  protected:
   game::tTile& cell(int n) { return main().Board.Cells[static_cast<std::size_t>(n)]; }
-  bool red(int n) { return cell(n).Tile->Font.Color == game::tileColors::Red; }
+  bool red(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
   // The invariants of a board in play or at the end of a round.
   void check(const char* format, int words, int round, int step) {
@@ -37,15 +37,15 @@ class Soak : public ruzoror::testing::ProgramFixture {
     for (int n = 1; n <= b.CellCount; ++n) {
       const game::tTile& c = b.Cells[static_cast<std::size_t>(n)];
       if (c.WordIndex == game::RetiredWord) {
-        ASSERT_FALSE(c.Tile->Visible) << where();
+        ASSERT_FALSE(main().Tile(n).Visible) << where();
         continue;
       }
       const auto w = static_cast<std::size_t>(c.WordIndex);
       ASSERT_LT(w, rows) << where();
       seen[w] = 1;
       joined[w] += c.HomeText;
-      if (c.Tile->Visible) widths[w] += c.Tile->Width;
-      if (c.Tile->Font.Color == game::tileColors::Blue) blue[w] = 1;
+      if (main().Tile(n).Visible) widths[w] += main().Tile(n).Width;
+      if (main().Tile(n).Font.Color == game::tileColors::Blue) blue[w] = 1;
       if (over) {
         ASSERT_FALSE(red(n)) << "nothing is red after a round ends: " << where();
       }
@@ -103,10 +103,10 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
         int target = reds[static_cast<std::size_t>(player(static_cast<int>(reds.size())))];
         if (player(3) > 0)
           for (int n : reds)
-            if (n != source && cell(n).Tile->Caption == cell(source).HomeText) target = n;
+            if (n != source && main().Tile(n).Caption == cell(source).HomeText) target = n;
         game::TfrmMain& m = main();
-        Panel& t = *cell(target).Tile;
-        Panel& s = *cell(source).Tile;
+        Panel& t = main().Tile(target);
+        Panel& s = main().Tile(source);
         services.dispatch([&] {
           if (t.OnDragOver && t.OnDragOver(t, s)) m.bgDragDrop(t, s);
         });
@@ -127,9 +127,9 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
       ASSERT_NO_FATAL_FAILURE(check(format, words, round, step));
     }
     const bool isLost = main().LB.Caption == "Sorry, please try again.";
-    won += !isLost && main().lROund.Caption != "Solving" && main().Board.WordsLeft == 0;
+    won += !isLost && !main().Board.Solving && main().Board.WordsLeft == 0;
     lost += isLost;
-    solved += main().lROund.Caption == "Solving";
+    solved += main().Board.Solving;
   }
   std::printf(
       "soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games); "

@@ -55,7 +55,7 @@ TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
   const game::BoardModel& b = main().Board;
   EXPECT_EQ(b.CellCount, 0);
   EXPECT_EQ(b.WordsLeft, 0);
-  EXPECT_EQ(b.TimerPhase, '\0');
+  EXPECT_EQ(b.TimerPhase, game::TimerPhase::None);
   EXPECT_FALSE(b.Building);
   EXPECT_FALSE(b.DragHelpShown);
   EXPECT_FALSE(b.ShowRoundParameters);
@@ -65,7 +65,7 @@ TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
     EXPECT_EQ(value, 0);
   ASSERT_EQ(main().TilePool.size(), 250u);
   for (int n = 1; n <= 250; ++n) {
-    const Panel* tile = b.Cells[static_cast<std::size_t>(n)].Tile;
+    const Panel* tile = &main().Tile(n);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Tag, n);
     EXPECT_FALSE(tile->Visible);

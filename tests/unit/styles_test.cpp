@@ -20,7 +20,7 @@ class Styles : public ruzoror::testing::ProgramFixture {
     takeLog();
   }
   game::TfrmStyle& style() { return *program->frmStyle; }
-  Panel& tile(int n) { return *main().Board.Cells[static_cast<std::size_t>(n)].Tile; }
+  Panel& tile(int n) { return main().Tile(n); }
 };
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(WordPicking, TheCatalogueFillsTheListOfListsAndTheDefaultIsSelectedAndLoa
   EXPECT_EQ(fo().Dictionary.Items, (std::vector<std::string>{"Alpha", "English", "Zulu"}));
   EXPECT_EQ(fo().Dictionary.text(), "English");
   // The list shown is the list drawn from, though it is not the first in name order.
-  const std::string& text = main().WordListStore->ActiveText;
+  const std::string& text = main().WordListStore->ActiveText();
   EXPECT_NE(text.find("aaaaa=[N]"), std::string::npos);
   EXPECT_EQ(text.find("alpha="), std::string::npos);
   EXPECT_EQ(main().lDict.Caption, "English");
@@ -103,7 +103,7 @@ TEST_F(WordPicking, AnEmptyOrMissingFolderLeavesTheListOfListsEmpty) {
   start();
   EXPECT_TRUE(fo().Dictionary.Items.empty());
   ASSERT_TRUE(main().WordListStore);
-  EXPECT_TRUE(main().WordListStore->ActiveText.empty());
+  EXPECT_TRUE(main().WordListStore->ActiveText().empty());
 }
 
 TEST_F(WordPicking, ChoosingAListMakesItTheOnlyActiveOne) {
@@ -112,7 +112,7 @@ TEST_F(WordPicking, ChoosingAListMakesItTheOnlyActiveOne) {
   start();
   fo().Dictionary.setItemIndex(1);
   services.dispatch([&] { fo().DictionaryChange(); });
-  EXPECT_EQ(main().WordListStore->ActiveText, listOf({"other=[N] another list"}));
+  EXPECT_EQ(main().WordListStore->ActiveText(), listOf({"other=[N] another list"}));
   EXPECT_EQ(main().lDict.Caption, "Other");
 }
 

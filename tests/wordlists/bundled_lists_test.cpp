@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/memory/memory_services.h"
+#include "platform/random.h"
 #include "wordlists/dictionary.h"
 
 using namespace ruzoror;
@@ -26,15 +26,14 @@ std::string lower(std::string s) {
 
 // The entry lines of a bundled list as the file spells them.
 std::vector<std::string> linesOf(const std::string& list) {
-  platform::MemoryServices services;
   platform::Random random;
-  tDictionary store(services, random, Folder, nullptr, 0);
-  const auto name = std::find(store.ListNames.begin(), store.ListNames.end(), list);
-  if (name == store.ListNames.end()) return {};
-  store.LoadList(static_cast<int>(name - store.ListNames.begin()));
+  tDictionary store(random, Folder, nullptr, 0);
+  const auto name = std::find(store.ListNames().begin(), store.ListNames().end(), list);
+  if (name == store.ListNames().end()) return {};
+  store.LoadList(static_cast<int>(name - store.ListNames().begin()));
   std::vector<std::string> lines;
   std::size_t start = 0;
-  const std::string& text = store.ActiveText;
+  const std::string& text = store.ActiveText();
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
@@ -53,13 +52,12 @@ std::map<std::string, std::string> byKey(const std::vector<std::string>& lines) 
 }  // namespace
 
 TEST(BundledLists, TheDefaultListComesFirstAndEachFormIsShipped) {
-  platform::MemoryServices services;
   platform::Random random;
-  tDictionary store(services, random, Folder, nullptr, 1);
-  EXPECT_EQ(store.ListNames,
+  tDictionary store(random, Folder, nullptr, 1);
+  EXPECT_EQ(store.ListNames(),
             (std::vector<std::string>{"English", "English - Common", "English - People and Places",
                                       "English - Phrases"}));
-  EXPECT_GT(store.ActiveText.size(), 5'000'000u) << "the first list is English";
+  EXPECT_GT(store.ActiveText().size(), 5'000'000u) << "the first list is English";
   const std::pair<const char*, unsigned char> forms[] = {
       {"English.DICT", 'P'},
       {"English - Common.DICT", 'P'},
@@ -73,16 +71,15 @@ TEST(BundledLists, TheDefaultListComesFirstAndEachFormIsShipped) {
 TEST(BundledLists, EveryListCarriesTheLicenceAndYieldsUsableEntries) {
   const std::regex headword("[A-Z]+( [A-Z]+)*");
   const std::set<std::size_t> lengths = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 25};
-  platform::MemoryServices services;
   platform::Random random;
   random.seed(11);
-  tDictionary store(services, random, Folder, nullptr, 0);
-  for (std::size_t i = 0; i < store.ListNames.size(); ++i) {
-    store.ActiveText.clear();
+  tDictionary store(random, Folder, nullptr, 0);
+  for (std::size_t i = 0; i < store.ListNames().size(); ++i) {
+    store.ClearActiveText();
     store.LoadList(static_cast<int>(i));
-    const std::string& text = store.ActiveText;
+    const std::string& text = store.ActiveText();
     EXPECT_NE(text.find("; WordNet 3.0 Copyright 2006 by Princeton University."), std::string::npos)
-        << store.ListNames[i];
+        << store.ListNames()[i];
     tDictionaryEntry entry;
     for (int draw = 0; draw < 2000; ++draw) {
       store.RandomEntry(entry);
