@@ -20,6 +20,21 @@ bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
   return captionI != homeJ && captionJ != homeI;
 }
 
+std::vector<int> ColumnBreaks(int words) {
+  switch (words) {
+    case 20:
+      return {10};
+    case 24:
+      return {8, 16};
+    case 30:
+      return {15};
+    case 45:
+      return {15, 30};
+    default:
+      return {};
+  }
+}
+
 tTile& BoardModel::cell(int n) {
   if (n < 1 || n > MaxCells)
     throw std::out_of_range("Cell index out of bounds (" + std::to_string(n) + ")");
@@ -76,6 +91,35 @@ void BoardModel::ChooseFixedParts(int n, FixedCell rule, const Draw& random) {
       part(4) = rule == FixedCell::Last;
     }
   }
+}
+
+std::vector<TileSetup> BoardModel::CutWord(int wordIndex, const std::vector<int>& lengths,
+                                           FixedCell rule, const Draw& random) {
+  // The part table holds five parts; the formats never have more.
+  PartTotal = static_cast<std::uint16_t>(std::min<std::size_t>(lengths.size(), 5));
+  for (int k = 1; k <= PartTotal; ++k)
+    PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
+  const int n = PartTotal;
+  ChooseFixedParts(n, rule, random);
+
+  const tWord& w = RoundWords.at(static_cast<std::size_t>(wordIndex));
+  std::string rest = w.Text;
+  std::vector<TileSetup> parts;
+  for (int k = 1; k <= n; ++k) {
+    const auto length =
+        static_cast<std::size_t>(std::max(0, PartLengths[static_cast<std::size_t>(k)]));
+    TileSetup part;
+    part.Text = rest.substr(0, length);
+    rest.erase(0, std::min(length, rest.size()));
+    part.Hint = w.Definition;
+    part.FixedAtStart = FixedParts[static_cast<std::size_t>(k - 1)];
+    part.WordIndex = wordIndex;
+    part.PartCount = n;
+    part.Word = w.Text;
+    part.FirstInWord = k == 1;
+    parts.push_back(std::move(part));
+  }
+  return parts;
 }
 
 ScrambleReport BoardModel::Scramble(const Draw& random, bool anyLengths) {
@@ -275,6 +319,24 @@ bool BoardModel::MergeNext(Effects& out, const Draw& random) {
     return true;
   }
   return false;
+}
+
+DropOutcome BoardModel::Drop(int source, int target, const Draw& random) {
+  DropOutcome outcome;
+  if (source == target || !RoundInPlay || !cell(source).movable() || !cell(target).movable())
+    return outcome;
+  outcome.Moved = true;
+  Swap(source, target);
+  if (Score(source, target, outcome.Steps))
+    while (MergeNext(outcome.Steps, random)) {
+    }
+  for (const Effect& e : outcome.Steps)
+    if (e.What == Effect::Kind::Rating && e.Change.Lost) outcome.Lost = true;
+  if (WordsLeft == 0 && !outcome.Lost) {
+    ShowAnswers();
+    outcome.Won = RoundWon();
+  }
+  return outcome;
 }
 
 int BoardModel::ClueTarget(int source) const {

@@ -82,6 +82,9 @@ struct TileSetup {
   bool FirstInWord = false;
 };
 
+// The word indexes (0-based) at which a board of `words` rows starts a new column.
+std::vector<int> ColumnBreaks(int words);
+
 // Whether scrambling may swap the captions of cells i and j: neither may land on its own place.
 bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
                     const std::string& captionJ, const std::string& homeJ);
@@ -123,6 +126,14 @@ struct Effect {
   game::Sound Sound = game::Sound::Silence;
 };
 using Effects = std::vector<Effect>;
+
+// Everything one drop did, as the rules see it.
+struct DropOutcome {
+  Effects Steps;
+  bool Moved = false;  // both cells were red in a round in play: their texts traded places
+  bool Won = false;    // the last word was found
+  bool Lost = false;   // the rating fell to 0
+};
 
 class BoardModel {
  public:
@@ -181,6 +192,11 @@ class BoardModel {
   int AddCell(const TileSetup& setup);
   // Marks in FixedParts the one part of an n-part word that starts in place.
   void ChooseFixedParts(int n, FixedCell rule, const Draw& random);
+  // The cells one word of the round is cut into by the part lengths (at most five), one of them
+  // fixed by the rule: text, hint, fixed, word index, part count, word and first-in-word set;
+  // where they stand is the caller's. Sets PartLengths, PartTotal and FixedParts.
+  std::vector<TileSetup> CutWord(int wordIndex, const std::vector<int>& lengths, FixedCell rule,
+                                 const Draw& random);
   // Swaps the texts of red cells until none shows its own (bounded; see the allowances).
   // `anyLengths`: parts of different lengths may trade places.
   ScrambleReport Scramble(const Draw& random, bool anyLengths);
@@ -211,6 +227,10 @@ class BoardModel {
   // One merge of two correct neighbours of one word, with the completed word it may make;
   // false when there is none (or play has ended). `random` raises the difficulty.
   bool MergeNext(Effects& out, const Draw& random);
+  // A whole drop of `source` on `target` at once: the swap, the score, every merge it makes and
+  // the end of the round it may bring. The window runs the same steps one by one, letting
+  // messages run between them.
+  DropOutcome Drop(int source, int target, const Draw& random);
   // The red cell whose text belongs in `source`, other than itself; 0 when there is none.
   int ClueTarget(int source) const;
   // Charges a clue given: its cost off the rating, one clue fewer.

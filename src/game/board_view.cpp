@@ -13,21 +13,6 @@ namespace ruzoror::game {
 
 using namespace platform;
 
-std::vector<int> ColumnBreaks(int words) {
-  switch (words) {
-    case 20:
-      return {10};
-    case 24:
-      return {8, 16};
-    case 30:
-      return {15};
-    case 45:
-      return {15, 30};
-    default:
-      return {};
-  }
-}
-
 int BoardRowsHeight(int words, int tileHeight) {
   const int row = tileHeight + 2;
   switch (words) {

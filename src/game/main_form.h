@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board_model.h"
+#include "game/round_settings.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -54,12 +55,8 @@ inline constexpr int ColumnSpacing = 240;
 inline constexpr int MinTileWidth = 15;
 inline constexpr int StatusAllowance = 86;
 
-// The word indexes (0-based) at which a board of `words` rows starts a new column.
-std::vector<int> ColumnBreaks(int words);
 // The height of the board's rows for `words` rows of tiles `tileHeight` high.
 int BoardRowsHeight(int words, int tileHeight);
-// The part lengths a split format names: its digits after the colon and one character.
-std::vector<int> ParsePartLengths(const std::string& format);
 
 class TfrmMain : public platform::Form {
  public:
@@ -188,10 +185,11 @@ class TfrmMain : public platform::Form {
   static void DetachDragHandlers(platform::Panel& tile);
 
   // --- New Game ---
+  // New Game's steps, from the options' settings as they stand, or as New Game took them.
   void BuildCells();
+  void BuildCells(const RoundSettings& settings);
   ScrambleReport ScrambleCells();
-  // The fixed-cell rule the options ask for.
-  FixedCell FixedCellRule() const;
+  ScrambleReport ScrambleCells(const RoundSettings& settings);
   void RevealTiles();
   void HideTiles();
   // Derives the round parameters from the handicap, starting from what the last round left.

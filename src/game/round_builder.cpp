@@ -23,27 +23,20 @@ const std::string NoWordLists = "There are no word lists (.DICT files) in the fo
 constexpr int ManyClues = 999;
 }  // namespace
 
-std::vector<int> ParsePartLengths(const std::string& format) {
-  std::vector<int> lengths;
-  const auto colon = format.find(':');
-  if (colon == std::string::npos) return lengths;
-  // Everything up to the colon and the one character after it goes; then a digit, a separator.
-  for (std::size_t i = colon + 2; i < format.size(); i += 2) lengths.push_back(format[i] - '0');
-  return lengths;
-}
-
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
   if (b.Building) return;
   Tfo& fo = *program_.fo;
   Services& s = services();
-  if (fo.Dictionary.text().empty() && fo.Dictionary.Items.empty()) {
+  // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
+  const RoundSettings settings = fo.Settings();
+  if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
     s.messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
                  ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
-  if (fo.Dictionary.text().empty()) {
+  if (settings.List.empty()) {
     s.messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     fo.PageControl1.ActivePage = &fo.TabSheet1;
     Options1Click();
@@ -79,22 +72,22 @@ void TfrmMain::New1Click() {
   if (b.WordsLeft > 0) HideTiles();
   LB.Caption.clear();
   s.processMessages();
-  b.WordsWanted = static_cast<std::uint16_t>(fo.nWords.value());
+  b.WordsWanted = static_cast<std::uint16_t>(settings.Words);
   GetWords();
   LB.Caption.clear();
   s.processMessages();
   for (int n = 1; n <= b.CellCount; ++n) Tile(n).Visible = false;
 
   if (!b.WordPool.empty()) {
-    BuildCells();
+    BuildCells(settings);
     DrawGrid();
-    ScrambleCells();
+    ScrambleCells(settings);
     LayoutBoard();
     RevealTiles();
     b.level = 1;
     std::string parameters;
     if (b.ShowRoundParameters) parameters = b.RoundParameterText(" pop =");
-    b.ApplyHandicap(fo.handicap.position());
+    b.ApplyHandicap(settings.Handicap);
     if (b.ShowRoundParameters) parameters += "\r\n" + b.RoundParameterText(" pop=");
     b.Rating = 0;
     AddToRating(b.start, RatingCause::Start);
@@ -103,7 +96,7 @@ void TfrmMain::New1Click() {
       s.messageBox(parameters, ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
     LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords.size()) +
                  " words to find, level: " + std::to_string(b.level) +
-                 ", dictionary: " + fo.Dictionary.text();
+                 ", dictionary: " + settings.List;
     bTimer.setEnabled(true);
     if (fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)))
       b.CluesLeft = ManyClues;
@@ -141,18 +134,23 @@ void TfrmMain::New1Click() {
 }
 
 void TfrmMain::BuildCells() {
+  BuildCells(program_.fo->Settings());
+}
+
+void TfrmMain::BuildCells(const RoundSettings& settings) {
   BoardModel& b = Board;
-  Tfo& fo = *program_.fo;
   Services& s = services();
   b.CellCount = 0;
   const int words = static_cast<int>(b.RoundWords.size());
   const std::vector<int> breaks = ColumnBreaks(words);
   int column = 1, row = 1, left = BoardMargin, top = BoardMargin;
-  const std::string format =
-      fo.Presets.Items.at(static_cast<std::size_t>(std::max(0, fo.Presets.ItemIndex)));
+  // As the options list would: no format chosen is the first, one past the list an error.
+  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
+  if (!split) throw ListIndexError("Presets", settings.Format);
+  const std::vector<int> lengths(split->PartLengths().begin(), split->PartLengths().end());
   std::vector<std::string> texts;
   for (const tWord& word : b.RoundWords) texts.push_back(word.Text);
-  FitRowsToLetters(texts, ParsePartLengths(format), static_cast<int>(breaks.size()) + 1);
+  FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
   const int columnSpacing = BoardColumnSpacing();
 
   for (int i = 0; i < words; ++i) {
@@ -162,34 +160,14 @@ void TfrmMain::BuildCells() {
       left += columnSpacing;
       top = BoardMargin;
     }
-    const std::vector<int> lengths = ParsePartLengths(format);
-    // The part table holds five parts; the formats never have more.
-    b.PartTotal = static_cast<std::uint16_t>(std::min<std::size_t>(lengths.size(), 5));
-    for (int k = 1; k <= b.PartTotal; ++k)
-      b.PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
-
-    b.ChooseFixedParts(b.PartTotal, FixedCellRule(), Random());
-
-    const int n = b.PartTotal;
-    const tWord& word = b.RoundWords[static_cast<std::size_t>(i)];
-    std::string rest = word.Text;
-    for (int k = 1; k <= n; ++k) {
-      const auto length =
-          static_cast<std::size_t>(std::max(0, b.PartLengths[static_cast<std::size_t>(k)]));
-      const std::string part = rest.substr(0, length);
-      rest.erase(0, std::min(length, rest.size()));
-      SetTile({.Width = 50,
-               .Text = part,
-               .Hint = word.Definition,
-               .FixedAtStart = b.FixedParts[static_cast<std::size_t>(k - 1)],
-               .Left = left + 50 * (k - 1),
-               .Top = top,
-               .WordIndex = i,
-               .Column = column,
-               .PartCount = n,
-               .Word = word.Text,
-               .RowInColumn = row,
-               .FirstInWord = k == 1});
+    int k = 0;
+    for (TileSetup part : b.CutWord(i, lengths, settings.Fixed, Random())) {
+      part.Width = 50;
+      part.Left = left + 50 * k++;
+      part.Top = top;
+      part.Column = column;
+      part.RowInColumn = row;
+      SetTile(part);
       s.processMessages();
     }
     top += pCopy.Height + 2;
@@ -198,18 +176,13 @@ void TfrmMain::BuildCells() {
   SetWindowSize(left + columnSpacing, BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
 }
 
-FixedCell TfrmMain::FixedCellRule() const {
-  const Tfo& fo = *program_.fo;
-  if (fo.vRandom.checked()) return FixedCell::Random;
-  if (fo.vNotFirst.checked()) return FixedCell::NotFirst;
-  if (fo.vmiddle.checked()) return FixedCell::Middle;
-  if (fo.vlast.checked()) return FixedCell::Last;
-  return FixedCell::First;
+ScrambleReport TfrmMain::ScrambleCells() {
+  return ScrambleCells(program_.fo->Settings());
 }
 
-ScrambleReport TfrmMain::ScrambleCells() {
+ScrambleReport TfrmMain::ScrambleCells(const RoundSettings& settings) {
   // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
-  const ScrambleReport report = Board.Scramble(Random(), program_.fo->Presets.ItemIndex <= 0);
+  const ScrambleReport report = Board.Scramble(Random(), settings.Format <= 0);
   for (int n = 1; n <= Board.CellCount; ++n) ShowCell(n);
   return report;
 }

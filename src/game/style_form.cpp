@@ -105,8 +105,7 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
 void TfrmStyle::panel21Click(const Panel& sample) {
   TfrmMain& main = *program_.frmMain;
   CopyCellStyle(sample, main.pCopy);
-  for (int n = 1; n <= StyledTiles; ++n)
-    CopyCellStyle(sample, main.Tile(n));
+  for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(sample, main.Tile(n));
 }
 
 void TfrmStyle::pColorClick() {
@@ -114,8 +113,7 @@ void TfrmStyle::pColorClick() {
   if (!color) return;
   TfrmMain& main = *program_.frmMain;
   pColor.Color = pFont.Color = main.pCopy.Color = *color;
-  for (int n = 1; n <= StyledTiles; ++n)
-    main.Tile(n).Color = *color;
+  for (int n = 1; n <= StyledTiles; ++n) main.Tile(n).Color = *color;
 }
 
 void TfrmStyle::pFontClick() {

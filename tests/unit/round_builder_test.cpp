@@ -39,6 +39,7 @@ class Round : public ruzoror::testing::ProgramFixture {
       for (std::size_t k = 0; k < word.size(); ++k)
         main().SetTile({.Width = 50,
                         .Text = word[k],
+                        .Hint = "",
                         .FixedAtStart = k == 0,
                         .Left = 10 + 50 * static_cast<int>(k),
                         .Top = 10 + 37 * (row - 1),
@@ -215,7 +216,7 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
       ++rounds;
       const std::string format = game::SplitFormats[static_cast<std::size_t>(preset)];
       ASSERT_EQ(board().RoundWords.size(), static_cast<std::size_t>(words)) << format;
-      const int parts = static_cast<int>(game::ParsePartLengths(format).size());
+      const int parts = wordlists::SplitFormats[static_cast<std::size_t>(preset)].PartCount();
       ASSERT_EQ(board().CellCount, words * parts);
       std::multiset<std::string> captions, homes;
       for (int first = 1; first <= board().CellCount; first += parts) {
@@ -378,6 +379,7 @@ class Scramble : public Round {
       for (std::size_t k = 0; k < parts.size(); ++k)
         main().SetTile({.Width = 50,
                         .Text = parts[k],
+                        .Hint = "",
                         .FixedAtStart = static_cast<int>(k) == fixedPart,
                         .Left = 10 + 50 * static_cast<int>(k),
                         .Top = 10 + 37 * (row - 1),

@@ -1,0 +1,198 @@
+// The rules of a round on their own: boards set up from the notation, operations called directly,
+// no window, control or platform service.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/board_model.h"
+
+using namespace ruzoror::game;
+
+namespace {
+
+// The round parameters of a first round at handicap 0 and a rating of 50.
+BoardModel Board(const std::string& notation) {
+  BoardModel b;
+  b.good = 2;
+  b.bad = -1;
+  b.penalty = -1;
+  b.pop = 3;
+  b.word = 0;
+  b.Rating = 50;
+  SetUpModel(b, notation);
+  return b;
+}
+
+// A generator that always draws the same number.
+Draw Always(int value) {
+  return [value](int n) { return n > 0 ? value % n : 0; };
+}
+
+std::vector<Effect::Kind> Kinds(const Effects& effects) {
+  std::vector<Effect::Kind> kinds;
+  for (const Effect& e : effects) kinds.push_back(e.What);
+  return kinds;
+}
+
+}  // namespace
+
+TEST(Rules, DropsAreScoredMergedAndFinished) {
+  struct Case {
+    const char* what;
+    const char* board;
+    int source, target;
+    const char* after;
+    int rating, wordsLeft;
+    bool won, lost;
+  } table[] = {
+      {"a pair of one word placed completes it", "C* A=T T=A ; D* O=G G=O", 2, 3,
+       "CAT# ; D* O=G G=O", 50 + 2 + 2 + 2, 1, false, false},
+      {"one part placed, the other still wrong", "C* A=G T=A ; D* O=T G=O", 6, 2,
+       "C* A=O T=A ; D* O=T G*", 52, 2, false, false},
+      {"two words placed at once", "C* A=O T=G ; D* O=A G=T", 5, 2, "CA* T=G ; DO* G=T", 54, 2,
+       false, false},
+      {"the board's last two cells merge", "C* A=D T* ; D=A O=G G=O", 6, 5, "C* A=D T* ; D=A OG*",
+       54, 2, false, false},
+      {"a bad move costs and the swap stays", "C* A=O T=G ; D* O=A G=T", 6, 2,
+       "C* A=T T=G ; D* O=A G=O", 49, 2, false, false},
+      {"the last word wins", "C* A* T=G ; D* O* G=T", 3, 6, "CAT# ; DOG#", 50 + 2 + 2 + 2 + 2, 0,
+       true, false},
+      {"a green cell neither moves nor takes", "C* A=O T=G ; D* O=A G=T", 2, 1,
+       "C* A=O T=G ; D* O=A G=T", 50, 2, false, false},
+  };
+  for (const Case& c : table) {
+    BoardModel b = Board(c.board);
+    const DropOutcome outcome = b.Drop(c.source, c.target, Always(0));
+    EXPECT_EQ(DescribeModel(b), c.after) << c.what;
+    EXPECT_EQ(b.Rating, c.rating) << c.what;
+    EXPECT_EQ(b.WordsLeft, c.wordsLeft) << c.what;
+    EXPECT_EQ(outcome.Won, c.won) << c.what;
+    EXPECT_EQ(outcome.Lost, c.lost) << c.what;
+    EXPECT_EQ(b.RoundInPlay, !c.won && !c.lost) << c.what;
+  }
+}
+
+TEST(Rules, ADropTellsWhatHappenedInTheOrderItHappened) {
+  BoardModel b = Board("C* A=T T=A ; D* O=G G=O");
+  const DropOutcome outcome = b.Drop(2, 3, Always(0));
+  using K = Effect::Kind;
+  EXPECT_EQ(Kinds(outcome.Steps),
+            (std::vector<K>{K::Placed, K::Rating, K::Sound, K::Placed, K::Rating, K::Merged,
+                            K::Merged, K::Rating, K::Sound, K::Sound, K::Completed}));
+  int total = 0;
+  for (const Effect& e : outcome.Steps)
+    if (e.What == K::Rating) total += e.Change.Delta;
+  EXPECT_EQ(50 + total, b.Rating) << "the changes add up to the rating";
+  EXPECT_EQ(outcome.Steps[5].Cell, 1);
+  EXPECT_EQ(outcome.Steps[5].Retired, 3) << "the last cell of the word leaves the row";
+  EXPECT_EQ(outcome.Steps[7].Change.Cause, RatingCause::Word);
+  EXPECT_EQ(outcome.Steps[7].Change.Delta, 3 + 0 - 1) << "parts + word - 1";
+}
+
+TEST(Rules, ARatingThatReachesZeroLosesTheRoundAndShowsTheAnswers) {
+  BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
+  b.Rating = 1;
+  const DropOutcome outcome = b.Drop(6, 2, Always(0));
+  EXPECT_TRUE(outcome.Lost);
+  EXPECT_FALSE(b.RoundInPlay);
+  EXPECT_EQ(b.Rating, 0);
+  EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
+  EXPECT_FALSE(b.Drop(3, 5, Always(0)).Moved) << "an ended round takes no move";
+
+  BoardModel capped = Board("C* A=O T=G");
+  capped.Rating = 99;
+  EXPECT_EQ(capped.AddToRating(5).Rating, 100);
+  EXPECT_TRUE(capped.AddToRating(0).Lost) << "a zero delta resets the rating";
+}
+
+TEST(Rules, TheTimerWaitsThenTakesAPenaltyEveryTick) {
+  BoardModel b = Board("C* A=O T=G");
+  b.TimerPhase = TimerPhase::Waiting;
+  b.Rating = 2;
+  int interval = 0;
+  Effects first = b.TimerTick(interval);
+  EXPECT_EQ(interval, 3);
+  EXPECT_EQ(b.TimerPhase, TimerPhase::Penalties);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].Sound, Sound::TimerStart);
+  EXPECT_EQ(b.Rating, 2);
+  interval = 0;
+  b.TimerTick(interval);
+  EXPECT_EQ(b.Rating, 1);
+  const Effects last = b.TimerTick(interval);
+  EXPECT_EQ(last[0].Change.Cause, RatingCause::Penalty);
+  EXPECT_TRUE(last[0].Change.Lost);
+  EXPECT_FALSE(b.RoundInPlay);
+}
+
+TEST(Rules, AClueFindsThePartThatBelongsAndCharges) {
+  BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
+  b.CluesLeft = 2;
+  EXPECT_EQ(b.ClueTarget(2), 5) << "cell 5 shows A, which belongs in cell 2";
+  EXPECT_EQ(b.ClueTarget(1), 0) << "C is shown by no red cell";
+  const RatingChange charge = b.ChargeClue();
+  EXPECT_EQ(charge.Delta, -2);
+  EXPECT_EQ(charge.Cause, RatingCause::Clue);
+  EXPECT_EQ(b.CluesLeft, 1);
+}
+
+TEST(Rules, SolvingShowsTheAnswersWithoutAWin) {
+  BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
+  b.Solve();
+  EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
+  EXPECT_EQ(b.WordsLeft, 0);
+  EXPECT_EQ(b.Rating, 0);
+  EXPECT_FALSE(b.RoundInPlay);
+  EXPECT_FALSE(b.RoundWon()) << "no win is announced while solving";
+}
+
+TEST(Rules, ScramblingLeavesNoRedCellOnItsOwnPlaceAndKeepsTheParts) {
+  BoardModel b = Board("AB* C D ; EF* G H ; IJ* K L ; MN* O P");
+  std::mt19937 engine(7);
+  const Draw random = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+  const ScrambleReport report = b.Scramble(random, false);
+  EXPECT_EQ(report.Passes, 1);
+  std::multiset<std::string> shown, homes;
+  for (int n = 1; n <= b.CellCount; ++n) {
+    if (!b.cell(n).movable()) {
+      EXPECT_TRUE(b.cell(n).correct());
+      continue;
+    }
+    EXPECT_FALSE(b.cell(n).correct()) << n;
+    shown.insert(b.cell(n).Shown);
+    homes.insert(b.cell(n).HomeText);
+  }
+  EXPECT_EQ(shown, homes);
+}
+
+TEST(Rules, TheFixedPartFollowsTheRule) {
+  BoardModel b;
+  struct Case {
+    FixedCell rule;
+    int parts;
+    int fixed;  // the part fixed when every draw gives 1
+  } table[] = {
+      {FixedCell::First, 3, 0},    {FixedCell::Middle, 3, 1}, {FixedCell::Last, 3, 2},
+      {FixedCell::Middle, 4, 2},   {FixedCell::Last, 5, 4},   {FixedCell::Random, 4, 1},
+      {FixedCell::NotFirst, 3, 2}, {FixedCell::Middle, 5, 2},
+  };
+  for (const Case& c : table) {
+    b.ChooseFixedParts(c.parts, c.rule, Always(1));
+    for (int k = 0; k < c.parts; ++k)
+      EXPECT_EQ(b.FixedParts[static_cast<std::size_t>(k)], k == c.fixed)
+          << static_cast<int>(c.rule) << " of " << c.parts << " part " << k;
+  }
+}
+
+TEST(Rules, TheNotationRefusesMorePartsThanTheBoardHolds) {
+  std::string notation;
+  for (int i = 0; i < 251; ++i) notation += "A ";
+  EXPECT_THROW(ParseBoardRows(notation), std::length_error);
+  BoardModel b;
+  EXPECT_THROW(b.cell(251), std::out_of_range);
+  EXPECT_THROW(b.cell(0), std::out_of_range);
+}
