@@ -125,8 +125,8 @@ std::vector<TileSetup> BoardModel::CutWord(int wordIndex, const std::vector<int>
 ScrambleReport BoardModel::Scramble(const Draw& random, bool anyLengths) {
   ScrambleReport report;
   int total = ScrambleTotalAllowance;
-  bool good = false;
-  while (!good && total >= 0) {
+  bool settled = false;
+  while (!settled && total >= 0) {
     ++report.Passes;
     std::uint16_t pass = ScramblePassAllowance;
     int j = 0;
@@ -154,9 +154,9 @@ ScrambleReport BoardModel::Scramble(const Draw& random, bool anyLengths) {
       // its length: a part alone of its length must still leave its place.
       if (j != 0) std::swap(cell(i).Shown, cell(j).Shown);
     }
-    good = true;
-    for (int i = 1; i <= CellCount && good; ++i)
-      if (cell(i).movable() && cell(i).correct()) good = false;
+    settled = true;
+    for (int i = 1; i <= CellCount && settled; ++i)
+      if (cell(i).movable() && cell(i).correct()) settled = false;
   }
   return report;
 }

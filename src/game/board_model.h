@@ -48,9 +48,9 @@ struct tTile {
   std::int32_t WordIndex = 0;
   std::int32_t Column = 0;
   std::int32_t RowInColumn = 0;
-  std::string HomeText;  // what belongs here
-  std::string Shown;     // what the cell's tile shows now
-  std::string StartText;
+  std::string HomeText;   // what belongs here
+  std::string Shown;      // what the cell's tile shows now
+  std::string StartText;  // kept as the description has it: set when the cell is made, not read
   CellState State = CellState::Retired;
   std::uint16_t PartCount = 0;
   bool Fixed = false;

@@ -112,7 +112,7 @@ void TfrmMain::ShowCell(int n) {
     DetachDragHandlers(tile);
 }
 
-void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
+void TfrmMain::LayoutRow(int Column, int RowInColumn, int rowWidth) {
   int first = 0;
   for (int n = 1; n <= Board.CellCount && !first; ++n)
     if (Board.cell(n).Column == Column && Board.cell(n).RowInColumn == RowInColumn) first = n;
@@ -129,11 +129,11 @@ void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
   if (letters == 0) return;  // cannot happen: every part has a letter
 
   int x = row.front()->Left;
-  int remaining = RowWidth;
+  int remaining = rowWidth;
   for (Panel* tile : row) {
     const long share = static_cast<long>(tile->Caption.size()) * 100 / letters;
     // share / 100 of the row, rounded half to even.
-    const long scaled = share * RowWidth;
+    const long scaled = share * rowWidth;
     long width = scaled / 100;
     const long rest = scaled % 100;
     if (rest > 50 || (rest == 50 && width % 2 == 1)) ++width;
@@ -143,7 +143,7 @@ void TfrmMain::LayoutRow(int Column, int RowInColumn, int RowWidth) {
     x += static_cast<int>(width);
     remaining -= static_cast<int>(width);
   }
-  // The last tile takes what is left, so the row is exactly RowWidth wide.
+  // The last tile takes what is left, so the row is exactly rowWidth wide.
   row.back()->Width += remaining;
   services().processMessages();
 }

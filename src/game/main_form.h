@@ -138,7 +138,7 @@ class TfrmMain : public platform::Form {
   void ByEmail1Click();
   void WebSite2Click();
   void TryOtherGames1Click();
-  void HonorRoll1Click() {}
+  void HonorRoll1Click() {}  // the item is there; what it does comes with the records
   void Timer1Timer();
 
   // --- the board view ---
@@ -149,7 +149,7 @@ class TfrmMain : public platform::Form {
   // while it is red. Sizes, places and hints are the callers'.
   void ShowCell(int n);
   // Gives the tiles of one row widths by their share of the row's letters.
-  void LayoutRow(int Column, int RowInColumn, int RowWidth);
+  void LayoutRow(int Column, int RowInColumn, int rowWidth);
   // Chooses the rows' width and the tiles' font size for words cut into parts of `lengths`
   // letters on `columns` board columns: the described width where every part and every answer
   // fits its tile, wider rows where one does not (up to the work area), a smaller font past it.

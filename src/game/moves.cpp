@@ -24,7 +24,7 @@ void TfrmMain::DetachDragHandlers(Panel& tile) {
 }
 
 bool TfrmMain::bgDragOver(Panel& Target, Panel&) {
-  return Target.Font.Color != tileColors::Green;
+  return Board.cell(static_cast<int>(Target.Tag)).State != CellState::Green;
 }
 
 void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {

@@ -16,7 +16,7 @@ std::string ProgramDirOf(const std::string& executablePath) {
   return folder + "/";
 }
 
-Program::Program(platform::Services& services) : services(services) {}
+Program::Program(platform::Services& platformServices) : services(platformServices) {}
 
 // The windows go in the reverse order of their creation.
 Program::~Program() {

@@ -9,14 +9,6 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-struct CellStyle {
-  Bevel inner;
-  Bevel outer;
-  int bevelWidth;
-  platform::BorderStyle border;
-  int borderWidth;
-};
-
 constexpr Bevel R = Bevel::Raised;
 constexpr Bevel L = Bevel::Lowered;
 constexpr Bevel N = Bevel::None;
@@ -25,7 +17,7 @@ constexpr auto O = platform::BorderStyle::None;
 
 // clang-format off
 // Indexed by sample number.
-constexpr CellStyle CellStyles[22] = {
+constexpr PanelStyle CellStyles[22] = {
     {N, N, 0, O, 0},  // unused
     {L, N, 3, O, 0}, {R, N, 2, O, 0}, {L, N, 2, O, 0}, {R, L, 1, O, 0}, {R, N, 1, O, 0},
     {L, N, 1, O, 0}, {L, R, 1, O, 2}, {R, N, 3, S, 0}, {R, L, 1, O, 2}, {R, L, 1, O, 1},
@@ -63,12 +55,7 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
       const int n = Grid[row][column];
       auto sample =
           std::make_unique<Panel>(n == 21 ? "panel21" : "Panel" + std::to_string(n), this);
-      const CellStyle& style = CellStyles[n];
-      sample->BevelInner = style.inner;
-      sample->BevelOuter = style.outer;
-      sample->BevelWidth = style.bevelWidth;
-      sample->BorderStyle = style.border;
-      sample->BorderWidth = style.borderWidth;
+      sample->SetStyle(CellStyles[n]);
       sample->Left = GridLefts[column];
       sample->Top = GridTops[row];
       sample->Width = 39;
@@ -122,7 +109,7 @@ void TfrmStyle::pFontClick() {
   FontDialogFont = *font;
   TfrmMain& main = *program_.frmMain;
   pFont.Font = pColor.Font = main.pCopy.Font = *font;
-  // A tile's font colour is its play state: the tiles take the rest of the font only.
+  // The colour of a tile's letters shows its cell's state: the tiles take the rest of the font.
   for (int n = 1; n <= StyledTiles; ++n) {
     platform::Font& tileFont = main.Tile(n).Font;
     tileFont.Name = font->Name;
@@ -139,11 +126,7 @@ Panel* TfrmStyle::SampleNamed(const std::string& name) const {
 }
 
 void CopyCellStyle(const Panel& from, Panel& to) {
-  to.BevelInner = from.BevelInner;
-  to.BevelOuter = from.BevelOuter;
-  to.BevelWidth = from.BevelWidth;
-  to.BorderStyle = from.BorderStyle;
-  to.BorderWidth = from.BorderWidth;
+  to.SetStyle(from.Style());
 }
 
 }  // namespace ruzoror::game

@@ -34,7 +34,7 @@ class TfrmStyle : public platform::Form {
   void panel21Click(const platform::Panel& sample);
   void pColorClick();
   void pFontClick();
-  void Panel23Click() {}
+  void Panel23Click() {}  // "Hint Color": the description gives it no action
 
  private:
   Program& program_;

@@ -102,6 +102,16 @@ class Control {
   std::vector<Control*> children_;
 };
 
+// What makes a cell style: a panel's bevels and border.
+struct PanelStyle {
+  Bevel BevelInner = Bevel::None;
+  Bevel BevelOuter = Bevel::Raised;
+  int BevelWidth = 1;
+  platform::BorderStyle BorderStyle = platform::BorderStyle::None;
+  int BorderWidth = 0;
+  bool operator==(const PanelStyle&) const = default;
+};
+
 class Panel : public Control {
  public:
   Panel(std::string name, Control* parent) : Control(ControlKind::Panel, std::move(name), parent) {}
@@ -112,13 +122,24 @@ class Panel : public Control {
   platform::BorderStyle BorderStyle = platform::BorderStyle::None;
   int BorderWidth = 0;
   TextAlign Alignment = TextAlign::Center;
-  bool Locked = false;
+  bool Locked = false;  // kept as the original had it: set for cells in place, read by nothing
   platform::DragMode DragMode = platform::DragMode::Manual;
   // Drag and drop: whether `target` (this panel) takes `source` dropped on it, and the drop.
   // Panels without them take no drops.
   std::function<bool(Panel& target, Panel& source)> OnDragOver;
   std::function<void(Panel& target, Panel& source)> OnDragDrop;
   bool acceptsDrops() const { return static_cast<bool>(OnDragDrop); }
+
+  PanelStyle Style() const {
+    return {BevelInner, BevelOuter, BevelWidth, BorderStyle, BorderWidth};
+  }
+  void SetStyle(const PanelStyle& style) {
+    BevelInner = style.BevelInner;
+    BevelOuter = style.BevelOuter;
+    BevelWidth = style.BevelWidth;
+    BorderStyle = style.BorderStyle;
+    BorderWidth = style.BorderWidth;
+  }
 
   int ClientInset() const override {
     return BorderWidth + (BevelOuter != Bevel::None ? BevelWidth : 0) +
