@@ -35,14 +35,8 @@ std::vector<int> ColumnBreaks(int words) {
   }
 }
 
-tTile& BoardModel::cell(int n) {
-  if (n < 1 || n > MaxCells)
-    throw std::out_of_range("Cell index out of bounds (" + std::to_string(n) + ")");
-  return Cells[static_cast<std::size_t>(n)];
-}
-
-const tTile& BoardModel::cell(int n) const {
-  return const_cast<BoardModel*>(this)->cell(n);
+void BoardModel::ThrowBadCell(int n) {
+  throw std::out_of_range("Cell index out of bounds (" + std::to_string(n) + ")");
 }
 
 int BoardModel::AddCell(const TileSetup& setup) {

@@ -183,8 +183,8 @@ class BoardModel {
 
   // Cell n, 1..CellCount for the round's cells (1..250 for the table); throws std::out_of_range
   // outside the table.
-  tTile& cell(int n);
-  const tTile& cell(int n) const;
+  tTile& cell(int n) { return Cells[CheckedIndex(n)]; }
+  const tTile& cell(int n) const { return Cells[CheckedIndex(n)]; }
 
   // --- building a round --------------------------------------------------------------------
   // Adds cell CellCount + 1: red, or green when it starts fixed. Throws std::length_error when
@@ -242,7 +242,11 @@ class BoardModel {
   Effects TimerTick(int& nextInterval);
 
  private:
-  int mergeScan_ = 1;
+  static std::size_t CheckedIndex(int n) {
+    if (n < 1 || n > MaxCells) ThrowBadCell(n);
+    return static_cast<std::size_t>(n);
+  }
+  [[noreturn]] static void ThrowBadCell(int n);
 };
 
 // A board from a short text: rows separated by ";", parts by blanks; a part is its text (what

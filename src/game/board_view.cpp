@@ -44,16 +44,6 @@ Color StateColor(CellState state) {
   return tileColors::Retired;
 }
 
-Panel& TfrmMain::Tile(int n) {
-  if (n < 1 || n > static_cast<int>(TilePool.size()))
-    throw std::out_of_range("Tile index out of bounds (" + std::to_string(n) + ")");
-  return *TilePool[static_cast<std::size_t>(n - 1)];
-}
-
-const Panel& TfrmMain::Tile(int n) const {
-  return const_cast<TfrmMain*>(this)->Tile(n);
-}
-
 Draw TfrmMain::Random() {
   return [this](int n) { return program_.Random(n); };
 }

@@ -65,9 +65,9 @@ class TfrmMain : public platform::Form {
 
   // --- the round model, which the window shows ----------------------------------------------
   BoardModel Board;
-  // The tile that shows cell n (1..250).
-  platform::Panel& Tile(int n);
-  const platform::Panel& Tile(int n) const;
+  // The tile that shows cell n (1..250); std::out_of_range outside the pool.
+  platform::Panel& Tile(int n) { return *TilePool.at(static_cast<std::size_t>(n - 1)); }
+  const platform::Panel& Tile(int n) const { return *TilePool.at(static_cast<std::size_t>(n - 1)); }
   // The program's random generator, as the model takes it.
   Draw Random();
   // The template tile's width as sized at creation; word picking widens it for five-letter parts.
