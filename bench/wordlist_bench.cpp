@@ -7,7 +7,6 @@
 //   peak memory while loading the default list, above the empty program's / its text size
 //                                                                                 (at most 2.5)
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +18,7 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
+#include "program_folder.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/packing.h"
 #include "wordlists/unzip_dict.h"
@@ -145,30 +145,29 @@ class Collector : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--peak-memory-child") return peakMemoryChild(argv[2]);
 
+  // The lists' folder goes last, with everything in it, however the run ends.
+  const ruzoror::testing::ProgramFolder folder;
   Fixture f;
   fixture = &f;
-  f.dir = fs::temp_directory_path() / ("ruzoror-bench-" + std::to_string(getpid()));
-  fs::create_directories(f.dir);
+  f.dir = folder.path();
   std::cout << "Making a 64 MiB list ..." << std::endl;
   {
     const std::string text = makeList(64u << 20, 1);
-    platform::writeFile((f.dir / "big.DICT").string(), text);
+    folder.put("big.DICT", text);
     f.zipBytes = PackList(text, "big.txt");
-    platform::writeFile((f.dir / "big zip.DICT").string(), f.zipBytes);
+    folder.put("big zip.DICT", f.zipBytes);
     f.member = *FindFirstMember(f.zipBytes);
   }
   const fs::path smallDir = f.dir / "small";
-  fs::create_directories(smallDir);
-  platform::writeFile((smallDir / "small.DICT").string(), makeList(1u << 20, 2));
+  folder.put("small/small.DICT", makeList(1u << 20, 2));
   f.big = std::make_unique<tDictionary>(f.random, f.dir.string(), nullptr, 0);
   f.small = std::make_unique<tDictionary>(f.random, smallDir.string(), nullptr, 1);
   const fs::path mediumDir = f.dir / "medium";
-  fs::create_directories(mediumDir);
-  platform::writeFile((mediumDir / "medium.DICT").string(), makeList(16u << 20, 3));
+  folder.put("medium/medium.DICT", makeList(16u << 20, 3));
   f.medium = std::make_unique<tDictionary>(f.random, mediumDir.string(), nullptr, 1);
 
-  auto measure = [](const char* name, void (*f)(benchmark::State&)) {
-    return benchmark::RegisterBenchmark(name, f)->Repetitions(5)->MinTime(0.5);
+  auto measure = [](const char* name, void (*run)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, run)->Repetitions(5)->MinTime(0.5);
   };
   measure("ReadFile/plain64MiB", ReadFilePlain)->Unit(benchmark::kMillisecond);
   measure("LoadList/plain64MiB", LoadListPlain)->Unit(benchmark::kMillisecond);
@@ -212,7 +211,5 @@ int main(int argc, char** argv) {
     }
     pclose(child);
   }
-  f.big.reset();
-  fs::remove_all(f.dir);
   return 0;
 }

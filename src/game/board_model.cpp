@@ -260,7 +260,10 @@ bool BoardModel::MergeNext(Effects& out, const Draw& random) {
   // Every merge starts the scan again from the first cell, as a merge may make another.
   for (int i = 1; i < CellCount; ++i) {
     tTile& merged = cell(i);
-    if (!(merged.correct() && cell(i + 1).correct() && merged.WordIndex == cell(i + 1).WordIndex))
+    // Retired cells share one word index and may show their old home text ("??" is a part a
+    // word can have): they are out of their rows and never merge.
+    if (merged.WordIndex == RetiredWord || !merged.correct() || !cell(i + 1).correct() ||
+        merged.WordIndex != cell(i + 1).WordIndex)
       continue;
     merged.Shown += cell(i + 1).Shown;
     merged.HomeText = merged.Shown;
@@ -336,8 +339,21 @@ DropOutcome BoardModel::Drop(int source, int target, const Draw& random) {
 int BoardModel::ClueTarget(int source) const {
   const std::string& home = cell(source).HomeText;
   for (int k = 1; k <= CellCount; ++k)
-    if (cell(k).movable() && cell(k).Shown == home) return k;
+    if (k != source && cell(k).movable() && cell(k).Shown == home) return k;
+  // A red cell left on its own text by scrambling: the clue places it where it stands.
+  if (cell(source).movable() && cell(source).correct()) return source;
   return 0;
+}
+
+bool BoardModel::PlaceWhereItStands(int n, Effects& out) {
+  tTile& c = cell(n);
+  if (!RoundInPlay || !c.movable() || !c.correct()) return false;
+  c.State = CellState::Green;
+  c.Fixed = true;
+  out.push_back({Effect::Kind::Placed, n});
+  out.push_back({Effect::Kind::Rating, 0, 0, AddToRating(good, RatingCause::GoodDrop)});
+  out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodDrop});
+  return true;
 }
 
 RatingChange BoardModel::ChargeClue() {

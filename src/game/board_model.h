@@ -231,8 +231,12 @@ class BoardModel {
   // the end of the round it may bring. The window runs the same steps one by one, letting
   // messages run between them.
   DropOutcome Drop(int source, int target, const Draw& random);
-  // The red cell whose text belongs in `source`, other than itself; 0 when there is none.
+  // The red cell whose text belongs in `source`, other than itself; `source` itself when it is
+  // red but shows its own text already (scrambling can leave one so); 0 when there is none.
   int ClueTarget(int source) const;
+  // A red cell that shows its own text turns green and scores as a placed part; false (and
+  // nothing happens) for any other cell.
+  bool PlaceWhereItStands(int n, Effects& out);
   // Charges a clue given: its cost off the rating, one clue fewer.
   RatingChange ChargeClue();
   // Gives the round up: the answers show, the rating goes to 0, no word is left.

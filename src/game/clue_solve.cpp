@@ -31,7 +31,16 @@ void TfrmMain::Clue1Click() {
     mReveal->Enabled = true;
     return;
   }
-  if (const int k = b.ClueTarget(source)) bgDragDrop(Tile(k), Tile(source));
+  const int k = b.ClueTarget(source);
+  if (k == source) {
+    Effects placed;
+    if (b.PlaceWhereItStands(source, placed)) {
+      ShowEffects(placed);
+      CheckWords();
+    }
+  } else if (k) {
+    bgDragDrop(Tile(k), Tile(source));
+  }
   ShowRatingChange(b.ChargeClue());
   PlaySound(Sound::GoodDrop);
 

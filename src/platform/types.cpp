@@ -10,16 +10,16 @@ std::string keyName(int key) {
   if (key >= keys::F1 && key <= keys::F12) return "F" + std::to_string(key - keys::F1 + 1);
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
     return std::string(1, static_cast<char>(key));
-  if (key == 13) return "Enter";
-  if (key == 27) return "Esc";
-  if (key == 32) return "Space";
+  if (key == keys::Enter) return "Enter";
+  if (key == keys::Escape) return "Esc";
+  if (key == keys::Space) return "Space";
   return {};
 }
 }  // namespace
 
 std::string shortCutText(int shortCut) {
   if (shortCut == 0) return {};
-  std::string name = keyName(shortCut & 0xFF);
+  std::string name = keyName(shortCut & keys::KeyMask);
   if (name.empty()) return {};
   std::string text;
   if (shortCut & keys::Ctrl) text += "Ctrl+";
@@ -48,7 +48,7 @@ int shortCutFromText(const std::string& text) {
       }
     }
   }
-  for (int key = 1; key < 256; ++key) {
+  for (int key = 1; key <= keys::KeyMask; ++key) {
     std::string name = keyName(key);
     if (!name.empty() && name.size() == rest.size() &&
         std::equal(name.begin(), name.end(), rest.begin(), [](char a, char b) {

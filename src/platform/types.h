@@ -67,6 +67,11 @@ constexpr int F9 = 120;
 constexpr int F10 = 121;
 constexpr int F11 = 122;
 constexpr int F12 = 123;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+// The key of a shortcut without its modifiers.
+constexpr int KeyMask = 0xFF;
 constexpr int Shift = 8192;
 constexpr int Ctrl = 16384;
 constexpr int Alt = 32768;

@@ -42,11 +42,11 @@ int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   else if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
     key = qtKey;
   else if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-    key = 13;
+    key = platform::keys::Enter;
   else if (qtKey == Qt::Key_Escape)
-    key = 27;
+    key = platform::keys::Escape;
   else if (qtKey == Qt::Key_Space)
-    key = 32;
+    key = platform::keys::Space;
   if (!key) return 0;
   if (modifiers & Qt::ShiftModifier) key += platform::keys::Shift;
   if (modifiers & Qt::ControlModifier) key += platform::keys::Ctrl;

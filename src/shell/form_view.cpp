@@ -229,7 +229,7 @@ void FormView::closeEvent(QCloseEvent* event) {
 
 void FormView::keyPressEvent(QKeyEvent* event) {
   const int key = shortCutOf(event->key(), event->modifiers());
-  if (key == 27 && modalLoop_) {
+  if (key == platform::keys::Escape && modalLoop_) {
     for (const auto& [control, w] : widgets_) {
       if (control->kind() == ControlKind::Button && static_cast<const Button*>(control)->Cancel) {
         static_cast<QPushButton*>(w->widget())->click();

@@ -15,6 +15,7 @@
 #include "game/program.h"
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
+#include "program_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -76,47 +77,9 @@ const char* bevelName(Bevel bevel) {
   return "?";
 }
 
-// A real 1 x 1 bitmap: enough for anything that loads pictures.
-std::string smallBitmap() {
-  std::string bmp = "BM";
-  auto le32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  auto le16 = [&](std::uint16_t v) {
-    bmp += static_cast<char>(v & 0xFF);
-    bmp += static_cast<char>(v >> 8);
-  };
-  le32(58);  // file size
-  le32(0);
-  le32(54);  // pixel data offset
-  le32(40);  // header size
-  le32(1);
-  le32(1);
-  le16(1);
-  le16(24);
-  le32(0);
-  le32(4);
-  le32(2835);
-  le32(2835);
-  le32(0);
-  le32(0);
-  bmp += std::string("\x80\x40\xC0\x00", 4);  // one pixel and its row padding
-  return bmp;
-}
-
 class Session {
  public:
-  Session() {
-    std::string pattern = (fs::temp_directory_path() / "ruzoror-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a program folder");
-    folder_ = pattern;
-    services_.ExecutablePath = folder_ + "/ruzoror";
-  }
-  ~Session() {
-    program_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
+  Session() { services_.ExecutablePath = programFolder_.executable(); }
 
   // Runs one command; its output goes to `out`, with the program folder written "<dir>". A
   // command that cannot be run ends its output with "error: " and the reason, and gives false.
@@ -150,9 +113,9 @@ class Session {
       args >> path;
       std::string text;
       std::getline(args >> std::ws, text);
-      write(path, unescape(text));
+      programFolder_.put(path, unescape(text));
     } else if (verb == "picture") {
-      write(rest, smallBitmap());
+      programFolder_.put(rest, testing::solidBitmap());
     } else if (verb == "remove") {
       fs::remove(fs::path(folder_) / rest);
     } else if (verb == "screen") {
@@ -319,12 +282,6 @@ class Session {
     return *program_->frmMain;
   }
 
-  void write(const std::string& path, const std::string& bytes) {
-    const fs::path full = fs::path(folder_) / path;
-    fs::create_directories(full.parent_path());
-    writeFile(full.string(), bytes);
-  }
-
   static Control* find(Control& root, const std::string& name) {
     if (root.name() == name) return &root;
     for (Control* child : root.children())
@@ -470,7 +427,9 @@ class Session {
     }
   }
 
-  std::string folder_;
+  // Declared first, so that it goes last: the program is gone before its folder is removed.
+  const testing::ProgramFolder programFolder_;
+  const std::string folder_ = programFolder_.path().string();
   MemoryServices services_;
   std::unique_ptr<Program> program_;
 };

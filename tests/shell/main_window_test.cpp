@@ -2,9 +2,7 @@
 // and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -16,7 +14,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -31,6 +28,7 @@
 #include "game/program.h"
 #include "game/style_form.h"
 #include "platform/form.h"
+#include "program_folder.h"
 #include "shell/control_widgets.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
@@ -74,7 +72,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
+  testing::ProgramFolder folder_;
   std::unique_ptr<TestServices> services_;
   std::unique_ptr<game::Program> program_;
 
@@ -95,27 +93,19 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(dir_.isValid());
-    QDir().mkpath(dir_.filePath("ty"));
-    QImage picture(177, 129, QImage::Format_RGB888);
-    picture.fill(Qt::darkMagenta);
-    for (int i = 1; i <= 5; ++i)
-      QVERIFY(picture.save(dir_.filePath(QString("ty/splash%1.bmp").arg(i)), "BMP"));
+    folder_.splashPictures(testing::solidBitmap(177, 129, platform::colors::Purple));
     // A word list of five-letter words, enough for rounds of up to 45.
-    QDir().mkpath(dir_.filePath("DICT"));
-    QFile list(dir_.filePath("DICT/English.DICT"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("; " + QByteArray(1000, '-') + "\r\n");
+    std::string list = "; " + std::string(1000, '-') + "\r\n";
     for (int i = 0; i < 60; ++i) {
-      QByteArray word = "ab";
+      std::string word = "ab";
       word += char('a' + i % 26);
       word += char('a' + i / 26);
       word += char('a' + (i * 7) % 26);
-      list.write(word + "=[N] the meaning of " + word + "\r\n");
+      list += word + "=[N] the meaning of " + word + "\r\n";
     }
-    list.close();
+    folder_.wordList("English", list);
     services_ = std::make_unique<TestServices>();
-    services_->Executable = dir_.filePath("ruzoror").toStdString();
+    services_->Executable = folder_.executable();
     program_ = std::make_unique<game::Program>(*services_);
     program_->Start();
     services_->setMainForm(program_->frmMain.get());

@@ -196,3 +196,23 @@ TEST(Rules, TheNotationRefusesMorePartsThanTheBoardHolds) {
   EXPECT_THROW(b.cell(251), std::out_of_range);
   EXPECT_THROW(b.cell(0), std::out_of_range);
 }
+
+TEST(Rules, RetiredCellsNeverMergeWhateverTheirOldText) {
+  // "??" is a part a word can have (accents a list could not convert): once two such cells are
+  // retired they show their old home text, yet they are out of their rows.
+  BoardModel b = Board("AB* CD=EF EF=CD ??*");
+  const DropOutcome outcome = b.Drop(2, 3, Always(0));
+  EXPECT_TRUE(outcome.Moved);
+  EXPECT_EQ(DescribeModel(b), "ABCDEF??#");
+  EXPECT_EQ(b.WordsLeft, 0);
+}
+
+TEST(Rules, AClueOnARedCellShowingItsOwnTextPlacesItThere) {
+  BoardModel b = Board("C* A T=G ; D* O=T G=O");
+  EXPECT_EQ(b.ClueTarget(2), 2) << "no other red cell shows A";
+  Effects effects;
+  EXPECT_TRUE(b.PlaceWhereItStands(2, effects));
+  EXPECT_EQ(DescribeModel(b), "C* A* T=G ; D* O=T G=O");
+  EXPECT_EQ(b.Rating, 52);
+  EXPECT_FALSE(b.PlaceWhereItStands(3, effects)) << "T shows G: not in place";
+}
