@@ -32,12 +32,13 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]: configures DIR once, then builds what changed.
+# build DIR [cmake options...]: configures DIR with the options (quick when nothing changed, and
+# an option given now reaches a folder configured before), then builds what changed.
 build() {
   local dir=$1
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$RUZOROR_ROOT" -B "$dir" -G Ninja "$@"
-  fi
+  mkdir -p "$dir"
+  cmake -S "$RUZOROR_ROOT" -B "$dir" -G Ninja "$@" > "$dir/configure.log" 2>&1 ||
+    { cat "$dir/configure.log"; return 1; }
   cmake --build "$dir" -j2
 }

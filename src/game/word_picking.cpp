@@ -1,4 +1,7 @@
 // Word picking: the catalogue of word lists, and the words of a round drawn from the active one.
+#include <algorithm>
+#include <span>
+
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
@@ -51,25 +54,24 @@ void TfrmMain::LoadWordLists() {
 
 void TfrmMain::GetWords() {
   Tfo& fo = *program_.fo;
+  const RoundSettings settings = fo.Settings();
   Board.WordPool.clear();
   Board.Rating = 0;
   Board.RoundWords.clear();
 
-  const int preset = fo.Presets.ItemIndex;
-  const std::string format = preset >= 0 && preset < static_cast<int>(fo.Presets.Items.size())
-                                 ? fo.Presets.Items[static_cast<std::size_t>(preset)]
-                                 : std::string();
-  Board.WordsWanted = static_cast<std::uint16_t>(fo.nWords.value());
+  Board.WordsWanted = static_cast<std::uint16_t>(settings.Words);
+  const wordlists::SplitFormat* split = settings.Split();
+  // Parts of five letters need wider tiles.
+  const auto parts = split ? split->PartLengths() : std::span<const int>();
   pCopy.Width = BaseCellWidth;
-  if (format.find("-5") != std::string::npos || format.find("5-") != std::string::npos)
+  if (std::find(parts.begin(), parts.end(), 5) != parts.end())
     pCopy.Width = BaseCellWidth + FivePartWidening;
   Counter.Caption = std::to_string(Board.WordsWanted);
-  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(preset);
   const int length = split ? split->Letters : 0;
 
   std::vector<wordlists::DrawnWord> words;
   if (WordListStore) {
-    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted, fo.Def.Checked,
+    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted, settings.Definitions,
                                  [this](const wordlists::DrawnWord& word) {
                                    Board.WordPool.push_back(word.Word + "," + word.Definition);
                                    AddToRating(1, RatingCause::WordDrawn);

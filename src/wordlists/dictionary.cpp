@@ -146,6 +146,7 @@ tDictionary::tDictionary(platform::Random& random, const std::string& folder,
 tDictionary tDictionary::FromText(std::string text, platform::Random& random) {
   tDictionary store(random);
   store.activeText_ = std::move(text);
+  store.entries_ = Entries::Unknown;
   return store;
 }
 
@@ -178,6 +179,7 @@ void tDictionary::LoadList(int index) {
   loadProblem_ = ListProblem(list);
   listTexts_[i] = std::move(list.Text);
   if (!loadProblem_.empty()) return;
+  entries_ = Entries::Unknown;
   if (activeText_.empty())
     activeText_ = std::move(listTexts_[i]);
   else
@@ -188,6 +190,7 @@ void tDictionary::LoadList(int index) {
 void tDictionary::ClearActiveText() {
   // Its memory goes too: the list loaded next must not find the old one's still held.
   activeText_ = std::string();
+  entries_ = Entries::Unknown;
 }
 
 void tDictionary::RandomEntry(tDictionaryEntry& entry) {
@@ -203,16 +206,31 @@ std::string_view tDictionary::RandomLine() {
   const std::size_t length = activeText_.size();
   if (length < MinActiveText) return {};
   const char* text = activeText_.data();
+  // The line a draw lands in: from after the control character before it, up to its CR (or
+  // 5555 characters), trimmed. An entry line is one that is left and is no comment.
+  auto lineFrom = [&](std::size_t p) {
+    std::string_view line(text + p, std::min(MaxLineLength, length - p));
+    if (const auto cr = line.find('\r'); cr != std::string_view::npos) line = line.substr(0, cr);
+    return TrimText(line);
+  };
+  auto isEntry = [](std::string_view line) { return !line.empty() && line.front() != ';'; };
+  constexpr int DrawsBeforeLooking = 16;
   for (int draw = 0; draw < MaxFruitlessDraws; ++draw) {
+    if (draw == DrawsBeforeLooking && entries_ == Entries::Unknown) {
+      // Every line a draw could land in, once: with none an entry, no draw can find one.
+      entries_ = Entries::None;
+      for (std::size_t p = 0; p < length && entries_ == Entries::None; ++p)
+        if ((p == 0 || static_cast<unsigned char>(text[p - 1]) < 32) && isEntry(lineFrom(p)))
+          entries_ = Entries::Some;
+    }
+    if (entries_ == Entries::None) return {};
     // Positions are 1-based here, as the draw rule counts them.
     std::size_t r = static_cast<std::size_t>(random_.below(length - 1));
     if (r < 5) r = 5;
     std::size_t p = r - 1;
     while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
-    std::string_view line(text + p, std::min(MaxLineLength, length - p));
-    if (const auto cr = line.find('\r'); cr != std::string_view::npos) line = line.substr(0, cr);
-    line = TrimText(line);
-    if (!line.empty() && line.front() != ';') return line;
+    const std::string_view line = lineFrom(p);
+    if (isEntry(line)) return line;
   }
   return {};
 }

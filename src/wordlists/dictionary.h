@@ -121,6 +121,10 @@ class tDictionary {
   std::vector<std::string> listPaths_;
   std::vector<std::string> listNames_;
   std::string activeText_;
+  // Whether a draw can find an entry line in activeText_ at all: unknown until a run of
+  // fruitless draws asks (a text of comments or garbage need not cost its thousand draws).
+  enum class Entries : std::uint8_t { Unknown, Some, None };
+  Entries entries_ = Entries::Unknown;
   int lastLoaded_ = -1;
   std::string loadProblem_;
 };

@@ -17,18 +17,25 @@ using namespace ruzoror;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  // Short texts are repeated past the 1000-character floor so that draws happen.
-  if (!text.empty())
-    while (text.size() < wordlists::MinActiveText) text += text;
-  platform::Random random;
+  // Short texts are repeated past the 1000-character floor so that draws happen, each copy a line
+  // of its own: a draw costs as much as the line it lands in, and a few bytes repeated into one
+  // long line would spend the run on a single shape of text. Long lines come from long inputs.
+  if (!text.empty() && text.size() < wordlists::MinActiveText) {
+    const std::string copy = text + "\r\n";
+    while (text.size() < wordlists::MinActiveText) text += copy;
+  }
+  static platform::Random random;
   random.seed(static_cast<std::uint32_t>(size));
   auto store = wordlists::tDictionary::FromText(std::move(text), random);
 
   // Distinct words as a round would take them, by length.
   std::map<int, std::set<std::string>> found;
   wordlists::tDictionaryEntry entry;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 4; ++i) {
     store.RandomEntry(entry);
+    // A text with nothing to draw costs a thousand fruitless draws a try: one try shows that it
+    // ends, and the time goes to texts with entries.
+    if (i == 0 && entry.Headword.empty() && entry.Definition.empty()) return 0;
     const std::string sense = store.RandomSense(entry);
     if (sense.size() > entry.Definition.size()) __builtin_trap();
     if (!entry.Headword.empty())

@@ -287,6 +287,24 @@ TEST_F(Store, ATextOfOnlyCommentsGivesAnEmptyEntryInsteadOfAHang) {
   EXPECT_EQ(entry.Definition, "");
 }
 
+TEST(StoreDraws, ATextWithoutAnEntryLineStopsDrawingOnceItIsSeenToHaveNone) {
+  // Lines a draw could land in are comments, blank, or control characters: none is an entry,
+  // so after a few fruitless draws the store looks once and draws no more, not a thousand.
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "; a comment\r\n  \r\n\x01\x02\r\n";
+  platform::Random random, twin;
+  random.seed(3);
+  twin.seed(3);
+  auto store = tDictionary::FromText(text, random);
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(store.RandomLine(), "");
+  for (int draw = 0; draw < 16; ++draw) twin.below(text.size() - 1);
+  EXPECT_EQ(random(1 << 30), twin(1 << 30)) << "16 draws in all, then none";
+
+  // One entry line anywhere, and the draws go on until they find it.
+  auto withOne = tDictionary::FromText(text + "owl=[N] a bird\r\n", random);
+  EXPECT_EQ(withOne.RandomLine(), "owl=[N] a bird");
+}
+
 // The list tools and the fuzz target draw from a text in hand: they must see what the game sees.
 TEST_F(Store, AStoreMadeFromAListsTextDrawsAsOneThatLoadedTheList) {
   const std::string zip = PackList(listOf(50), "x");
