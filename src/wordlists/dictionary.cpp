@@ -202,6 +202,24 @@ void tDictionary::RandomEntry(tDictionaryEntry& entry) {
   }
 }
 
+namespace {
+// Where the line holding position p begins: just after the last control character before p, or
+// at 0. Lines run to thousands of characters, so eight bytes are looked at a time.
+std::size_t LineStart(const char* text, std::size_t p) {
+  constexpr std::uint64_t Ones = 0x0101010101010101ull;
+  constexpr std::uint64_t Highs = 0x8080808080808080ull;
+  while (p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + p - 8, sizeof word);
+    // A byte below 32 (and none of 128 and above counts) makes its high bit show here.
+    if ((word - 32 * Ones) & ~word & Highs) break;
+    p -= 8;
+  }
+  while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
+  return p;
+}
+}  // namespace
+
 std::string_view tDictionary::RandomLine() {
   const std::size_t length = activeText_.size();
   if (length < MinActiveText) return {};
@@ -227,9 +245,7 @@ std::string_view tDictionary::RandomLine() {
     // Positions are 1-based here, as the draw rule counts them.
     std::size_t r = static_cast<std::size_t>(random_.below(length - 1));
     if (r < 5) r = 5;
-    std::size_t p = r - 1;
-    while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
-    const std::string_view line = lineFrom(p);
+    const std::string_view line = lineFrom(LineStart(text, r - 1));
     if (isEntry(line)) return line;
   }
   return {};

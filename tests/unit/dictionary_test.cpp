@@ -361,3 +361,40 @@ TEST(Scrambling, NeedsAPackedListAndRoundTrips) {
   EXPECT_EQ(decoded.Code, 0);
   EXPECT_EQ(decoded.Text, "\r\n" + listOf(100) + "\r\n");
 }
+
+TEST(StoreDraws, ADrawFindsTheStartOfItsLineWhateverTheBytesAroundIt) {
+  // Lines of every length up to 40, with tabs and bytes above 127 inside them: the line a draw
+  // lands in must be the one a byte-by-byte look back finds.
+  std::string text;
+  unsigned state = 99;
+  auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+  while (text.size() < 3000) {
+    const unsigned length = 1 + next() % 40;
+    for (unsigned i = 0; i < length; ++i) {
+      const unsigned kind = next() % 10;
+      text += kind == 0   ? '\t'
+              : kind == 1 ? static_cast<char>(0x80 + next() % 128)
+                          : static_cast<char>('a' + next() % 26);
+    }
+    text += next() % 4 ? "\r\n" : "\n";
+  }
+  platform::Random random, twin;
+  random.seed(11);
+  twin.seed(11);
+  auto store = tDictionary::FromText(text, random);
+  for (int draw = 0; draw < 2000; ++draw) {
+    // The reference: the draw rule spelt out, one byte at a time.
+    std::string_view expected;
+    for (int tries = 0; tries < MaxFruitlessDraws && expected.empty(); ++tries) {
+      std::size_t r = static_cast<std::size_t>(twin.below(text.size() - 1));
+      if (r < 5) r = 5;
+      std::size_t p = r - 1;
+      while (p >= 1 && static_cast<unsigned char>(text[p - 1]) >= 32) --p;
+      std::string_view line(store.ActiveText().data() + p,
+                            std::min(MaxLineLength, text.size() - p));
+      line = TrimText(line.substr(0, line.find('\r')));
+      if (!line.empty() && line.front() != ';') expected = line;
+    }
+    ASSERT_EQ(store.RandomLine(), expected) << draw;
+  }
+}
