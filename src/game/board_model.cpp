@@ -53,7 +53,6 @@ int BoardModel::AddCell(const TileSetup& setup) {
   c.RowInColumn = setup.RowInColumn;
   c.PartCount = static_cast<std::uint16_t>(setup.PartCount);
   c.Word = setup.Word;
-  c.Hint = setup.Hint;
   c.FirstInWord = setup.FirstInWord;
   // A cell of the last round may have been fixed; this one is fixed only if it starts so.
   c.Fixed = setup.FixedAtStart;
@@ -105,7 +104,6 @@ std::vector<TileSetup> BoardModel::CutWord(int wordIndex, const std::vector<int>
     TileSetup part;
     part.Text = rest.substr(0, length);
     rest.erase(0, std::min(length, rest.size()));
-    part.Hint = w.Definition;
     part.FixedAtStart = FixedParts[static_cast<std::size_t>(k - 1)];
     part.WordIndex = wordIndex;
     part.PartCount = n;

@@ -55,7 +55,6 @@ struct tTile {
   std::uint16_t PartCount = 0;
   bool Fixed = false;
   std::string Word;
-  std::string Hint;
   // Where the cell's tile stood when the round was ready: kept as the description has them,
   // though nothing reads them.
   std::uint16_t HomeWidth = 0;
@@ -193,7 +192,8 @@ class BoardModel {
   // Marks in FixedParts the one part of an n-part word that starts in place.
   void ChooseFixedParts(int n, FixedCell rule, const Draw& random);
   // The cells one word of the round is cut into by the part lengths (at most five), one of them
-  // fixed by the rule: text, hint, fixed, word index, part count, word and first-in-word set;
+  // fixed by the rule: text, fixed, word index, part count, word and first-in-word set (the hint,
+  // the word's definition, is the caller's to add);
   // where they stand is the caller's. Sets PartLengths, PartTotal and FixedParts.
   std::vector<TileSetup> CutWord(int wordIndex, const std::vector<int>& lengths, FixedCell rule,
                                  const Draw& random);

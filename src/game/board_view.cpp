@@ -66,10 +66,10 @@ void TfrmMain::CreateTilePool() {
   }
 }
 
-void TfrmMain::SetTile(const TileSetup& setup) {
-  TileSetup cell = setup;
-  cell.Word = wordlists::AnsiUpperCase(setup.Word);
-  const int n = Board.AddCell(cell);
+void TfrmMain::SetTile(TileSetup setup) {
+  const int n = Board.AddCell(setup);
+  std::string& word = Board.cell(n).Word;
+  word = wordlists::AnsiUpperCase(std::move(word));
   Panel& tile = Tile(n);
 
   tile.Visible = false;
@@ -86,7 +86,7 @@ void TfrmMain::SetTile(const TileSetup& setup) {
   CopyCellStyle(pCopy, tile);
   tile.Tag = n;
   ShowCell(n);
-  tile.Hint = setup.Hint;
+  tile.Hint = std::move(setup.Hint);
   tile.ShowHint = program_.fo->Def.Checked;
 }
 

@@ -144,7 +144,7 @@ class TfrmMain : public platform::Form {
   // --- the board view ---
   void CreateTilePool();
   // Sets up the next cell of the board being built, and its tile (hidden until revealed).
-  void SetTile(const TileSetup& setup);
+  void SetTile(TileSetup setup);
   // The tile of cell n shows the cell: its text, the colour of its state, and drags and drops
   // while it is red. Sizes, places and hints are the callers'.
   void ShowCell(int n);

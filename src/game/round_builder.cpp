@@ -152,6 +152,7 @@ void TfrmMain::BuildCells(const RoundSettings& settings) {
   for (const tWord& word : b.RoundWords) texts.push_back(word.Text);
   FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
   const int columnSpacing = BoardColumnSpacing();
+  const Draw random = Random();
 
   for (int i = 0; i < words; ++i) {
     if (std::find(breaks.begin(), breaks.end(), i) != breaks.end()) {
@@ -161,13 +162,14 @@ void TfrmMain::BuildCells(const RoundSettings& settings) {
       top = BoardMargin;
     }
     int k = 0;
-    for (TileSetup part : b.CutWord(i, lengths, settings.Fixed, Random())) {
+    for (TileSetup& part : b.CutWord(i, lengths, settings.Fixed, random)) {
       part.Width = 50;
       part.Left = left + 50 * k++;
       part.Top = top;
       part.Column = column;
       part.RowInColumn = row;
-      SetTile(part);
+      part.Hint = b.RoundWords[static_cast<std::size_t>(i)].Definition;
+      SetTile(std::move(part));
       s.processMessages();
     }
     top += pCopy.Height + 2;
@@ -183,19 +185,23 @@ ScrambleReport TfrmMain::ScrambleCells() {
 ScrambleReport TfrmMain::ScrambleCells(const RoundSettings& settings) {
   // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
   const ScrambleReport report = Board.Scramble(Random(), settings.Format <= 0);
-  for (int n = 1; n <= Board.CellCount; ++n) ShowCell(n);
+  // Only texts moved: the tiles' states stay as they are.
+  for (int n = 1; n <= Board.CellCount; ++n) Tile(n).Caption = Board.cell(n).Shown;
   return report;
 }
 
 void TfrmMain::RevealTiles() {
   BoardModel& b = Board;
   auto hidden = [&](int n) { return !Tile(n).Visible; };
-  for (;;) {
-    int count = 0;
-    for (int n = 1; n <= b.CellCount; ++n) count += hidden(n);
-    if (count == 0) return;
+  // The hidden tiles are counted once and then as each is shown: nothing else shows a tile of
+  // a round being built (should anything, a full turn finding none ends it).
+  int count = 0;
+  for (int n = 1; n <= b.CellCount; ++n) count += hidden(n);
+  for (; count > 0; --count) {
     int j = program_.Random(b.CellCount) + 1;
-    while (!hidden(j)) j = j % b.CellCount + 1;
+    int looked = 1;
+    while (!hidden(j) && looked++ < b.CellCount) j = j % b.CellCount + 1;
+    if (!hidden(j)) return;
     Tile(j).Visible = true;
     services().processMessages();
   }

@@ -264,7 +264,6 @@ void CheckBoard(const BoardModel& b, Round& r) {
   for (int w = 0; w < words; ++w) {
     const std::string& text = r.texts[static_cast<std::size_t>(w)];
     HOLDS(b.RoundWords[static_cast<std::size_t>(w)].Text == text, "word ", w, " changed");
-    const std::string& hint = b.RoundWords[static_cast<std::size_t>(w)].Definition;
     const int first = w * n + 1;
     int live = 0;
     bool retiredSeen = false, blue = false;
@@ -295,7 +294,7 @@ void CheckBoard(const BoardModel& b, Round& r) {
       HOLDS(!retiredSeen, where(), ": a live cell after a retired one");
       HOLDS(c.WordIndex == w, where(), " has word index ", c.WordIndex);
       HOLDS(c.State != CellState::Retired, where(), ": retired, yet word index ", c.WordIndex);
-      HOLDS(c.Word == text && c.Hint == hint, where(), ": word \"", c.Word, "\"");
+      HOLDS(c.Word == text, where(), ": word \"", c.Word, "\"");
       ++live;
       if (b.AnswersShown) {
         HOLDS(c.State == CellState::Blue && c.Shown == text, where(), " shows \"", c.Shown,
