@@ -42,7 +42,7 @@ class Form : public Control {
   int ShowModal();
   // The player closed the window from its title bar. Forms are hidden, not destroyed.
   virtual void Close();
-  // A key went down while the form was active (`shortCut` as in menus, Shift adding 8192);
+  // A key went down while the form was active (`shortCut` as in menus, Shift adding `keys::Shift`);
   // returns whether something acted on it. Menus' shortcuts are looked at here.
   virtual bool KeyDown(int shortCut);
 
