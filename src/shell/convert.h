@@ -22,7 +22,8 @@ QFont toQFont(const platform::Font& font);
 // Asks for the fonts the game names by the faces of a Linux system that look most like them.
 void installFontSubstitutes();
 
-// The key as the menus' shortcuts write it (virtual-key code, plus `keys::Shift` with Shift); 0 for other keys.
+// The key as the menus' shortcuts write it (virtual-key code, plus `keys::Shift` with Shift); 0 for
+// other keys.
 int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace ruzoror::shell
