@@ -373,9 +373,10 @@ void TfrmMain::SaveBackground() {
   if (Image2.Picture.empty()) return;
   // An earlier run's file may be spelt in any case; it is written over, not doubled.
   try {
-    writeFile(resolveIgnoringCase(program_.ProgramDir, BackgroundSaveName), Image2.Picture.Bytes);
+    // Written beside and renamed over: a crash or a full disk never leaves half a picture.
+    replaceFile(resolveIgnoringCase(program_.ProgramDir, BackgroundSaveName), Image2.Picture.Bytes);
   } catch (const FileError& error) {
-    services().errorBox(error.what());
+    services().errorBox("The background picture could not be saved. " + std::string(error.what()));
   }
 }
 

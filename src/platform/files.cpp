@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,9 @@ bool matchesMask(const std::string& name, const std::string& mask) {
 FileError::FileError(const std::string& path)
     : std::runtime_error("Cannot open file " + path), path_(path) {}
 
+FileError::FileError(const std::string& path, const std::string& message)
+    : std::runtime_error(message), path_(path) {}
+
 std::string readFile(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) throw FileError(path);
@@ -92,6 +96,25 @@ void writeFile(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw FileError(path);
+}
+
+void replaceFile(const std::string& path, const std::string& bytes) {
+  const std::string saving = path + ".saving";
+  auto fail = [&](const std::string& reason) {
+    std::error_code ignored;
+    if (fs::is_regular_file(saving, ignored)) fs::remove(saving, ignored);
+    throw FileError(path, "Cannot save " + path + ": " + reason);
+  };
+  {
+    std::ofstream out(saving, std::ios::binary | std::ios::trunc);
+    if (!out) fail(std::generic_category().message(errno));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) fail(std::generic_category().message(errno));
+  }
+  std::error_code ec;
+  fs::rename(saving, path, ec);
+  if (ec) fail(ec.message());
 }
 
 bool fileExists(const std::string& path) {

@@ -11,6 +11,7 @@ namespace ruzoror::platform {
 class FileError : public std::runtime_error {
  public:
   explicit FileError(const std::string& path);
+  FileError(const std::string& path, const std::string& message);
   const std::string& path() const { return path_; }
 
  private:
@@ -21,6 +22,10 @@ class FileError : public std::runtime_error {
 std::string readFile(const std::string& path);
 // Creates or overwrites a file with `bytes`; throws FileError when it cannot be written.
 void writeFile(const std::string& path, const std::string& bytes);
+// Writes `bytes` beside `path` first and then renames them over it, so the file holds either its
+// old bytes or all of the new ones, whatever happens meanwhile. Throws FileError saying why
+// ("Cannot save PATH: REASON") when it cannot, the old file untouched.
+void replaceFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 

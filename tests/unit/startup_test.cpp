@@ -304,8 +304,35 @@ TEST_F(Startup, AFailureToSaveTheBackgroundIsReportedAndTheProgramStillEnds) {
   services.dispatch([&] { main().Close(); });
   const auto log = takeLog();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "error \"Cannot open file " + (dir / "VORE.BMP").string() + "\"");
+  EXPECT_EQ(log.back(), "error \"The background picture could not be saved. Cannot save " +
+                            (dir / "VORE.BMP").string() + ": Is a directory\"");
   EXPECT_TRUE(services.QuitRequested);
+}
+
+TEST_F(Startup, ASaveThatFailsHalfWayLeavesTheOldPictureWhole) {
+  put("VORE.BMP", bitmap('\x44'));
+  start();
+  main().Image2.Picture.Bytes = bitmap('\x55');
+  // The new picture cannot be written beside the old one: the old one must survive whole.
+  fs::create_directories(dir / "VORE.BMP.saving" / "in the way");
+  takeLog();
+  services.dispatch([&] { main().Close(); });
+  const auto log = takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("The background picture could not be saved. Cannot save "),
+            std::string::npos)
+      << log.back();
+  EXPECT_EQ(readFile((dir / "VORE.BMP").string()), bitmap('\x44'));
+  EXPECT_TRUE(fs::is_directory(dir / "VORE.BMP.saving" / "in the way")) << "nothing else removed";
+
+  // With the way clear, the new picture replaces the old one and nothing is left beside it.
+  fs::remove_all(dir / "VORE.BMP.saving");
+  program.reset();
+  start();
+  main().Image2.Picture.Bytes = bitmap('\x55');
+  services.dispatch([&] { main().Close(); });
+  EXPECT_EQ(readFile((dir / "VORE.BMP").string()), bitmap('\x55'));
+  EXPECT_FALSE(fs::exists(dir / "VORE.BMP.saving"));
 }
 
 TEST_F(Startup, SoundAndMusicAreOneRadioGroupBothOffAtStart) {
