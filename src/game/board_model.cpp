@@ -322,16 +322,18 @@ DropOutcome BoardModel::Drop(int source, int target, const Draw& random) {
     return outcome;
   outcome.Moved = true;
   Swap(source, target);
-  if (Score(source, target, outcome.Steps))
-    while (MergeNext(outcome.Steps, random)) {
-    }
+  if (Score(source, target, outcome.Steps)) outcome.Won = MergeAll(outcome.Steps, random);
   for (const Effect& e : outcome.Steps)
     if (e.What == Effect::Kind::Rating && e.Change.Lost) outcome.Lost = true;
-  if (WordsLeft == 0 && !outcome.Lost) {
-    ShowAnswers();
-    outcome.Won = RoundWon();
-  }
   return outcome;
+}
+
+bool BoardModel::MergeAll(Effects& out, const Draw& random) {
+  while (MergeNext(out, random)) {
+  }
+  if (WordsLeft != 0 || !RoundInPlay) return false;
+  ShowAnswers();
+  return RoundWon();
 }
 
 int BoardModel::ClueTarget(int source) const {

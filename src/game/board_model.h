@@ -227,6 +227,9 @@ class BoardModel {
   // One merge of two correct neighbours of one word, with the completed word it may make;
   // false when there is none (or play has ended). `random` raises the difficulty.
   bool MergeNext(Effects& out, const Draw& random);
+  // Every merge a placed part makes, then the end of the round when no word is left. True when
+  // that ends it won.
+  bool MergeAll(Effects& out, const Draw& random);
   // A whole drop of `source` on `target` at once: the swap, the score, every merge it makes and
   // the end of the round it may bring. The window runs the same steps one by one, letting
   // messages run between them.

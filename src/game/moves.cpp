@@ -1,8 +1,6 @@
 // Moves and scoring: a red tile dropped on another swaps their texts; a tile whose text now
 // belongs where it stands turns green; green neighbours of one word merge; a word in one tile
 // turns blue. Every move changes the rating, and the penalty timer takes points while nothing does.
-#include <algorithm>
-
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"

@@ -9,7 +9,6 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr int MaxRating = 100;
 constexpr const char* LostMessage = "Sorry, please try again.";
 constexpr const char* WinMessages[] = {"Success !", "Complete !", "Done !", "Finished !"};
 }  // namespace

@@ -716,12 +716,7 @@ void Clue(BoardModel& b, Round& r, Figures& f, platform::Random& random, const g
     Effects placed;
     HOLDS(b.PlaceWhereItStands(source, placed) && b.cell(source).State == CellState::Green,
           "a red cell on its own text was not placed by its clue");
-    while (b.MergeNext(placed, draw)) {
-    }
-    if (b.WordsLeft == 0) {
-      b.ShowAnswers();
-      b.RoundWon();
-    }
+    b.MergeAll(placed, draw);
   } else if (target != 0) {
     const Before before(b, source, target, false);
     const DropOutcome o = b.Drop(source, target, draw);

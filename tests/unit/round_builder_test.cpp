@@ -29,28 +29,31 @@ class Round : public ruzoror::testing::ProgramFixture {
   tTile& cell(int n) { return board().Cells[static_cast<std::size_t>(n)]; }
   bool movable(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
-  // Cells for rows of the given parts, set up as the builder does, each row on its own line.
+  // Cells for rows of the given parts, set up as the builder does, each row on its own line,
+  // its first part fixed.
   void rows(const std::vector<std::vector<std::string>>& parts) {
     board().CellCount = 0;
     int row = 1;
-    for (const auto& word : parts) {
-      std::string whole;
-      for (const auto& p : word) whole += p;
-      for (std::size_t k = 0; k < word.size(); ++k)
-        main().SetTile({.Width = 50,
-                        .Text = word[k],
-                        .Hint = "",
-                        .FixedAtStart = k == 0,
-                        .Left = 10 + 50 * static_cast<int>(k),
-                        .Top = 10 + 37 * (row - 1),
-                        .WordIndex = row - 1,
-                        .Column = 1,
-                        .PartCount = static_cast<int>(word.size()),
-                        .Word = whole,
-                        .RowInColumn = row,
-                        .FirstInWord = k == 0});
-      ++row;
-    }
+    for (const auto& word : parts) addRow(word, 0, row++);
+  }
+
+  // One row of the board, the part `fixedPart` fixed.
+  void addRow(const std::vector<std::string>& parts, int fixedPart, int row) {
+    std::string whole;
+    for (const auto& p : parts) whole += p;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+      main().SetTile({.Width = 50,
+                      .Text = parts[k],
+                      .Hint = "",
+                      .FixedAtStart = static_cast<int>(k) == fixedPart,
+                      .Left = 10 + 50 * static_cast<int>(k),
+                      .Top = 10 + 37 * (row - 1),
+                      .WordIndex = row - 1,
+                      .Column = 1,
+                      .PartCount = static_cast<int>(parts.size()),
+                      .Word = whole,
+                      .RowInColumn = row,
+                      .FirstInWord = k == 0});
   }
 
   std::vector<int> widths(int from, int count) {
@@ -373,24 +376,7 @@ class Scramble : public Round {
     fo().Presets.ItemIndex = 3;
     Round::board().CellCount = 0;
     int row = 1;
-    for (const auto& [parts, fixedPart] : words) {
-      std::string whole;
-      for (const auto& p : parts) whole += p;
-      for (std::size_t k = 0; k < parts.size(); ++k)
-        main().SetTile({.Width = 50,
-                        .Text = parts[k],
-                        .Hint = "",
-                        .FixedAtStart = static_cast<int>(k) == fixedPart,
-                        .Left = 10 + 50 * static_cast<int>(k),
-                        .Top = 10 + 37 * (row - 1),
-                        .WordIndex = row - 1,
-                        .Column = 1,
-                        .PartCount = static_cast<int>(parts.size()),
-                        .Word = whole,
-                        .RowInColumn = row,
-                        .FirstInWord = k == 0});
-      ++row;
-    }
+    for (const auto& [parts, fixedPart] : words) addRow(parts, fixedPart, row++);
   }
 };
 
