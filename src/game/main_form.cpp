@@ -303,16 +303,6 @@ void TfrmMain::mHintsClick() {
   services().Application.ShowHint = mHints->checked();
 }
 
-void TfrmMain::mSOundClick() {
-  mSOund->setChecked(!mSOund->checked());
-}
-
-void TfrmMain::mMusicClick() {
-  mMusic->setChecked(!mMusic->checked());
-  services().stopSound();
-  if (mMusic->checked()) PlayMusic();
-}
-
 void TfrmMain::Contents1Click() {
   services().shellOpen(resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm"));
 }
@@ -334,15 +324,6 @@ void TfrmMain::TryOtherGames1Click() {
   program_.frmNews->ShowModal();
 }
 
-void TfrmMain::PlayMusic() {}
-
-void TfrmMain::PlaySoundEffect(const std::string&) {
-  if (!mSOund->checked()) return;
-  // Each effect stops the one before (and the music). Finding and playing the named effect
-  // comes with the sound folders.
-  services().stopSound();
-}
-
 void TfrmMain::Close() {
   FormClose();
   Hide();
@@ -362,11 +343,19 @@ void TfrmMain::FormClose() {
       level -= 100;
       s.waveOutSetVolume(static_cast<std::uint32_t>(level));
       if (steps % 100 == 0) s.processMessages();
+      // A pause between steps makes the fade one the player hears (under a second from the
+      // splash level) rather than a cut.
+      s.pause(FadeStepMilliseconds);
     }
   }
-  s.stopSound();
+  StopWaveSound();
   s.waveOutSetVolume(SavedVolume);
   SaveBackground();
+  if (Mp3Playing) {
+    s.mediaStop();
+    s.mediaClose();
+    Mp3Playing = false;
+  }
 }
 
 void TfrmMain::SaveBackground() {

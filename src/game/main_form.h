@@ -42,6 +42,8 @@ inline constexpr SplashStep SplashSteps[] = {
     {"ty/splash5.bmp", 0xA000, 3000},
 };
 inline constexpr std::uint32_t SplashStartVolume = 0x1000;
+// The pause between two steps of the close-time fade of the music.
+inline constexpr std::uint32_t FadeStepMilliseconds = 2;
 inline constexpr const char* BackgroundPicture = "VORE.bmp";
 inline constexpr const char* BackgroundSaveName = "VORE.BMP";
 inline constexpr const char* StartupCellStyle = "PANEL5";
@@ -215,9 +217,18 @@ class TfrmMain : public platform::Form {
   // Puts the next tip, or BannerText, on the status line and starts it scrolling.
   void NextBannerTip();
 
-  // Operations later work fills in.
-  void PlayMusic();
+  // Plays the effect a sound list names ("None" and unknown names play nothing), if "Sound
+  // Effects" is on; it stops the effect or music before it.
   void PlaySoundEffect(const std::string& name);
+  // (Re)starts the chosen music, looping, if "Music" is on.
+  void PlayMusic();
+  // Stops what the wave-sound call plays, and music looping in the media player.
+  void StopWaveSound();
+  // The media player played an effect to its end.
+  void mp3Notify();
+  // The media player is playing an effect; the music loops in it (an MP3 chosen as music).
+  bool Mp3Playing = false;
+  bool MusicInMediaPlayer = false;
 
   bool KeyDown(int shortCut) override;
   // Closing the main window ends the program.

@@ -157,22 +157,4 @@ void Tfo::Label8DblClick() {
   board.ShowRoundParameters = !board.ShowRoundParameters;
 }
 
-void Tfo::tbSoundChange() {
-  services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
-}
-
-void Tfo::GoodDropSoundChange(ComboBox& list) {
-  TfrmMain& main = *program_.frmMain;
-  services().stopSound();
-  main.mSOund->setChecked(true);
-  main.PlaySoundEffect(list.text());
-}
-
-void Tfo::musicChange() {
-  TfrmMain& main = *program_.frmMain;
-  services().stopSound();
-  main.mMusic->setChecked(true);
-  main.PlayMusic();
-}
-
 }  // namespace ruzoror::game

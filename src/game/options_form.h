@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/round_settings.h"
 #include "platform/controls.h"
@@ -80,6 +81,27 @@ class Tfo : public platform::Form {
   // button checked (which only code can bring about) the fixed cell reads as the default, Random.
   RoundSettings Settings() const;
 
+  // --- sounds and music ---
+  // The sound folder's names as listed at start (without "None"), and the same names as spelt
+  // on disk; the effects are looked up here, never re-read.
+  std::vector<std::string> wavlist;
+  std::vector<std::string> wavFiles;
+  // The memory image of each effect list entry (0 = "None", empty), each with one zero byte
+  // appended. Loaded once at start and never changed: effects play from these bytes in place.
+  std::vector<std::string> SoundData;
+  // "None", empty, the chosen music's file content, or the text naming a file that could not be
+  // read. MusicBuffer is what the looping music plays from, kept until the next PlayMusic.
+  std::string MusicData;
+  std::string MusicBuffer;
+  // The file the music text names, as found on disk; empty for "None".
+  std::string MusicFile;
+  std::string SoundFolder() const;
+  std::string MusicFolder() const;
+
+  // Lists the music and sound folders and loads the effects; a missing folder is an error, and
+  // the lists keep what was filled before it.
+  void FormCreate();
+
   // --- handlers ---
   void DictionaryChange();
   void PresetsClick();
@@ -89,6 +111,9 @@ class Tfo : public platform::Form {
   void musicChange();
 
  private:
+  // MusicData from the music list's text (see MusicData).
+  void LoadMusic();
+
   Program& program_;
 };
 

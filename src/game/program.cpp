@@ -38,6 +38,8 @@ void Program::Start() {
   frmAbout = std::make_unique<TfrmAbout>(*this);
   Forms.push_back(frmAbout.get());
   fo = std::make_unique<Tfo>(*this);
+  // A missing sound folder is reported and the program goes on without those sounds.
+  services.dispatch([this] { fo->FormCreate(); });
   Forms.push_back(fo.get());
   frmBG = std::make_unique<TfrmBG>(services);
   Forms.push_back(frmBG.get());

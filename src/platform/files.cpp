@@ -1,12 +1,15 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -59,6 +62,17 @@ bool matchesMask(const std::string& name, const std::string& mask) {
   }
   while (m < mask.size() && mask[m] == '*') ++m;
   return m == mask.size();
+}
+
+// "*.wav;*.mp3": a name matching any of the patterns matches the mask.
+bool matchesAnyMask(const std::string& name, const std::string& masks) {
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t end = masks.find(';', from);
+    if (matchesMask(name, masks.substr(from, end - from))) return true;
+    if (end == std::string::npos) return false;
+    from = end + 1;
+  }
 }
 }  // namespace
 
@@ -161,7 +175,8 @@ std::vector<std::string> listIgnoringCase(const std::string& folder, const std::
        !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     std::error_code kind;
-    if (name.empty() || name[0] == '.' || !matchesMask(name, mask) || !it->is_regular_file(kind))
+    if (name.empty() || name[0] == '.' || !matchesAnyMask(name, mask) ||
+        !it->is_regular_file(kind))
       continue;
     names.push_back(std::move(name));
   }
@@ -182,6 +197,96 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
   });
+}
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; five of those bytes stand for nothing
+// and are kept as the control characters of the same number.
+constexpr std::array<char32_t, 32> HighWindows1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The character a well-formed UTF-8 sequence at `at` stands for, and its length; nothing for a
+// byte that does not begin one.
+std::optional<std::pair<char32_t, std::size_t>> utf8At(const std::string& s, std::size_t at) {
+  const auto b = static_cast<unsigned char>(s[at]);
+  std::size_t length;
+  char32_t c;
+  if (b < 0x80) return std::pair<char32_t, std::size_t>{b, 1};
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+    c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    c = b & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (at + length > s.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(s[at + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  // Overlong forms and surrogates are not characters.
+  if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+      (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
+    return std::nullopt;
+  return std::pair<char32_t, std::size_t>{c, length};
+}
+
+}  // namespace
+
+std::string textFromFileName(const std::string& name) {
+  std::string text;
+  text.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const auto decoded = utf8At(name, at);
+    if (!decoded) {
+      // Not UTF-8: most likely a name written by a program that spoke Windows-1252 itself.
+      text += name[at++];
+      continue;
+    }
+    const char32_t c = decoded->first;
+    at += decoded->second;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      text += static_cast<char>(c);
+    } else {
+      const auto* found = std::find(HighWindows1252.begin(), HighWindows1252.end(), c);
+      text += found != HighWindows1252.end()
+                  ? static_cast<char>(0x80 + (found - HighWindows1252.begin()))
+                  : '?';
+    }
+  }
+  return text;
+}
+
+std::string fileNameFromText(const std::string& text) {
+  std::string name;
+  name.reserve(text.size() + text.size() / 4);
+  for (char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    appendUtf8(name, b >= 0x80 && b <= 0x9F ? HighWindows1252[b - 0x80] : char32_t{b});
+  }
+  return name;
 }
 
 }  // namespace ruzoror::platform

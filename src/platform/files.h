@@ -43,10 +43,18 @@ std::string findIgnoringCase(const std::string& folder, const std::string& name)
 std::string resolveIgnoringCase(const std::string& folder, const std::string& relative);
 
 // The names of the plain files of `folder` matching `mask` ("*" any run of characters, "?" any
-// one) when letter case is ignored, as "*.DICT" or "*.wav". Hidden files (a leading ".") and
+// one) when letter case is ignored, as "*.DICT" or "*.wav"; "*.wav;*.mp3" matches either
+// pattern. Hidden files (a leading ".") and
 // folders are left out. Sorted by name ignoring case, names equal but for case in byte order.
 // Empty when the folder does not exist or cannot be listed.
 std::vector<std::string> listIgnoringCase(const std::string& folder, const std::string& mask);
+
+// Names on disk are UTF-8 and the game holds its text as Windows-1252 bytes: a name crosses
+// between the two here, at the file boundary, and nowhere else. A character Windows-1252 lacks
+// becomes "?" (a file with such a name lists, but cannot be opened by the name shown); bytes that
+// are not UTF-8 are taken as Windows-1252 already.
+std::string textFromFileName(const std::string& name);
+std::string fileNameFromText(const std::string& text);
 
 // Byte-wise comparisons with ASCII letters folded.
 bool equalsIgnoringCase(const std::string& a, const std::string& b);

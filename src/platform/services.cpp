@@ -1,7 +1,9 @@
 #include "platform/services.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <thread>
 
 namespace ruzoror::platform {
 
@@ -13,6 +15,10 @@ void Services::waitProcessingMessages(std::uint32_t milliseconds) {
     if (static_cast<std::uint32_t>(std::abs(static_cast<long long>(elapsed))) > milliseconds) break;
     processMessages();
   }
+}
+
+void Services::pause(std::uint32_t milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void Services::dispatch(const std::function<void()>& handler) {

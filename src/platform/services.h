@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/timer.h"
@@ -14,6 +15,12 @@
 namespace ruzoror::platform {
 
 class Form;
+
+// The media player could not open a file: the message says which and why.
+class MediaError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class MsgKind { Plain, Information, Warning, Error, Confirmation };
 enum class MsgButtons { Ok, YesNo };
@@ -51,6 +58,8 @@ class Services : public TimerDriver {
   // Busy wait that keeps processing window messages until more than `milliseconds` have passed
   // on the tick counter.
   virtual void waitProcessingMessages(std::uint32_t milliseconds);
+  // Waits without letting messages run: a short pause inside a loop that lets them run itself.
+  virtual void pause(std::uint32_t milliseconds);
   // Milliseconds since some fixed moment; wraps around like the system tick counter.
   virtual std::uint32_t tickCount() = 0;
   // A seed for the random generator taken from the clock.
@@ -59,11 +68,29 @@ class Services : public TimerDriver {
   virtual void setCursor(Cursor cursor) = 0;
   virtual void beep() = 0;
 
-  // The program's output volume: level in the low 16 bits, the high 16 bits 0.
+  // The program's output volume: level in the low 16 bits, the high 16 bits 0. The level scales
+  // everything the program plays, the wave sound and the media player alike.
   virtual std::uint32_t waveOutGetVolume() = 0;
   virtual void waveOutSetVolume(std::uint32_t volume) = 0;
-  // Stops whatever sound effect or music is playing.
+
+  // The wave-sound call. Plays `image`, a whole wave file held in memory, without waiting for it,
+  // once or looping until stopped, in place of whatever the call was playing. `image` must stay
+  // alive and unchanged until the next playWave or stopSound. An image that cannot be played is
+  // silent (nothing else plays instead): the result is false.
+  virtual bool playWave(const std::string& image, bool loop) = 0;
+  // Stops whatever the wave-sound call is playing (an effect or the music).
   virtual void stopSound() = 0;
+
+  // The media player: one file at a time, played from disk.
+  // Opens the file at `path` (closing the one open before); throws MediaError saying why when
+  // the file cannot be opened or is not a format the player knows.
+  virtual void mediaOpen(const std::string& path) = 0;
+  // Plays the open file from its start, once or looping, without waiting for it. `onFinished`
+  // runs once, on the user-interface thread, when it ends by itself; never after mediaStop or
+  // mediaClose. Nothing happens when no file is open.
+  virtual void mediaPlay(bool loop, std::function<void()> onFinished) = 0;
+  virtual void mediaStop() = 0;
+  virtual void mediaClose() = 0;
 
   // Opens a document, a mail link or a web address with the desktop's default handler.
   virtual void shellOpen(const std::string& target) = 0;

@@ -14,15 +14,17 @@
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
+#include <utility>
 
 #include "shell/convert.h"
 #include "shell/form_view.h"
+#include "shell/sdl_audio.h"
 
 namespace ruzoror::shell {
 
 using namespace platform;
 
-QtServices::QtServices() {
+QtServices::QtServices() : audio_(std::make_unique<SdlAudio>()) {
   clock_.start();
 }
 
@@ -160,6 +162,38 @@ void QtServices::setCursor(Cursor cursor) {
 
 void QtServices::beep() {
   QApplication::beep();
+}
+
+std::uint32_t QtServices::waveOutGetVolume() {
+  return audio_->volume();
+}
+
+void QtServices::waveOutSetVolume(std::uint32_t volume) {
+  audio_->setVolume(volume);
+}
+
+bool QtServices::playWave(const std::string& image, bool loop) {
+  return audio_->playWave(image, loop);
+}
+
+void QtServices::stopSound() {
+  audio_->stopWave();
+}
+
+void QtServices::mediaOpen(const std::string& path) {
+  audio_->mediaOpen(path);
+}
+
+void QtServices::mediaPlay(bool loop, std::function<void()> onFinished) {
+  audio_->mediaPlay(loop, std::move(onFinished));
+}
+
+void QtServices::mediaStop() {
+  audio_->mediaStop();
+}
+
+void QtServices::mediaClose() {
+  audio_->mediaClose();
 }
 
 void QtServices::shellOpen(const std::string& target) {

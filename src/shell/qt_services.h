@@ -12,6 +12,7 @@
 namespace ruzoror::shell {
 
 class FormView;
+class SdlAudio;
 
 class QtServices : public platform::Services {
  public:
@@ -40,9 +41,14 @@ class QtServices : public platform::Services {
   std::uint32_t clockSeed() override;
   void setCursor(platform::Cursor cursor) override;
   void beep() override;
-  std::uint32_t waveOutGetVolume() override { return volume_; }
-  void waveOutSetVolume(std::uint32_t volume) override { volume_ = volume; }
-  void stopSound() override {}
+  std::uint32_t waveOutGetVolume() override;
+  void waveOutSetVolume(std::uint32_t volume) override;
+  bool playWave(const std::string& image, bool loop) override;
+  void stopSound() override;
+  void mediaOpen(const std::string& path) override;
+  void mediaPlay(bool loop, std::function<void()> onFinished) override;
+  void mediaStop() override;
+  void mediaClose() override;
   void shellOpen(const std::string& target) override;
   platform::Size workArea() override;
   platform::Size screenSize() override;
@@ -67,7 +73,8 @@ class QtServices : public platform::Services {
   QElapsedTimer clock_;
   static constexpr qint64 FrameMilliseconds = 16;
   qint64 lastSync_ = -FrameMilliseconds;
-  std::uint32_t volume_ = 0xFFFF;
+  // Opened with the services, so the first effect starts as promptly as the others.
+  std::unique_ptr<SdlAudio> audio_;
   bool quitRequested_ = false;
   bool waitCursor_ = false;
 };

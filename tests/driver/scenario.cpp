@@ -114,6 +114,24 @@ class Session {
       std::string text;
       std::getline(args >> std::ws, text);
       programFolder_.put(path, unescape(text));
+    } else if (verb == "wave") {
+      // wave PATH SAMPLES: a real wave file of that many samples.
+      std::string path;
+      int samples = 0;
+      args >> path >> samples;
+      programFolder_.put(path, testing::waveFile(samples));
+    } else if (verb == "unplayable") {
+      services_.UnplayableMedia.insert((fs::path(folder_) / rest).string());
+    } else if (verb == "mediaend") {
+      services_.finishMedia();
+    } else if (verb == "choose") {
+      // choose LIST INDEX: the player picks the list's item INDEX (0 = the first).
+      std::string name;
+      std::size_t index = 0;
+      args >> name >> index;
+      auto* list = dynamic_cast<ComboBox*>(findAnywhere(name));
+      if (!list) throw std::runtime_error("no list " + name);
+      set(name, list->Items.at(index));
     } else if (verb == "picture") {
       programFolder_.put(rest, testing::solidBitmap());
     } else if (verb == "remove") {
@@ -203,10 +221,14 @@ class Session {
   }
 
   // Sets a control of any window as the player would, and runs its handler.
-  void set(const std::string& name, const std::string& value) {
-    Control* control = nullptr;
+  Control* findAnywhere(const std::string& name) {
     for (Form* form : program_->Forms)
-      if ((control = find(*form, name))) break;
+      if (Control* control = find(*form, name)) return control;
+    return nullptr;
+  }
+
+  void set(const std::string& name, const std::string& value) {
+    Control* control = findAnywhere(name);
     if (!control) throw std::runtime_error("no control " + name);
     std::function<void()> handler;
     switch (control->kind()) {
@@ -411,6 +433,8 @@ class Session {
                         ? o.Presets.Items[static_cast<std::size_t>(o.Presets.ItemIndex)]
                         : "")
           << " tbSound=" << o.tbSound.position() << "\n";
+    } else if (what == "sound") {
+      printSound(out);
     } else if (what == "play") {
       out << testing::DescribeBoard(main()) << "\n";
     } else if (what == "words") {
@@ -425,6 +449,39 @@ class Session {
     } else {
       throw std::runtime_error("nothing to print called " + what);
     }
+  }
+
+  // The switches, what the wave-sound call and the media player play, and the lists.
+  void printSound(std::ostream& out) {
+    const TfrmMain& m = main();
+    const game::Tfo& o = *program_->fo;
+    out << "effects=" << (m.mSOund->checked() ? "on" : "off")
+        << " music=" << (m.mMusic->checked() ? "on" : "off") << "\n";
+    out << "wave=";
+    const std::string* wave = services_.PlayingWave;
+    if (!wave) {
+      out << "none";
+    } else {
+      if (wave == &o.MusicBuffer) {
+        out << "music";
+      } else {
+        for (std::size_t i = 1; i < o.SoundData.size(); ++i)
+          if (wave == &o.SoundData[i]) out << "effect " << quoted(o.wavlist[i - 1]);
+      }
+      out << " " << wave->size() << " bytes" << (services_.WaveLoops ? " looping" : "");
+    }
+    out << "\nmedia=";
+    if (services_.MediaFile.empty())
+      out << "none";
+    else
+      out << services_.MediaFile << (services_.MediaPlaying ? " playing" : " stopped")
+          << (services_.MediaLoops ? " looping" : "");
+    out << " Mp3Playing=" << (m.Mp3Playing ? "yes" : "no") << "\n";
+    out << "music list:";
+    for (const std::string& item : o.music.Items) out << " " << quoted(item);
+    out << "\nsound list:";
+    for (const std::string& item : o.GoodDropSound.Items) out << " " << quoted(item);
+    out << "\n";
   }
 
   // Declared first, so that it goes last: the program is gone before its folder is removed.

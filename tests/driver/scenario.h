@@ -9,6 +9,9 @@
 //
 //   file PATH TEXT...      write a file under the program folder (TEXT may use \r \n \t \xHH)
 //   picture PATH           write a small bitmap picture under the program folder
+//   wave PATH SAMPLES      write a wave file of that many samples under the program folder
+//   unplayable PATH        the media player cannot open that file of the program folder
+//   mediaend               the media player's file plays to its end
 //   remove PATH            delete a file under the program folder
 //   screen W H             the work area (before start)
 //   volume HEX             the device volume found at start (before start)
@@ -23,6 +26,7 @@
 //                          a number for spin edits, track bars and radio groups (the index of
 //                          one of its items), on|off for check boxes, anything for radio
 //                          buttons, the text for lists
+//   choose LIST INDEX      pick item INDEX (from 0) of a list of any window, as "set" does
 //   board ROWS             a board of play from its notation (see fixture_board.h)
 //   param NAME=VALUE ...   round parameters (level pop penalty good bad word start delay),
 //                          clues, cost (of a clue), rating, wanted (words asked for)
@@ -33,7 +37,7 @@
 //   advance MS             move the clock on, firing the timers that fall due
 //   close                  close the main window from its title bar
 //   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
-//                          | options | words | play
+//                          | options | words | play | sound
 //
 // Output of "print":
 //   window: one line per control of the main window:
@@ -52,6 +56,9 @@
 //   options: the options dialog's settings of a round.
 //   words: the words of the round with their definitions, one a line.
 //   play: the board in the notation of fixture_board.h, as the tiles show it.
+//   sound: the two menu switches; what the wave-sound call plays (an effect by its list name,
+//     or the music) with its size; the media player's file and state; the music list and the
+//     effect lists' items.
 // The program folder is a fresh temporary folder; output names it "<dir>".
 #pragma once
 

@@ -63,10 +63,26 @@ std::string AllLengthsList(int perLength) {
   return text;
 }
 
+std::string waveFile(int samples, std::int16_t level) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  const auto data = static_cast<std::uint32_t>(samples * 2);
+  std::string wave = "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+                     le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4);
+  for (int i = 0; i < samples; ++i) wave += le(static_cast<std::uint16_t>(level), 2);
+  return wave;
+}
+
 ProgramFolder::ProgramFolder() {
   std::string pattern = (fs::temp_directory_path() / "ruzoror-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a program folder");
   path_ = pattern;
+  // Every program folder ships these two; start-up reports either one missing.
+  fs::create_directories(path_ / "sound");
+  fs::create_directories(path_ / "music");
 }
 
 ProgramFolder::~ProgramFolder() {

@@ -5,6 +5,7 @@
 // written here is found exactly as the shipped ones are.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,10 @@ namespace ruzoror::testing {
 // decoder loads, 58 bytes at the default size.
 std::string solidBitmap(int width = 1, int height = 1, platform::Color colour = 0x8040C0);
 
+// A mono 16-bit 44.1 kHz wave file of `samples` samples, all `level`: a real sound that any
+// decoder plays; tests tell sounds apart by their length.
+std::string waveFile(int samples, std::int16_t level = 1000);
+
 // A list with words of every length the formats use, `perLength` of each, of letters from a
 // fixed generator. The text is the same on every run and every machine: seeded tests pin the
 // rounds drawn from it, so a change to it changes their expectations.
@@ -23,8 +28,8 @@ std::string AllLengthsList(int perLength);
 
 class ProgramFolder {
  public:
-  // A new empty folder under the system's temporary folder; throws std::runtime_error when
-  // none can be made.
+  // A new folder under the system's temporary folder, holding only the empty "sound" and
+  // "music" folders; throws std::runtime_error when none can be made.
   ProgramFolder();
   ~ProgramFolder();
   ProgramFolder(const ProgramFolder&) = delete;

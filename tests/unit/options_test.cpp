@@ -97,6 +97,7 @@ TEST_F(Options, ChoosingAnEffectOrMusicSwitchesTheirMenuItems) {
   start();
   fo().GoodDropSound.OnChange();
   EXPECT_TRUE(main().mSOund->checked());
+  fo().music.setText("None");
   fo().music.OnChange();
   EXPECT_TRUE(main().mMusic->checked());
   EXPECT_FALSE(main().mSOund->checked());

@@ -274,8 +274,33 @@ TEST_F(FilesTest, FolderListingsMatchTheirMaskWhateverTheCase) {
       {"*a*.WAV", {"bad.wav"}},
       {"dict", {"DICT"}},
       {"*.none", {}},
+      // Several patterns: a name matching any of them, listed once.
+      {"*.wav;*.mp3;*.music", {"bad.wav", "Good.WAV", "Night.Music", "Theme.MP3"}},
+      {"*.wav;*a*", {"A.dict", "a.Dict", "bad.wav", "bad.wav.txt", "Good.WAV", "x.dictionary"}},
   };
   for (const auto& [mask, names] : table) EXPECT_EQ(listIgnoringCase(base, mask), names) << mask;
   EXPECT_EQ(listIgnoringCase(base + "/", "*.mp3"), Names{"Theme.MP3"});
   EXPECT_TRUE(listIgnoringCase(base + "/absent", "*").empty());
+}
+
+TEST(FileNames, CrossBetweenWindows1252TextAndUtf8NamesBothWays) {
+  // Every byte the game's text can hold comes back from its name on disk.
+  for (int b = 1; b < 256; ++b) {
+    const std::string text(1, static_cast<char>(b));
+    EXPECT_EQ(textFromFileName(fileNameFromText(text)), text) << b;
+  }
+  const std::pair<std::string, std::string> table[] = {
+      {"Caf\xE9.wav", "Caf\xC3\xA9.wav"},        // é
+      {"\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},  // €, curly quotes
+      {"\x81", "\xC2\x81"},                       // a byte that stands for nothing keeps its number
+      {"plain.WAV", "plain.WAV"},
+  };
+  for (const auto& [text, name] : table) {
+    EXPECT_EQ(fileNameFromText(text), name) << text;
+    EXPECT_EQ(textFromFileName(name), text) << text;
+  }
+  // A character Windows-1252 lacks shows as "?"; bytes that are not UTF-8 are taken as they are.
+  EXPECT_EQ(textFromFileName("\xCE\xA9mega \xF0\x9F\x8E\xB5"), "?mega ?");
+  EXPECT_EQ(textFromFileName("caf\xE9 \xC3"), "caf\xE9 \xC3");
+  EXPECT_EQ(textFromFileName("\xE0\x80\x80"), "\xE0\x80\x80") << "an overlong form is no character";
 }

@@ -54,6 +54,20 @@ class MemoryServices : public Services {
   std::uint64_t Now = 0;   // milliseconds on the manual clock
   std::uint32_t Seed = 1;  // what the clock gives the random generator
 
+  // The wave-sound call: the image playing (the game's own bytes, not a copy, so that a test sees
+  // whether they stay alive and unchanged), whether it loops; null when silent.
+  const std::string* PlayingWave = nullptr;
+  bool WaveLoops = false;
+  // The media player: the open file, whether it plays, whether it loops.
+  std::string MediaFile;
+  bool MediaPlaying = false;
+  bool MediaLoops = false;
+  // Files (full paths) the media player cannot open though they exist; missing files it cannot
+  // open either.
+  std::set<std::string> UnplayableMedia;
+  // The media player's file plays to its end: its completion is reported.
+  void finishMedia();
+
   Size WorkArea{1280, 738};
   Size ScreenSize{1280, 800};
   std::string ExecutablePath = "/opt/ruzoror/ruzoror";
@@ -75,13 +89,20 @@ class MemoryServices : public Services {
   void formDestroyed(Form& form) override;
   void quit() override { QuitRequested = true; }
   void processMessages() override;
+  // Only the clock moves.
+  void pause(std::uint32_t milliseconds) override { Now += milliseconds; }
   std::uint32_t tickCount() override { return static_cast<std::uint32_t>(Now); }
   std::uint32_t clockSeed() override { return Seed; }
   void setCursor(Cursor cursor) override { CurrentCursor = cursor; }
   void beep() override { Log.push_back("beep"); }
   std::uint32_t waveOutGetVolume() override { return Volume; }
   void waveOutSetVolume(std::uint32_t volume) override;
-  void stopSound() override { Log.push_back("stop sound"); }
+  bool playWave(const std::string& image, bool loop) override;
+  void stopSound() override;
+  void mediaOpen(const std::string& path) override;
+  void mediaPlay(bool loop, std::function<void()> onFinished) override;
+  void mediaStop() override;
+  void mediaClose() override;
   void shellOpen(const std::string& target) override { Log.push_back("shell open " + target); }
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
@@ -110,6 +131,7 @@ class MemoryServices : public Services {
   std::vector<Timer*> timers_;  // in creation order: equal due times fire in this order
   std::map<const Timer*, std::uint64_t> due_;
   std::set<const Timer*> firing_;
+  std::function<void()> mediaFinished_;
 };
 
 }  // namespace ruzoror::platform

@@ -1,0 +1,211 @@
+// Sound effects and the background music: the sound folder loaded once at start, the effect
+// lists' previews, the two menu switches, and what plays through the wave-sound call (from
+// memory) and what through the media player (from its file).
+#include <algorithm>
+
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/sound_images.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* SoundMasks = "*.wav;*.mp3;*.music";
+constexpr const char* NoSound = "None";
+
+bool contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         equalsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+// The folder's names as the game shows them, with the names on disk beside them. A missing
+// folder is an error the player is told about.
+void ListSoundFolder(const std::string& folder, std::vector<std::string>& texts,
+                     std::vector<std::string>& files) {
+  if (!folderExists(folder)) throw FileError(folder, "Cannot open folder " + folder);
+  files = listIgnoringCase(folder, SoundMasks);
+  texts.clear();
+  for (const std::string& file : files) texts.push_back(textFromFileName(file));
+}
+
+}  // namespace
+
+// --- the options dialog's part --------------------------------------------------------------
+
+std::string Tfo::SoundFolder() const {
+  return resolveIgnoringCase(program_.ProgramDir, "sound/");
+}
+
+std::string Tfo::MusicFolder() const {
+  return resolveIgnoringCase(program_.ProgramDir, "music/");
+}
+
+void Tfo::FormCreate() {
+  // Until the music folder is read, the list is empty; it stays so without the folder.
+  music.Items.clear();
+  std::vector<std::string> names, files;
+  ListSoundFolder(MusicFolder(), names, files);
+  music.Items.assign(1, NoSound);
+  music.Items.insert(music.Items.end(), names.begin(), names.end());
+
+  const std::string soundFolder = SoundFolder();
+  ListSoundFolder(soundFolder, wavlist, wavFiles);
+  SoundData.assign(1, std::string());
+  for (const std::string& file : wavFiles) {
+    const std::string path = soundFolder + file;
+    std::string image;
+    try {
+      image = readFile(path);
+      if (contains(file, ".music")) {
+        image = RestoreWaveImage(image);
+      } else if (contains(file, ".www")) {
+        // A file marked for conversion is stored once in the ".music" form beside itself; the
+        // stored form is listed from the next start on and is not converted again.
+        image = StoreWaveImage(image);
+        if (findIgnoringCase(soundFolder, file + ".music").empty())
+          writeFile(soundFolder + file + ".music", image);
+      }
+    } catch (const FileError&) {
+      // An effect that cannot be read or stored plays what was read of it, or nothing.
+    }
+    // The images never change or move from here on: the wave-sound call plays them in place.
+    SoundData.push_back(image + '\0');
+  }
+  for (ComboBox* list : EffectLists()) {
+    const std::string shown = list->text();
+    list->Items.assign(1, NoSound);
+    list->Items.insert(list->Items.end(), wavlist.begin(), wavlist.end());
+    list->setText(shown);
+  }
+
+  // At start the music list shows no text, and no music is loaded.
+  if (!music.text().empty()) LoadMusic();
+}
+
+void Tfo::LoadMusic() {
+  // An empty text names a file too (the folder itself, which cannot be read); only "None" is
+  // no music. A file that cannot be read is reported, and the text stays as the music data.
+  MusicData = music.text();
+  MusicFile.clear();
+  if (music.text() == NoSound) return;
+  MusicFile = resolveIgnoringCase(MusicFolder(), fileNameFromText(music.text()));
+  MusicData = readFile(MusicFile);
+}
+
+void Tfo::tbSoundChange() {
+  services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
+}
+
+void Tfo::GoodDropSoundChange(ComboBox& list) {
+  TfrmMain& main = *program_.frmMain;
+  main.StopWaveSound();
+  main.mSOund->setChecked(true);
+  main.PlaySoundEffect(list.text());
+}
+
+void Tfo::musicChange() {
+  TfrmMain& main = *program_.frmMain;
+  main.StopWaveSound();
+  main.mMusic->setChecked(true);
+  LoadMusic();
+  main.PlayMusic();
+}
+
+// --- the main window's part -----------------------------------------------------------------
+
+void TfrmMain::mSOundClick() {
+  mSOund->setChecked(!mSOund->checked());
+}
+
+void TfrmMain::mMusicClick() {
+  mMusic->setChecked(!mMusic->checked());
+  StopWaveSound();
+  if (mMusic->checked()) PlayMusic();
+}
+
+void TfrmMain::mp3Notify() {
+  Mp3Playing = false;
+}
+
+void TfrmMain::StopWaveSound() {
+  services().stopSound();
+  // Music that loops in the media player stands where the wave-sound call's music would.
+  if (MusicInMediaPlayer) {
+    services().mediaClose();
+    MusicInMediaPlayer = false;
+  }
+}
+
+void TfrmMain::PlayMusic() {
+  Tfo& fo = *program_.fo;
+  if (!mMusic->checked() || fo.MusicData == NoSound || fo.MusicData.empty()) return;
+  StopWaveSound();
+  if (Mp3Playing) {
+    services().mediaStop();
+    Mp3Playing = false;
+  }
+  if (endsWithIgnoringCase(fo.MusicFile, ".mp3")) {
+    // A wave header in front of an MP3 plays nothing: the media player loops the file instead.
+    Services& s = services();
+    s.mediaClose();
+    try {
+      s.mediaOpen(fo.MusicFile);
+    } catch (const MediaError& e) {
+      s.errorBox(e.what());
+      return;
+    }
+    s.mediaPlay(true, {});
+    MusicInMediaPlayer = true;
+    return;
+  }
+  // Decided on the content: a stored form is restored once and kept restored.
+  if (fo.MusicData.compare(0, 4, "RIFF") != 0) fo.MusicData = RestoreWaveImage(fo.MusicData);
+  fo.MusicBuffer = fo.MusicData + '\0';
+  services().playWave(fo.MusicBuffer, true);
+}
+
+void TfrmMain::PlaySoundEffect(const std::string& name) {
+  if (!mSOund->checked()) return;
+  Services& s = services();
+  // Each effect stops the one before, and the music.
+  StopWaveSound();
+  if (name == NoSound) {
+    if (Mp3Playing) s.mediaClose();
+    Mp3Playing = false;
+  }
+  const Tfo& fo = *program_.fo;
+  const auto found = std::find_if(fo.wavlist.begin(), fo.wavlist.end(), [&](const std::string& entry) {
+    return equalsIgnoringCase(entry, name);
+  });
+  if (found == fo.wavlist.end()) return;
+  const auto index = static_cast<std::size_t>(found - fo.wavlist.begin());
+  if (contains(name, ".WAV")) {
+    s.playWave(fo.SoundData[index + 1], false);
+    return;
+  }
+  if (Mp3Playing) s.mediaStop();
+  Mp3Playing = false;
+  s.mediaClose();
+  const std::string path = fo.SoundFolder() + fo.wavFiles[index];
+  if (!fileExists(path)) return;
+  try {
+    s.mediaOpen(path);
+  } catch (const MediaError& e) {
+    // Reported, and the move or clue that asked for the effect goes on.
+    s.errorBox(e.what());
+    return;
+  }
+  s.mediaPlay(false, [this] { mp3Notify(); });
+  Mp3Playing = true;
+}
+
+}  // namespace ruzoror::game
