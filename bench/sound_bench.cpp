@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/files.h"
 #include "shell/sdl_audio.h"
 
 namespace {
@@ -52,8 +53,20 @@ void PlayWaveEffect(benchmark::State& state) {
   state.counters["imageBytes"] = static_cast<double>(image.size());
 }
 
+// The shipped effect a good move plays, as the game holds it (the file and one zero byte).
+void PlayShippedEffect(benchmark::State& state) {
+  static ruzoror::shell::SdlAudio audio;
+  const std::string image =
+      ruzoror::platform::readFile(std::string(RUZOROR_PROGRAM_DIR) + "/sound/Chime.WAV") + '\0';
+  for (auto _ : state) benchmark::DoNotOptimize(audio.playWave(image, false));
+  audio.stopWave();
+  state.SetLabel("driver " + audio.driverName());
+  state.counters["imageBytes"] = static_cast<double>(image.size());
+}
+
 }  // namespace
 
+BENCHMARK(PlayShippedEffect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlayWaveEffect)
     ->ArgNames({"rate", "channels"})
     ->Args({44100, 2})

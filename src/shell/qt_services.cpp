@@ -185,7 +185,11 @@ void QtServices::mediaOpen(const std::string& path) {
 }
 
 void QtServices::mediaPlay(bool loop, std::function<void()> onFinished) {
-  audio_->mediaPlay(loop, std::move(onFinished));
+  // The end of play is an event like a timer tick: an error in its handler is shown, and the
+  // windows show what it changed.
+  std::function<void()> finished;
+  if (onFinished) finished = [this, done = std::move(onFinished)] { dispatch(done); };
+  audio_->mediaPlay(loop, std::move(finished));
 }
 
 void QtServices::mediaStop() {
