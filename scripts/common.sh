@@ -5,13 +5,14 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12 packages: the compiler and build tools, Qt 6, zlib, the test and benchmark
 # libraries, a virtual X server and xdotool for the end-to-end tests, and fonts close to the
-# ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua); WordNet and
+# ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua); Qt WebEngine
+# for the news window's browser (a module loaded only when that window opens); WordNet and
 # SCOWL, from which the build makes the bundled word lists; SDL2_mixer, which plays the sounds,
 # LAME, which encodes the sound set's MP3 at build time, and sox, which measures what the sound
 # test captured.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
   zlib1g-dev wordnet-base scowl
   libsdl2-mixer-dev lame sox
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -23,6 +23,15 @@ TfrmAbout::TfrmAbout(Program& program) : Form(program.services, "frmAbout") {
   Panel1.BevelOuter = Bevel::Lowered;
   Panel1.Color = 0xEBDCD8;
 
+  PictureFrame.Left = 10;
+  PictureFrame.Top = 10;
+  PictureFrame.Width = 101;
+  PictureFrame.Height = 70;
+  PictureFrame.BevelInner = Bevel::None;
+  PictureFrame.BevelOuter = Bevel::Lowered;
+  PictureFrame.BevelWidth = 1;
+  PictureFrame.ParentColor = true;
+
   ProgramIcon.Left = 12;
   ProgramIcon.Top = 12;
   ProgramIcon.Width = 97;

@@ -16,6 +16,8 @@ class TfrmAbout : public platform::Form {
   explicit TfrmAbout(Program& program);
 
   platform::Panel Panel1{"Panel1", this};
+  // A lowered bevel framing the picture, which stands over it.
+  platform::Panel PictureFrame{"PictureFrame", &Panel1};
   platform::Image ProgramIcon{"ProgramIcon", &Panel1};
   // The navy copy stands one pixel right of and below the red one: the red name's shadow.
   platform::Label ProductShadow{"ProductShadow", &Panel1};

@@ -1,4 +1,5 @@
-// The background picture chooser "Background".
+// The background picture chooser "Background": a drive, a folder and a file list of bitmap
+// pictures, linked; the picture selected lies behind the board at once.
 #pragma once
 
 #include "platform/controls.h"
@@ -6,25 +7,32 @@
 
 namespace ruzoror::game {
 
+class Program;
+
 class TfrmBG : public platform::Form {
  public:
-  explicit TfrmBG(platform::Services& services) : Form(services, "frmBG") {
-    Caption = "Background";
-    BorderStyle = platform::FormBorder::Dialog;
-    Position = platform::FormPosition::MainFormCenter;
-    Width = 160;
-    Height = 283;
-    Font = {"Tahoma", 11, false, false, platform::colors::Black};
-    Button1.Caption = "OK";
-    Button1.ModalResult = platform::modal::Ok;
-    Button1.Left = 42;
-    Button1.Top = 250;
-    Button1.Width = 75;
-    Button1.Height = 25;
-    Button1.OnClick = [this] { Close(); };
-  }
+  // Opens first in the process's current folder, on the place that holds it.
+  explicit TfrmBG(Program& program);
 
-  platform::Button Button1{"Button1", this};
+  platform::DriveComboBox DriveComboBox1{"DriveComboBox1", this};
+  platform::DirectoryListBox DirectoryListBox1{"DirectoryListBox1", this};
+  platform::FileListBox FileListBox1{"FileListBox1", this};
+  platform::CheckBox CheckBox1{"CheckBox1", this};  // "Stretch"
+  platform::Button Button1{"Button1", this};        // "OK"
+
+  // The selected picture becomes the main window's background; a file that is no bitmap is
+  // reported (it throws) and the background stays as it was.
+  void FileListBox1Change();
+  void CheckBox1Click();
+  void Button1Click() { Close(); }
+
+ protected:
+  // The places and the folders are read again: a stick plugged in or a picture saved meanwhile
+  // shows, and the drive, folder and file chosen before stay chosen.
+  void FormShow() override;
+
+ private:
+  Program& program_;
 };
 
 }  // namespace ruzoror::game

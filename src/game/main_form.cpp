@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/about_form.h"
+#include "game/help_form.h"
 #include "game/links.h"
 #include "game/news_form.h"
 #include "game/options_form.h"
@@ -304,23 +305,33 @@ void TfrmMain::mHintsClick() {
 }
 
 void TfrmMain::Contents1Click() {
-  services().shellOpen(resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm"));
+  const std::string page = resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm");
+  // Without a desktop handler for pages the help still opens, in a window of our own.
+  if (!services().shellOpen(page)) program_.HelpWindow().ShowPage(page);
 }
 
 void TfrmMain::ByEmail1Click() {
-  services().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + Caption +
-                       " support, feedback, etc.");
+  const std::string subject = Caption + " support, feedback, etc.";
+  if (services().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + subject))
+    return;
+  // No mail program: the address, to copy, rather than nothing at all.
+  services().messageBox(std::string("No mail program could be opened.\r\nPlease write to ") +
+                            SupportAddress + " with the subject \"" + subject + "\".",
+                        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::WebSite2Click() {
-  services().shellOpen(WebSiteAddress);
+  if (services().shellOpen(WebSiteAddress)) return;
+  services().messageBox(std::string("The web site could not be opened.\r\nIts address is ") +
+                            WebSiteAddress,
+                        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::TryOtherGames1Click() {
   if (services().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
       MsgResult::Yes)
     return;
-  program_.frmNews->Navigate(NewsAddress);
+  program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress));
   program_.frmNews->ShowModal();
 }
 

@@ -1,12 +1,35 @@
-// The news window: a page of the web site inside the program.
+// The news window: what is new, as a page inside the program.
 #pragma once
 
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "platform/form.h"
 
 namespace ruzoror::game {
+
+// Whether `address` starts with a scheme ("https:", "file:"). One letter before the colon is a
+// drive, not a scheme.
+inline bool HasScheme(const std::string& address) {
+  const auto colon = address.find(':');
+  if (colon == std::string::npos || colon < 2) return false;
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!letter(address[0])) return false;
+  for (std::size_t i = 1; i < colon; ++i) {
+    const char c = address[i];
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// What the news window loads for `address`: a web address with its scheme or a full path as it
+// is; anything else names a page of the program folder ("ty/news.htm"), found as the program's
+// other files are, so that a page shipped with the program shows with no network.
+inline std::string NewsPage(const std::string& programDir, const std::string& address) {
+  if (HasScheme(address) || address.starts_with('/')) return address;
+  return platform::resolveIgnoringCase(programDir, address);
+}
 
 class TfrmNews : public platform::Form {
  public:
@@ -17,19 +40,12 @@ class TfrmNews : public platform::Form {
     Width = 483;
     Height = 234;
     news.Align = platform::Align::Client;
-    news.Color = platform::colors::White;
-    news.Alignment = platform::TextAlign::Left;
-    news.Font = {"Verdana", 11, false, false, platform::colors::Black};
   }
 
-  // Shows the page at `address` (given without a scheme, as the web site names it).
-  void Navigate(const std::string& address) {
-    Address = address;
-    news.Caption = "http://" + address;
-  }
+  // Lets `news` load the page at `address` (as NewsPage gives it).
+  void Navigate(const std::string& address) { news.Navigate(address); }
 
-  std::string Address;
-  platform::Label news{"news", this};
+  platform::WebBrowser news{"news", this};
 };
 
 }  // namespace ruzoror::game

@@ -2,6 +2,7 @@
 
 #include "game/about_form.h"
 #include "game/background_form.h"
+#include "game/help_form.h"
 #include "game/main_form.h"
 #include "game/news_form.h"
 #include "game/options_form.h"
@@ -20,6 +21,7 @@ Program::Program(platform::Services& platformServices) : services(platformServic
 
 // The windows go in the reverse order of their creation.
 Program::~Program() {
+  frmHelp.reset();
   frmStyle.reset();
   frmNews.reset();
   frmBG.reset();
@@ -41,12 +43,20 @@ void Program::Start() {
   // A missing sound folder is reported and the program goes on without those sounds.
   services.dispatch([this] { fo->FormCreate(); });
   Forms.push_back(fo.get());
-  frmBG = std::make_unique<TfrmBG>(services);
+  frmBG = std::make_unique<TfrmBG>(*this);
   Forms.push_back(frmBG.get());
   frmNews = std::make_unique<TfrmNews>(services);
   Forms.push_back(frmNews.get());
   frmStyle = std::make_unique<TfrmStyle>(*this);
   Forms.push_back(frmStyle.get());
+}
+
+TfrmHelp& Program::HelpWindow() {
+  if (!frmHelp) {
+    frmHelp = std::make_unique<TfrmHelp>(services);
+    Forms.push_back(frmHelp.get());
+  }
+  return *frmHelp;
 }
 
 void Program::StartupStep() {

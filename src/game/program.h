@@ -21,6 +21,7 @@ class Tfo;
 class TfrmBG;
 class TfrmNews;
 class TfrmStyle;
+class TfrmHelp;
 
 inline constexpr const char* ApplicationTitle = "Ruzoror";
 
@@ -51,7 +52,11 @@ class Program {
   std::unique_ptr<TfrmNews> frmNews;
   std::unique_ptr<TfrmStyle> frmStyle;
 
-  // The six windows in the order they were created.
+  // The help page's own window, made the first time it is needed (and then in Forms too).
+  TfrmHelp& HelpWindow();
+  std::unique_ptr<TfrmHelp> frmHelp;
+
+  // The windows in the order they were created: the six made at start, then any made later.
   std::vector<platform::Form*> Forms;
 
  private:

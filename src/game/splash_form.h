@@ -1,4 +1,4 @@
-// The splash window shown while the program starts: one picture, no frame.
+// The splash window shown while the program starts: one picture in a thin purple frame.
 #pragma once
 
 #include "platform/controls.h"
@@ -12,6 +12,7 @@ class TfrmSplash : public platform::Form {
     BorderStyle = platform::FormBorder::None;
     Position = platform::FormPosition::DesktopCenter;
     Color = platform::colors::Purple;
+    BorderWidth = 2;
     DoubleBuffered = true;
     Width = 172;
     Height = 123;

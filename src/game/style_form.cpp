@@ -1,5 +1,6 @@
 #include "game/style_form.h"
 
+#include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
 #include "platform/files.h"
@@ -86,6 +87,7 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
   }
   pColor.OnClick = [this] { pColorClick(); };
   pFont.OnClick = [this] { pFontClick(); };
+  Panel22.OnClick = [this] { Panel22Click(); };
   Panel23.OnClick = [this] { Panel23Click(); };
 }
 
@@ -116,7 +118,13 @@ void TfrmStyle::pFontClick() {
     tileFont.Size = font->Size;
     tileFont.Bold = font->Bold;
     tileFont.Italic = font->Italic;
+    tileFont.Underline = font->Underline;
+    tileFont.StrikeOut = font->StrikeOut;
   }
+}
+
+void TfrmStyle::Panel22Click() {
+  program_.frmBG->Show();
 }
 
 Panel* TfrmStyle::SampleNamed(const std::string& name) const {

@@ -34,6 +34,8 @@ class TfrmStyle : public platform::Form {
   void panel21Click(const platform::Panel& sample);
   void pColorClick();
   void pFontClick();
+  // "Background": the background chooser, which the player can use while this dialog stays open.
+  void Panel22Click();
   void Panel23Click() {}  // "Hint Color": the description gives it no action
 
  private:

@@ -32,7 +32,11 @@ enum class ControlKind {
   ComboBox,
   TrackBar,
   PageControl,
-  TabSheet
+  TabSheet,
+  DriveList,
+  FolderList,
+  FileList,
+  WebBrowser
 };
 
 enum class Bevel { None, Lowered, Raised };
@@ -340,6 +344,153 @@ class PageControl : public Control {
     ParentColor = true;
   }
   TabSheet* ActivePage = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The embedded web browser: a web page shown inside a window.
+
+// It holds the address it was last asked for; the window layer loads that page into a browser of
+// its own, which shows its own error page for an address it cannot load.
+class WebBrowser : public Control {
+ public:
+  WebBrowser(std::string name, Control* parent)
+      : Control(ControlKind::WebBrowser, std::move(name), parent) {
+    Color = colors::White;
+  }
+
+  // Asks for the page at `address`: a web address with its scheme ("https://...") or the full
+  // path of a local file. Asking again for the same address loads it again.
+  void Navigate(const std::string& address) {
+    address_ = address;
+    ++navigations_;
+  }
+  const std::string& address() const { return address_; }
+  // How many times Navigate was called: the window layer loads a page once per call.
+  unsigned navigations() const { return navigations_; }
+
+ private:
+  std::string address_;
+  unsigned navigations_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The drive, folder and file lists of a file chooser, linked one to the next: choosing a drive
+// opens its root in the folder list, opening a folder lists its files in the file list. They read
+// the real file system themselves. Paths are as on disk (UTF-8); the items are the names as the
+// game shows text (Windows-1252), and a name that does not survive that conversion is still
+// opened by the path it was listed with.
+
+// The files of one folder that match a mask ("*.bmp" matches "Sky.BMP" too), one selectable.
+class FileListBox : public Control {
+ public:
+  FileListBox(std::string name, Control* parent)
+      : Control(ControlKind::FileList, std::move(name), parent) {
+    Color = colors::White;
+  }
+
+  const std::string& directory() const { return directory_; }
+  // Lists `folder`; nothing is selected then.
+  void setDirectory(const std::string& folder);
+  // Plain files only, hidden ones left out; patterns separated by ";" match either.
+  const std::string& mask() const { return mask_; }
+  void setMask(const std::string& mask);
+  // Reads the folder again; the selected file stays selected while it is there.
+  void Update();
+
+  const ItemList& items() const { return items_; }
+  int itemIndex() const { return itemIndex_; }
+  // An index naming no item selects none.
+  void setItemIndex(int index);
+  // The path on disk of the selected file; empty with none selected.
+  std::string fileName() const;
+  // The player selected another file.
+  std::function<void()> OnChange;
+
+ private:
+  std::string directory_;
+  std::string mask_ = "*";
+  ItemList items_{*this};
+  std::vector<std::string> names_;  // the items as spelt on disk
+  int itemIndex_ = -1;
+};
+
+// The open folders from the drive's root down to the current folder, then the current folder's
+// subfolders; opening one of them makes it the current folder.
+class DirectoryListBox : public Control {
+ public:
+  DirectoryListBox(std::string name, Control* parent)
+      : Control(ControlKind::FolderList, std::move(name), parent) {
+    Color = colors::White;
+  }
+
+  // Lists the current folder's files whenever it changes.
+  FileListBox* FileList = nullptr;
+
+  // The folder the list starts from, like a drive's root: the player can go no higher.
+  const std::string& drive() const { return drive_; }
+  // Makes `root` the drive and its current folder; throws FileError as setDirectory does.
+  void setDrive(const std::string& root);
+  const std::string& directory() const { return directory_; }
+  // Makes `folder` current; one outside the drive takes "/" as its drive. Throws FileError, and
+  // changes nothing, when `folder` is not a folder that exists.
+  void setDirectory(const std::string& folder);
+  // Reads the subfolders and the file list again.
+  void Update();
+
+  const ItemList& items() const { return items_; }
+  // Items 0 .. openCount() - 1 are the open folders, the drive's root first and the current
+  // folder last; the rest are the current folder's subfolders.
+  int openCount() const { return openCount_; }
+  int itemIndex() const { return itemIndex_; }
+  void setItemIndex(int index);
+  // Makes the selected item's folder current.
+  void OpenCurrent();
+  // The current folder changed by the player's choice.
+  std::function<void()> OnChange;
+
+ private:
+  void list();
+
+  std::string drive_;
+  std::string directory_;
+  ItemList items_{*this};
+  std::vector<std::string> paths_;  // the folders the items stand for
+  int openCount_ = 0;
+  int itemIndex_ = -1;
+};
+
+// The places a player looks for files, as drives: on Linux the file system's root, the home
+// folder and the mounted volumes.
+class DriveComboBox : public Control {
+ public:
+  DriveComboBox(std::string name, Control* parent)
+      : Control(ControlKind::DriveList, std::move(name), parent) {
+    Color = colors::White;
+  }
+
+  // Opens the chosen place's root.
+  DirectoryListBox* DirList = nullptr;
+
+  // The places on offer, as paths on disk. The selected place stays selected while it is there.
+  void setPlaces(const std::vector<std::string>& places);
+  const std::vector<std::string>& places() const { return places_; }
+  const ItemList& items() const { return items_; }
+  int itemIndex() const { return itemIndex_; }
+  // Chooses place `index` (none for an index naming no item) and opens its root in the folder
+  // list.
+  void setItemIndex(int index);
+  // The chosen place; empty with none.
+  std::string drive() const;
+  // The index of the place holding `path` (the deepest, when places lie inside one another),
+  // or -1.
+  int PlaceOf(const std::string& path) const;
+  // The player chose another place.
+  std::function<void()> OnChange;
+
+ private:
+  std::vector<std::string> places_;
+  ItemList items_{*this};
+  int itemIndex_ = -1;
 };
 
 }  // namespace ruzoror::platform

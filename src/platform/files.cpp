@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include "platform/windows1252.h"
 
 namespace fs = std::filesystem;
 
@@ -201,13 +202,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; five of those bytes stand for nothing
-// and are kept as the control characters of the same number.
-constexpr std::array<char32_t, 32> HighWindows1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -265,16 +259,8 @@ std::string textFromFileName(const std::string& name) {
       text += name[at++];
       continue;
     }
-    const char32_t c = decoded->first;
+    text += windows1252Of(decoded->first);
     at += decoded->second;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      text += static_cast<char>(c);
-    } else {
-      const auto* found = std::find(HighWindows1252.begin(), HighWindows1252.end(), c);
-      text += found != HighWindows1252.end()
-                  ? static_cast<char>(0x80 + (found - HighWindows1252.begin()))
-                  : '?';
-    }
   }
   return text;
 }
@@ -282,10 +268,7 @@ std::string textFromFileName(const std::string& name) {
 std::string fileNameFromText(const std::string& text) {
   std::string name;
   name.reserve(text.size() + text.size() / 4);
-  for (char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    appendUtf8(name, b >= 0x80 && b <= 0x9F ? HighWindows1252[b - 0x80] : char32_t{b});
-  }
+  for (char ch : text) appendUtf8(name, unicodeOfWindows1252(static_cast<unsigned char>(ch)));
   return name;
 }
 

@@ -29,6 +29,8 @@ class Form : public Control {
   FormBorder BorderStyle = FormBorder::Sizeable;
   FormPosition Position = FormPosition::Designed;
   bool DoubleBuffered = false;
+  // Pixels of the form's colour framing the client area on every side (outside Width and Height).
+  int BorderWidth = 0;
   bool KeyPreview = false;
   bool HasMinimizeButton = true;
   bool HasMaximizeButton = true;

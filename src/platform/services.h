@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/timer.h"
 #include "platform/types.h"
@@ -92,8 +93,9 @@ class Services : public TimerDriver {
   virtual void mediaStop() = 0;
   virtual void mediaClose() = 0;
 
-  // Opens a document, a mail link or a web address with the desktop's default handler.
-  virtual void shellOpen(const std::string& target) = 0;
+  // Opens a document, a mail link or a web address with the desktop's default handler; false
+  // when the desktop has none for it or it could not be started.
+  virtual bool shellOpen(const std::string& target) = 0;
 
   // The area a maximised window may use (work area) and the whole screen, in pixels.
   virtual Size workArea() = 0;
@@ -111,6 +113,10 @@ class Services : public TimerDriver {
 
   // The full path of the running executable.
   virtual std::string executablePath() = 0;
+
+  // The places a player looks for files, as paths on disk: the file system's root, the home
+  // folder and the mounted volumes that hold files (no pseudo file systems), each once.
+  virtual std::vector<std::string> places() = 0;
 
   // Runs one event handler (a menu command, a key, a timer tick, a drop). An exception that
   // escapes it is shown in the standard error box and the program goes on.

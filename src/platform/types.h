@@ -43,6 +43,8 @@ struct Font {
   bool Bold = false;
   bool Italic = false;
   platform::Color Color = colors::Black;
+  bool Underline = false;
+  bool StrikeOut = false;
 
   bool operator==(const Font&) const = default;
 };

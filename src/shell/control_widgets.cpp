@@ -248,6 +248,10 @@ void ImageWidget::sync() {
                            static_cast<uint>(shownBytes_.size()), "BMP");
     update();
   }
+  if (image_.Stretch != shownStretch_) {
+    shownStretch_ = image_.Stretch;
+    update();
+  }
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

@@ -107,6 +107,7 @@ class ImageWidget : public QWidget, public ControlWidget {
  private:
   platform::Image& image_;
   std::string shownBytes_;
+  bool shownStretch_ = false;
   QPixmap pixmap_;
 };
 

@@ -1,29 +1,34 @@
 #include "shell/convert.h"
 
-#include <array>
+#include "platform/windows1252.h"
 
 namespace ruzoror::shell {
 
 QString toQString(const std::string& bytes) {
-  // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-  static constexpr std::array<char16_t, 32> high = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    text.append(b >= 0x80 && b <= 0x9F ? QChar(high[b - 0x80]) : QChar(b));
+    // Every character of the table lies in the Basic Multilingual Plane: one UTF-16 unit.
+    text.append(QChar(static_cast<char16_t>(
+        platform::unicodeOfWindows1252(static_cast<unsigned char>(c)))));
   }
   return text;
 }
 
+std::string fromQString(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (const char32_t c : text.toUcs4()) bytes += platform::windows1252Of(c);
+  return bytes;
+}
+
 QFont toQFont(const platform::Font& font) {
-  QFont f(QString::fromStdString(font.Name));
+  QFont f(toQString(font.Name));
   f.setPixelSize(font.Size > 0 ? font.Size : 11);
   f.setBold(font.Bold);
   f.setItalic(font.Italic);
+  f.setUnderline(font.Underline);
+  f.setStrikeOut(font.StrikeOut);
   return f;
 }
 

@@ -16,6 +16,8 @@ inline QColor toQColor(platform::Color c) {
 
 // Game texts are Windows-1252 bytes; only here do they become Unicode.
 QString toQString(const std::string& bytes);
+// And back: a character Windows-1252 lacks becomes "?".
+std::string fromQString(const QString& text);
 
 QFont toQFont(const platform::Font& font);
 

@@ -7,7 +7,9 @@
 #include <QScreen>
 
 #include "shell/convert.h"
+#include "shell/file_list_widgets.h"
 #include "shell/input_widgets.h"
+#include "shell/web_browser_widget.h"
 
 namespace ruzoror::shell {
 
@@ -108,8 +110,20 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
         w = page;
         break;
       }
+      case ControlKind::DriveList:
+        w = make<DriveComboBoxWidget, DriveComboBox>(*child, parentWidget);
+        break;
+      case ControlKind::FolderList:
+        w = make<DirectoryListBoxWidget, DirectoryListBox>(*child, parentWidget);
+        break;
+      case ControlKind::FileList:
+        w = make<FileListBoxWidget, FileListBox>(*child, parentWidget);
+        break;
       case ControlKind::Form:
         continue;
+      case ControlKind::WebBrowser:
+        w = make<WebBrowserWidget, WebBrowser>(*child, parentWidget);
+        break;
     }
     QWidget* childWidget = w->widget();
     widgets_[child] = w;
@@ -131,11 +145,17 @@ void FormView::sync() {
   if (palette.color(QPalette::Window) != toQColor(form_.Color)) {
     palette.setColor(QPalette::Window, toQColor(form_.Color));
     client_->setPalette(palette);
+    // The frame of a form with a border width shows the form's colour too.
+    if (form_.BorderWidth > 0) {
+      setPalette(palette);
+      setAutoFillBackground(true);
+    }
   }
+  const int frame = form_.BorderWidth;
   if (form_.Width != appliedWidth_ || form_.Height != appliedHeight_) {
     appliedWidth_ = form_.Width;
     appliedHeight_ = form_.Height;
-    const QSize size(form_.Width, form_.Height + menuHeight());
+    const QSize size(form_.Width + 2 * frame, form_.Height + menuHeight() + 2 * frame);
     if (form_.BorderStyle == FormBorder::Sizeable) {
       resize(size);
     } else {
@@ -144,7 +164,7 @@ void FormView::sync() {
   }
   const int menu = menuHeight();
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menu);
-  client_->setGeometry(0, menu, form_.Width, form_.Height);
+  client_->setGeometry(frame, menu + frame, form_.Width, form_.Height);
 
   if (!placed_) {
     placed_ = true;
@@ -239,7 +259,8 @@ void FormView::keyPressEvent(QKeyEvent* event) {
     done(modal::Cancel);
     return;
   }
-  if (key == 0 || event->isAutoRepeat()) {
+  // A held key repeats: each repeat is another key-down, as the game expects.
+  if (key == 0) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -252,8 +273,8 @@ void FormView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (syncing_ || form_.BorderStyle != FormBorder::Sizeable) return;
   // A window the player may size tells the game its new client size.
-  form_.Width = appliedWidth_ = width();
-  form_.Height = appliedHeight_ = height() - menuHeight();
+  form_.Width = appliedWidth_ = width() - 2 * form_.BorderWidth;
+  form_.Height = appliedHeight_ = height() - menuHeight() - 2 * form_.BorderWidth;
   sync();
 }
 

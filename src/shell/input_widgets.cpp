@@ -170,7 +170,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& box, Services& services, QWidget* paren
   } else {
     // Every keystroke in an editable list counts as a choice, as does a pick from it.
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
-      box_.setText(text.toLatin1().toStdString());
+      box_.setText(fromQString(text));
       services_.dispatch([this] {
         if (box_.OnChange) box_.OnChange();
       });

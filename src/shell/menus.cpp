@@ -1,12 +1,17 @@
 #include "shell/menus.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
+#include <map>
 
 #include "shell/convert.h"
 
 namespace ruzoror::shell {
 
 void MenuBinding::fill(QWidget& target, platform::MenuItem& menu) {
+  // Radio items of one group in one menu share an action group, so the style draws them with
+  // radio marks. Neither may be checked, as the game allows.
+  std::map<int, QActionGroup*> groups;
   for (const auto& child : menu.items()) {
     platform::MenuItem* item = child.get();
     if (item->isSeparator()) {
@@ -27,6 +32,15 @@ void MenuBinding::fill(QWidget& target, platform::MenuItem& menu) {
                        [this, item] { services_.dispatch([item] { item->Click(); }); });
     }
     action->setObjectName(QString::fromStdString(item->name()));
+    if (item->RadioItem) {
+      QActionGroup*& group = groups[item->GroupIndex];
+      if (!group) {
+        group = new QActionGroup(&target);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      action->setCheckable(true);
+      group->addAction(action);
+    }
     target.addAction(action);
     bindings_.push_back({action, item});
   }

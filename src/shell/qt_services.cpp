@@ -5,27 +5,51 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
+#include <QStorageInfo>
 #include <QThread>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "shell/audio_output.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
-#include "shell/sdl_audio.h"
 
 namespace ruzoror::shell {
 
 using namespace platform;
 
-QtServices::QtServices() : audio_(std::make_unique<SdlAudio>()) {
+QtServices::QtServices() {
   clock_.start();
+}
+
+AudioOutput* QtServices::audio() {
+  if (audioLoaded_) return audio_.get();
+  audioLoaded_ = true;
+  // The first sound loads the sound module and opens the device; until then the volume is only
+  // remembered. Without the module the program goes on silently.
+  const QString path = QCoreApplication::applicationDirPath() + "/" + SoundModule;
+  QLibrary module(path);
+  if (auto make = reinterpret_cast<MakeAudioOutput>(module.resolve(MakeAudioOutputSymbol))) {
+    audio_.reset(make());
+    audio_->setVolume(volume_);
+  } else {
+    std::fprintf(stderr, "ruzoror: no sound: %s\n", qPrintable(module.errorString()));
+  }
+  return audio_.get();
 }
 
 QtServices::~QtServices() {
@@ -60,6 +84,8 @@ MsgResult QtServices::messageBox(const std::string& text, const std::string& cap
   QMessageBox box(mainWindow());
   box.setWindowTitle(toQString(caption));
   box.setText(toQString(text));
+  // A message may name an address the player wants to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   switch (kind) {
     case MsgKind::Plain:
       box.setIcon(QMessageBox::NoIcon);
@@ -95,12 +121,29 @@ void QtServices::errorBox(const std::string& message) {
 }
 
 int QtServices::showModal(Form& form) {
-  return viewFor(form).execModal();
+  FormView& view = viewFor(form);
+  modalRuns_.push_back(&view);
+  const int result = view.execModal();
+  std::erase(modalRuns_, &view);
+  // Windows that belonged to it stay open and now stand over the main window.
+  if (view.windowHandle()) {
+    QWindow* main = mainWindow() ? mainWindow()->windowHandle() : nullptr;
+    for (auto& [shown, other] : views_)
+      if (other->windowHandle() && other->windowHandle()->transientParent() == view.windowHandle())
+        other->windowHandle()->setTransientParent(main != other->windowHandle() ? main : nullptr);
+  }
+  return result;
 }
 
 void QtServices::formShown(Form& form) {
   FormView& view = viewFor(form);
   view.sync();
+  // A window shown while a modal one runs belongs to the modal one, which then does not block
+  // it: the player can use both, as the game expects of a window it shows from a dialog.
+  if (!modalRuns_.empty() && modalRuns_.back() != &view) {
+    view.winId();  // the native window, made now so that it can be given its owner
+    view.windowHandle()->setTransientParent(modalRuns_.back()->windowHandle());
+  }
   view.show();
   if (QGuiApplication::platformName() != "offscreen") {  // which cannot stack windows
     view.raise();
@@ -165,47 +208,51 @@ void QtServices::beep() {
 }
 
 std::uint32_t QtServices::waveOutGetVolume() {
-  return audio_->volume();
+  return volume_;
 }
 
 void QtServices::waveOutSetVolume(std::uint32_t volume) {
-  audio_->setVolume(volume);
+  volume_ = volume;
+  if (audio_) audio_->setVolume(volume);
 }
 
 bool QtServices::playWave(const std::string& image, bool loop) {
-  return audio_->playWave(image, loop);
+  AudioOutput* out = audio();
+  return out && out->playWave(image, loop);
 }
 
 void QtServices::stopSound() {
-  audio_->stopWave();
+  if (audio_) audio_->stopWave();
 }
 
 void QtServices::mediaOpen(const std::string& path) {
-  audio_->mediaOpen(path);
+  if (AudioOutput* out = audio()) out->mediaOpen(path);
 }
 
 void QtServices::mediaPlay(bool loop, std::function<void()> onFinished) {
+  AudioOutput* out = audio();
+  if (!out) return;
   // The end of play is an event like a timer tick: an error in its handler is shown, and the
   // windows show what it changed.
   std::function<void()> finished;
   if (onFinished) finished = [this, done = std::move(onFinished)] { dispatch(done); };
-  audio_->mediaPlay(loop, std::move(finished));
+  out->mediaPlay(loop, std::move(finished));
 }
 
 void QtServices::mediaStop() {
-  audio_->mediaStop();
+  if (audio_) audio_->mediaStop();
 }
 
 void QtServices::mediaClose() {
-  audio_->mediaClose();
+  if (audio_) audio_->mediaClose();
 }
 
-void QtServices::shellOpen(const std::string& target) {
+bool QtServices::shellOpen(const std::string& target) {
   // A local file by its path; anything else (mail, web) is a link.
   QUrl url = QFileInfo(QString::fromStdString(target)).isAbsolute()
                  ? QUrl::fromLocalFile(QString::fromStdString(target))
                  : QUrl(QString::fromStdString(target));
-  QDesktopServices::openUrl(url);
+  return QDesktopServices::openUrl(url);
 }
 
 Size QtServices::workArea() {
@@ -235,11 +282,13 @@ std::optional<Font> QtServices::chooseFont(const Font& initial) {
   const QFont chosen = QFontDialog::getFont(&ok, toQFont(initial), QApplication::activeWindow());
   if (!ok) return std::nullopt;
   Font font = initial;
-  font.Name = chosen.family().toStdString();
+  font.Name = fromQString(chosen.family());
   font.Size = chosen.pixelSize() > 0 ? chosen.pixelSize()
                                      : static_cast<int>(chosen.pointSizeF() * 96 / 72 + 0.5);
   font.Bold = chosen.bold();
   font.Italic = chosen.italic();
+  font.Underline = chosen.underline();
+  font.StrikeOut = chosen.strikeOut();
   return font;
 }
 
@@ -251,6 +300,44 @@ bool QtServices::isBitmap(const std::string& bytes) {
 
 std::string QtServices::executablePath() {
   return QCoreApplication::applicationFilePath().toStdString();
+}
+
+namespace {
+// Mounts that hold no files of the player's: the kernel's views of itself, scratch space in
+// memory, and read-only package images.
+bool isPseudoFileSystem(const QStorageInfo& volume) {
+  static const QSet<QByteArray> types = {
+      "autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",
+      "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",
+      "mqueue",     "nsfs",        "proc",     "pstore",   "ramfs",   "rpc_pipefs",
+      "securityfs", "squashfs",    "sysfs",    "tmpfs",    "tracefs"};
+  if (types.contains(volume.fileSystemType())) return true;
+  const QString root = volume.rootPath();
+  for (const char* system : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot"}) {
+    const QString folder = QString::fromLatin1(system);
+    if (root == folder || root.startsWith(folder + '/'))
+      return !root.startsWith(QStringLiteral("/run/media/"));  // where desktops mount sticks
+  }
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> QtServices::places() {
+  std::vector<std::string> found{"/"};
+  auto add = [&found](const QString& path) {
+    const std::string folder = QFile::encodeName(QDir::cleanPath(path)).toStdString();
+    if (!folder.empty() && std::find(found.begin(), found.end(), folder) == found.end())
+      found.push_back(folder);
+  };
+  add(QDir::homePath());
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    // Single files mounted over others (a container's /etc/hosts) are no places.
+    if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume) ||
+        !QFileInfo(volume.rootPath()).isDir())
+      continue;
+    add(volume.rootPath());
+  }
+  return found;
 }
 
 void QtServices::timerChanged(Timer& timer) {

@@ -6,13 +6,15 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/services.h"
 
 namespace ruzoror::shell {
 
 class FormView;
-class SdlAudio;
+class AudioOutput;
 
 class QtServices : public platform::Services {
  public:
@@ -49,7 +51,7 @@ class QtServices : public platform::Services {
   void mediaPlay(bool loop, std::function<void()> onFinished) override;
   void mediaStop() override;
   void mediaClose() override;
-  void shellOpen(const std::string& target) override;
+  bool shellOpen(const std::string& target) override;
   platform::Size workArea() override;
   platform::Size screenSize() override;
   int textWidth(const platform::Font& font, const std::string& text) override;
@@ -57,6 +59,7 @@ class QtServices : public platform::Services {
   std::optional<platform::Font> chooseFont(const platform::Font& initial) override;
   bool isBitmap(const std::string& bytes) override;
   std::string executablePath() override;
+  std::vector<std::string> places() override;
   void timerChanged(platform::Timer& timer) override;
   void timerDestroyed(platform::Timer& timer) override;
 
@@ -68,13 +71,19 @@ class QtServices : public platform::Services {
   QWidget* mainWindow() const;
 
   std::map<const platform::Form*, std::unique_ptr<FormView>> views_;
+  // The windows running modally, the innermost last.
+  std::vector<FormView*> modalRuns_;
   std::map<const platform::Timer*, std::unique_ptr<QTimer>> timers_;
   platform::Form* mainForm_ = nullptr;
   QElapsedTimer clock_;
   static constexpr qint64 FrameMilliseconds = 16;
   qint64 lastSync_ = -FrameMilliseconds;
-  // Opened with the services, so the first effect starts as promptly as the others.
-  std::unique_ptr<SdlAudio> audio_;
+  // The sound output, loaded with the first sound (see audio_output.h); null before, or when
+  // the sound module cannot be loaded.
+  AudioOutput* audio();
+  std::unique_ptr<AudioOutput> audio_;
+  bool audioLoaded_ = false;
+  std::uint32_t volume_ = 0xFFFF;
   bool quitRequested_ = false;
   bool waitCursor_ = false;
 };

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/audio_output.h"
+
 // SDL_mixer's own types; its header stays out of ours, so its compiler flags stay in one file.
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -17,13 +19,13 @@ namespace ruzoror::shell {
 // Opens the audio device once, for the object's lifetime, and falls back to SDL's silent
 // "dummy" driver where no device can be opened, so a machine without sound plays silently
 // instead of failing. One at a time: SDL_mixer has a single device and a single music stream.
-class SdlAudio {
+class SdlAudio : public AudioOutput {
  public:
   // The mixer channel the wave-sound call plays on, kept out of SDL_mixer's free channels.
   static constexpr int WaveChannel = 0;
 
   SdlAudio();
-  ~SdlAudio();
+  ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -35,21 +37,21 @@ class SdlAudio {
 
   // Plays `image`, a whole wave file in memory, once or looping, in place of whatever the call
   // played before; false (and silence) when the image cannot be decoded.
-  bool playWave(const std::string& image, bool loop);
-  void stopWave();
+  bool playWave(const std::string& image, bool loop) override;
+  void stopWave() override;
 
   // Opens the file at `path` for the media player, closing the one open before; throws
   // platform::MediaError naming the file and the reason. Without a device it opens nothing and
   // throws nothing: a machine without sound shows no error about it.
-  void mediaOpen(const std::string& path);
+  void mediaOpen(const std::string& path) override;
   // Plays the open file from its start; `onFinished` runs once on the thread that owns this
   // object when the file ends by itself, never after mediaStop, mediaClose or another play.
-  void mediaPlay(bool loop, std::function<void()> onFinished);
-  void mediaStop();
-  void mediaClose();
+  void mediaPlay(bool loop, std::function<void()> onFinished) override;
+  void mediaStop() override;
+  void mediaClose() override;
 
   // The level is the low 16 bits (0..0xFFFF); it scales the wave sound and the media player.
-  void setVolume(std::uint32_t value);
+  void setVolume(std::uint32_t value) override;
   std::uint32_t volume() const { return volume_; }
 
  private:

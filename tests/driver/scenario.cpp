@@ -1,15 +1,20 @@
 #include "scenario.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "fixture_board.h"
+#include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
@@ -77,9 +82,59 @@ const char* bevelName(Bevel bevel) {
   return "?";
 }
 
+// The process's current folder is `folder` for as long as this lives.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : before_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~InFolder() {
+    std::error_code ignored;
+    fs::current_path(before_, ignored);
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+// A name of the background chooser quoted, its bytes from 0x80 up (Windows-1252 letters)
+// written \xHH so that a script stays plain ASCII.
+std::string quotedName(const std::string& text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += digits[b >> 4];
+      out += digits[b & 15];
+    }
+  }
+  return out + "\"";
+}
+
+// Width and height of a bitmap file, from its header.
+std::string bitmapSize(const std::string& bytes) {
+  if (bytes.size() < 26) return "?x?";
+  auto at = [&](std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;)
+      value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return static_cast<std::int32_t>(value);
+  };
+  return std::to_string(at(18)) + "x" + std::to_string(std::abs(at(22)));
+}
+
 class Session {
  public:
-  Session() { services_.ExecutablePath = programFolder_.executable(); }
+  Session() {
+    services_.ExecutablePath = programFolder_.executable();
+    services_.Places = {"/", folder_};
+  }
 
   // Runs one command; its output goes to `out`, with the program folder written "<dir>". A
   // command that cannot be run ends its output with "error: " and the reason, and gives false.
@@ -133,7 +188,13 @@ class Session {
       if (!list) throw std::runtime_error("no list " + name);
       set(name, list->Items.at(index));
     } else if (verb == "picture") {
-      programFolder_.put(rest, testing::solidBitmap());
+      // picture PATH [W H]: a bitmap of 1 x 1 pixels, or of W x H.
+      static const std::regex sized(R"((.*\S)\s+(\d+)\s+(\d+))");
+      std::smatch size;
+      if (std::regex_match(rest, size, sized))
+        programFolder_.put(size[1], testing::solidBitmap(std::stoi(size[2]), std::stoi(size[3])));
+      else
+        programFolder_.put(rest, testing::solidBitmap());
     } else if (verb == "remove") {
       fs::remove(fs::path(folder_) / rest);
     } else if (verb == "screen") {
@@ -143,9 +204,24 @@ class Session {
     } else if (verb == "idle") {
       services_.IdleStep = static_cast<std::uint32_t>(std::stoul(rest));
     } else if (verb == "start") {
+      // Again after "close": the next run of the program, in the same folder.
+      program_.reset();
       program_ = std::make_unique<Program>(services_);
-      program_->Start();
+      {
+        // Started from its own folder, as a player's shell would: the chooser opens there.
+        const InFolder here(folder_);
+        program_->Start();
+      }
       program_->ShowMainWindow();
+    } else if (verb == "click") {
+      // A click on a control of any window (the styles dialog's "Background", the chooser's OK).
+      Control* control = findAnywhere(rest);
+      if (!control) throw std::runtime_error("no control " + rest);
+      services_.dispatch([control] {
+        if (control->OnClick) control->OnClick();
+      });
+    } else if (verb == "place" || verb == "folder" || verb == "pick") {
+      chooseInBackground(verb, fromScript(rest));
     } else if (verb == "answer") {
       const std::map<std::string, MsgResult> answers = {{"yes", MsgResult::Yes},
                                                         {"no", MsgResult::No},
@@ -315,7 +391,8 @@ class Session {
     out << c.name() << (c.Visible ? "" : " hidden") << (c.Enabled ? "" : " disabled") << " "
         << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height << " " << quoted(c.Caption)
         << " color=" << hex(c.Color) << " font=" << c.Font.Name << "/" << c.Font.Size
-        << (c.Font.Bold ? "/bold" : "") << (c.Font.Italic ? "/italic" : "") << "/"
+        << (c.Font.Bold ? "/bold" : "") << (c.Font.Italic ? "/italic" : "")
+        << (c.Font.Underline ? "/underline" : "") << (c.Font.StrikeOut ? "/strikeout" : "") << "/"
         << hex(c.Font.Color);
     if (!c.Hint.empty()) out << " hint=" << quoted(c.Hint);
     if (c.kind() == ControlKind::Panel) {
@@ -440,6 +517,8 @@ class Session {
     } else if (what == "words") {
       for (const game::tWord& w : main().Board.RoundWords)
         out << quoted(w.Text) << " " << quoted(w.Definition) << "\n";
+    } else if (what == "background") {
+      printBackground(out);
     } else if (what == "forms") {
       out << "created:";
       for (const Form* f : program_->Forms) out << " " << f->name();
@@ -449,6 +528,76 @@ class Session {
     } else {
       throw std::runtime_error("nothing to print called " + what);
     }
+  }
+
+  // A name or path as a script writes it: "<dir>" for the program folder, \xHH for a byte.
+  std::string fromScript(const std::string& text) const {
+    std::string out = text;
+    for (auto at = out.find("<dir>"); at != std::string::npos; at = out.find("<dir>", at))
+      out.replace(at, 5, folder_);
+    return unescape(out);
+  }
+
+  // place TEXT, folder NAME, pick NAME: what the background chooser's widgets do with the
+  // player's choice of the first item of that text.
+  void chooseInBackground(const std::string& verb, const std::string& text) {
+    if (!program_) throw std::runtime_error("the program has not been started");
+    game::TfrmBG& bg = *program_->frmBG;
+    auto indexIn = [&text](const Control& list, const ItemList& items) {
+      const auto it = std::find(items.begin(), items.end(), text);
+      if (it == items.end()) throw std::runtime_error(list.name() + " has no " + quotedName(text));
+      return static_cast<int>(it - items.begin());
+    };
+    if (verb == "place") {
+      DriveComboBox& places = bg.DriveComboBox1;
+      const int index = indexIn(places, places.items());
+      services_.dispatch([&places, index] {
+        places.setItemIndex(index);
+        if (places.OnChange) places.OnChange();
+      });
+    } else if (verb == "folder") {
+      DirectoryListBox& folders = bg.DirectoryListBox1;
+      const int index = indexIn(folders, folders.items());
+      services_.dispatch([&folders, index] {
+        folders.setItemIndex(index);
+        folders.OpenCurrent();
+        if (folders.OnChange) folders.OnChange();
+      });
+    } else {
+      FileListBox& files = bg.FileListBox1;
+      const int index = indexIn(files, files.items());
+      services_.dispatch([&files, index] {
+        files.setItemIndex(index);
+        if (files.OnChange) files.OnChange();
+      });
+    }
+  }
+
+  // The chooser's lists, the selected item of each marked "*", and the board's picture.
+  void printBackground(std::ostream& out) {
+    if (!program_) throw std::runtime_error("the program has not been started");
+    const game::TfrmBG& bg = *program_->frmBG;
+    auto items = [&out](const ItemList& list, int selected, int from, int to) {
+      for (int i = from; i < to; ++i)
+        out << " " << (i == selected ? "*" : "") << quotedName(list[static_cast<std::size_t>(i)]);
+    };
+    const DriveComboBox& places = bg.DriveComboBox1;
+    const DirectoryListBox& folders = bg.DirectoryListBox1;
+    const FileListBox& files = bg.FileListBox1;
+    const auto size = [](const ItemList& list) { return static_cast<int>(list.size()); };
+    out << "frmBG " << (bg.Visible ? "shown" : "hidden") << "\nplaces:";
+    items(places.items(), places.itemIndex(), 0, size(places.items()));
+    out << "\nfolder=" << quotedName(textFromFileName(folders.directory())) << " open:";
+    items(folders.items(), folders.itemIndex(), 0, folders.openCount());
+    out << " sub:";
+    items(folders.items(), folders.itemIndex(), folders.openCount(), size(folders.items()));
+    out << "\nfiles:";
+    items(files.items(), files.itemIndex(), 0, size(files.items()));
+    const std::string& picture = main().Image2.Picture.Bytes;
+    out << "\nStretch=" << (bg.CheckBox1.Checked ? "on" : "off") << " Image2 picture="
+        << (picture.empty() ? std::string("none")
+                            : std::to_string(picture.size()) + "B " + bitmapSize(picture))
+        << (main().Image2.Stretch ? " stretch" : "") << "\n";
   }
 
   // The switches, what the wave-sound call and the media player play, and the lists.

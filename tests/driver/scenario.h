@@ -8,7 +8,7 @@
 // the run goes on; an error it does not expect ends the run. Without check mode any error does.
 //
 //   file PATH TEXT...      write a file under the program folder (TEXT may use \r \n \t \xHH)
-//   picture PATH           write a small bitmap picture under the program folder
+//   picture PATH [W H]     write a bitmap picture (1 x 1 or W x H pixels) under the program folder
 //   wave PATH SAMPLES      write a wave file of that many samples under the program folder
 //   unplayable PATH        the media player cannot open that file of the program folder
 //   mediaend               the media player's file plays to its end
@@ -16,12 +16,20 @@
 //   screen W H             the work area (before start)
 //   volume HEX             the device volume found at start (before start)
 //   idle MS                how far the clock moves each time messages are let run
-//   start                  start the program and show its main window (splash, activation)
+//   start                  start the program and show its main window (splash, activation),
+//                          with the program folder as the current folder; again after "close",
+//                          the next run
 //   answer yes|no|ok|cancel  the answer to the next message box
 //   modal RESULT           the next modal window closes with RESULT (a number)
 //   key NAME               a key goes down on the main window ("F2", "Shift+F12")
 //   menu NAME              click the menu item with that component name
 //   dblclick NAME          double-click the control with that component name
+//   click NAME             click the control of any window with that component name
+//   place TEXT             the background chooser: choose the place (drive) of that text; the
+//                          places are "/" and the program folder
+//   folder NAME            ... open the first folder of the folder list of that text
+//   pick NAME              ... select the file of that text in the file list
+//                          (TEXT and NAME: "<dir>" for the program folder, \xHH for a byte)
 //   set NAME VALUE         set a control of any window as the player would and run its handler:
 //                          a number for spin edits, track bars and radio groups (the index of
 //                          one of its items), on|off for check boxes, anything for radio
@@ -37,12 +45,12 @@
 //   advance MS             move the clock on, firing the timers that fall due
 //   close                  close the main window from its title bar
 //   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
-//                          | options | words | play | sound
+//                          | options | words | play | sound | background
 //
 // Output of "print":
 //   window: one line per control of the main window:
 //     NAME [hidden] [disabled] LEFT,TOP WIDTHxHEIGHT "CAPTION" color=0xBBGGRR
-//         font=NAME/SIZE[/bold][/italic]/0xBBGGRR [hint="..."] [bevel=INNER/OUTER/WIDTH]
+//         font=NAME/SIZE[/bold][/italic][/underline][/strikeout]/0xBBGGRR [hint="..."] [bevel=INNER/OUTER/WIDTH]
 //   menus: each menu item indented under its menu:  NAME "CAPTION" [KEY] on|off [checked]
 //     [radio=GROUP]; separators print as "-".
 //   board: the counters, flags and round parameters as NAME=VALUE, one per line.
@@ -59,6 +67,10 @@
 //   sound: the two menu switches; what the wave-sound call plays (an effect by its list name,
 //     or the music) with its size; the media player's file and state; the music list and the
 //     effect lists' items.
+//   background: the background chooser, shown or hidden; its places; its current folder with
+//     the open folders (the place's root first) and the subfolders; the files of the file list
+//     (the selected item of each list marked "*", names' bytes from 0x80 up written \xHH);
+//     the "Stretch" box, and the board's picture (Image2) with its size in bytes and pixels.
 // The program folder is a fresh temporary folder; output names it "<dir>".
 #pragma once
 

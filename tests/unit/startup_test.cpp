@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/about_form.h"
+#include "game/links.h"
 #include "game/main_form.h"
 #include "game/news_form.h"
 #include "game/options_form.h"
@@ -12,6 +13,7 @@
 #include "game/style_form.h"
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
+#include "game/help_form.h"
 #include "program_fixture.h"
 
 namespace fs = std::filesystem;
@@ -153,13 +155,49 @@ TEST_F(Startup, FirstActivationAsksForNewsOnceAndAppliesTheStartupStyle) {
   EXPECT_TRUE(main().Image2.Picture.empty());
 }
 
-TEST_F(Startup, AnsweringYesToTheNewsQuestionOpensTheNewsWindow) {
+TEST_F(Startup, AnsweringYesToTheNewsQuestionOpensTheNewsWindowOnTheShippedPage) {
+  if (std::string(game::NewsAddress) != "ty/news.htm")
+    GTEST_SKIP() << "built with the news address " << game::NewsAddress;
+  // Found as the program's other files are, whatever the case of its name on disk.
+  put("ty/NEWS.HTM", "<p>new</p>");
   services.answerMessageBox(MsgResult::Yes);
   start();
   const auto log = takeLog();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[1], "modal frmNews -> 2");
-  EXPECT_EQ(program->frmNews->Address, "ruzoror.example.org/news.htm");
+  const WebBrowser& news = program->frmNews->news;
+  EXPECT_EQ(news.address(), (dir / "ty/NEWS.HTM").string());
+  EXPECT_EQ(news.navigations(), 1u);
+
+  // Opened again from the Help menu: the same page is loaded afresh, not left as it was.
+  services.answerMessageBox(MsgResult::Yes);
+  services.dispatch([&] { main().TryOtherGames1->Click(); });
+  EXPECT_EQ(news.address(), (dir / "ty/NEWS.HTM").string());
+  EXPECT_EQ(news.navigations(), 2u);
+  // And answered No: nothing is loaded.
+  services.dispatch([&] { main().TryOtherGames1->Click(); });
+  EXPECT_EQ(news.navigations(), 2u);
+}
+
+TEST(NewsPage, AWebAddressOrFullPathIsKeptAndAnythingElseIsAPageOfTheProgramFolder) {
+  ruzoror::testing::ProgramFolder folder;
+  folder.put("ty/News.htm", "<p>new</p>");
+  const std::string dir = folder.path().string() + "/";
+  const std::pair<std::string, std::string> table[] = {
+      {"https://ruzoror.example.org/news.htm", "https://ruzoror.example.org/news.htm"},
+      {"file:///srv/ruzoror/news.htm", "file:///srv/ruzoror/news.htm"},
+      {"view-source:http://a.example/", "view-source:http://a.example/"},
+      {"/srv/ruzoror/news.htm", "/srv/ruzoror/news.htm"},
+      {"ty/news.htm", dir + "ty/News.htm"},
+      // Not schemes: a drive letter, a colon after a slash, a leading digit.
+      {"c:news.htm", dir + "c:news.htm"},
+      {"ty/a:b.htm", dir + "ty/a:b.htm"},
+      {"1a:b.htm", dir + "1a:b.htm"},
+      // A scheme-less host is a file of the folder too: the build names web pages in full.
+      {"ruzoror.example.org/news.htm", dir + "ruzoror.example.org/news.htm"},
+  };
+  for (const auto& [address, page] : table)
+    EXPECT_EQ(game::NewsPage(dir, address), page) << address;
 }
 
 TEST_F(Startup, ShortCutKeys) {
@@ -233,6 +271,34 @@ TEST_F(Startup, HelpMenuOpensThePageTheMailAndTheSite) {
                            "shell open mailto:support@ruzoror.example.org?subject=Ruzoror support, "
                            "feedback, etc.",
                            "shell open https://ruzoror.example.org/", "modal frmAbout -> 2"}));
+}
+
+TEST_F(Startup, WithoutADesktopHandlerHelpOpensInItsOwnWindowAndTheLinksAreShown) {
+  start();
+  services.ShellOpens = false;
+  takeLog();
+  for (const char* name : {"Contents1", "ByEmail1", "WebSite2"})
+    services.dispatch([&] { main().MainMenu1.find(name)->Click(); });
+  const std::string page = dir.string() + "/ty/ty.htm";
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{
+                "shell open " + page + " (failed)",
+                "shell open mailto:support@ruzoror.example.org?subject=Ruzoror support, feedback, "
+                "etc. (failed)",
+                "message information \"Ruzoror\" \"No mail program could be opened.\\r\\nPlease write "
+                "to support@ruzoror.example.org with the subject \"Ruzoror support, feedback, "
+                "etc.\".\" -> OK",
+                "shell open https://ruzoror.example.org/ (failed)",
+                "message information \"Ruzoror\" \"The web site could not be opened.\\r\\nIts "
+                "address is https://ruzoror.example.org/\" -> OK"}));
+  ASSERT_TRUE(program->frmHelp);
+  EXPECT_TRUE(program->frmHelp->Visible);
+  EXPECT_EQ(program->frmHelp->page.address(), page);
+  // A second F1 uses the same window.
+  game::TfrmHelp* window = program->frmHelp.get();
+  key(platform::keys::F1);
+  EXPECT_EQ(program->frmHelp.get(), window);
+  EXPECT_EQ(program->frmHelp->page.navigations(), 2u);
 }
 
 TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {

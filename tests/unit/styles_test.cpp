@@ -53,8 +53,8 @@ TEST_F(Styles, AChosenColourRecoloursTheTilesAndKeepsTheirStates) {
   EXPECT_EQ(takeLog().size(), 2u);
 }
 
-TEST_F(Styles, AChosenFontChangesTheLettersButNotTheirColours) {
-  const Font chosen{"Courier New", 18, false, true, colors::Black};
+TEST_F(Styles, AChosenFontChangesTheLettersWithTheirLinesButNotTheirColours) {
+  const Font chosen{"Courier New", 18, false, true, colors::Black, true, true};
   services.answerFontDialog(chosen);
   style().pFont.OnClick();
   EXPECT_EQ(main().pCopy.Font, chosen);
@@ -64,6 +64,8 @@ TEST_F(Styles, AChosenFontChangesTheLettersButNotTheirColours) {
     EXPECT_EQ(tile(n).Font.Size, 18);
     EXPECT_TRUE(tile(n).Font.Italic);
     EXPECT_FALSE(tile(n).Font.Bold);
+    EXPECT_TRUE(tile(n).Font.Underline);
+    EXPECT_TRUE(tile(n).Font.StrikeOut);
   }
   EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
   EXPECT_EQ(tile(2).Font.Color, game::tileColors::Red);

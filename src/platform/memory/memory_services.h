@@ -71,6 +71,8 @@ class MemoryServices : public Services {
   Size WorkArea{1280, 738};
   Size ScreenSize{1280, 800};
   std::string ExecutablePath = "/opt/ruzoror/ruzoror";
+  // What places() gives; tests add folders of their own.
+  std::vector<std::string> Places{"/"};
 
   // Visible forms in the order they were shown.
   std::vector<Form*> visibleForms() const { return visible_; }
@@ -103,7 +105,12 @@ class MemoryServices : public Services {
   void mediaPlay(bool loop, std::function<void()> onFinished) override;
   void mediaStop() override;
   void mediaClose() override;
-  void shellOpen(const std::string& target) override { Log.push_back("shell open " + target); }
+  bool shellOpen(const std::string& target) override {
+    Log.push_back("shell open " + target + (ShellOpens ? "" : " (failed)"));
+    return ShellOpens;
+  }
+  // Whether the desktop opens what the shell is given.
+  bool ShellOpens = true;
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
   // Without a screen every character is taken as wide as a capital of a common sans-serif font:
@@ -113,6 +120,7 @@ class MemoryServices : public Services {
   std::optional<Font> chooseFont(const Font& initial) override;
   bool isBitmap(const std::string& bytes) override;
   std::string executablePath() override { return ExecutablePath; }
+  std::vector<std::string> places() override { return Places; }
   void timerChanged(Timer& timer) override;
   void timerDestroyed(Timer& timer) override;
 

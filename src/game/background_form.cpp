@@ -1,0 +1,85 @@
+#include "game/background_form.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/main_form.h"
+#include "game/program.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+TfrmBG::TfrmBG(Program& program) : Form(program.services, "frmBG"), program_(program) {
+  Caption = "Background";
+  BorderStyle = FormBorder::Dialog;
+  Position = FormPosition::MainFormCenter;
+  Width = 160;
+  Height = 283;
+  Font = {"Tahoma", 11, false, false, colors::Black};
+
+  struct Placing {
+    Control& control;
+    int left, top, width, height;
+  };
+  for (const Placing& p :
+       {Placing{DriveComboBox1, 8, 8, 145, 21}, Placing{DirectoryListBox1, 8, 33, 145, 97},
+        Placing{FileListBox1, 8, 134, 145, 91}, Placing{CheckBox1, 8, 229, 145, 17},
+        Placing{Button1, 42, 250, 75, 25}}) {
+    p.control.Left = p.left;
+    p.control.Top = p.top;
+    p.control.Width = p.width;
+    p.control.Height = p.height;
+    p.control.Font = Font;
+  }
+  CheckBox1.Caption = "Stretch";
+  CheckBox1.Checked = true;
+  Button1.Caption = "OK";
+  Button1.ModalResult = modal::Ok;
+
+  DriveComboBox1.DirList = &DirectoryListBox1;
+  DirectoryListBox1.FileList = &FileListBox1;
+  FileListBox1.setMask("*.bmp");
+  FileListBox1.OnChange = [this] { FileListBox1Change(); };
+  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  Button1.OnClick = [this] { Button1Click(); };
+
+  // Where the process was started: on the place that holds it, down to that folder.
+  std::error_code ec;
+  std::string current = std::filesystem::current_path(ec).string();
+  if (ec || !folderExists(current)) current = "/";
+  DriveComboBox1.setPlaces(services().places());
+  try {
+    DriveComboBox1.setItemIndex(DriveComboBox1.PlaceOf(current));
+    DirectoryListBox1.setDirectory(current);
+  } catch (const FileError&) {
+    // A place that cannot be opened: the lists stay empty until the player picks another.
+  }
+}
+
+void TfrmBG::FormShow() {
+  DriveComboBox1.setPlaces(services().places());
+  DirectoryListBox1.Update();
+}
+
+void TfrmBG::FileListBox1Change() {
+  // One file at most is selected, and none right after a folder is listed.
+  const std::string path = FileListBox1.fileName();
+  if (path.empty()) return;
+  std::string bytes;
+  try {
+    bytes = readFile(path);
+  } catch (const FileError&) {
+    throw FileError(path, "Cannot open file " + textFromFileName(path));
+  }
+  if (!services().isBitmap(bytes))
+    throw FileError(path, "Cannot load picture " + textFromFileName(path) + ": not a bitmap");
+  program_.frmMain->Image2.Picture.Bytes = std::move(bytes);
+}
+
+void TfrmBG::CheckBox1Click() {
+  program_.frmMain->Image2.Stretch = CheckBox1.Checked;
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,175 @@
+#include "shell/web_browser_widget.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QPalette>
+#include <QSurfaceFormat>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "shell/convert.h"
+#include "shell/news/news_browser.h"
+
+// QtGui's own, for Qt's modules (qopenglcontext_p.h): the context that every OpenGL context shares
+// with when Qt::AA_ShareOpenGLContexts is set.
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace ruzoror::shell {
+
+namespace {
+
+// Qt WebEngine draws with OpenGL contexts shared with one of the application's, and crashes when
+// there is none. Qt makes that context at start when asked before the application exists
+// (Qt::AA_ShareOpenGLContexts), but making it loads the OpenGL driver into every start: with Mesa
+// some 60 MB and a tenth of a second, for a program that draws no OpenGL of its own. So it is made
+// here instead, the first time the browser is needed and before the engine's library is loaded
+// (which looks for it), as Qt WebEngine's own initialize() once did after the application existed.
+// Where no OpenGL context can be made, the engine finds an invalid one and draws without.
+void shareOpenGLContexts() {
+  if (qt_gl_global_share_context()) return;
+  auto* context = new QOpenGLContext(QCoreApplication::instance());
+  context->setFormat(QSurfaceFormat::defaultFormat());
+  context->create();
+  qt_gl_set_global_share_context(context);
+}
+
+}  // namespace
+
+QString newsModulePath() {
+  return QCoreApplication::applicationDirPath() + "/lib/ruzoror-news";
+}
+
+QUrl urlOfAddress(const std::string& address) {
+  // Paths are file names, UTF-8 on disk, as the shell opens documents.
+  const QString text = QString::fromStdString(address);
+  return QFileInfo(text).isAbsolute() ? QUrl::fromLocalFile(text) : QUrl(text);
+}
+
+WebBrowserWidget::WebBrowserWidget(platform::WebBrowser& browser, platform::Services& services,
+                                   QWidget* parent)
+    : QWidget(parent), ControlWidget(browser, services), browser_(browser) {
+  setObjectName(QString::fromStdString(browser.name()));
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, toQColor(browser.Color));
+  setPalette(colours);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+}
+
+void WebBrowserWidget::sync() {
+  ControlWidget::sync();
+  if (started_)
+    loadAsked();
+  else if (isVisible())
+    startSoon();
+}
+
+void WebBrowserWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!started_) startSoon();
+}
+
+void WebBrowserWidget::startSoon() {
+  if (startPending_ || browser_.navigations() == 0) return;
+  startPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    startPending_ = false;
+    // Closed again meanwhile: the next showing starts it.
+    if (!started_ && isVisible()) start();
+  });
+}
+
+void WebBrowserWidget::start() {
+  started_ = true;
+  shareOpenGLContexts();
+  QLibrary module(newsModulePath());
+  auto create = reinterpret_cast<NewsBrowserFactory>(module.resolve(NewsBrowserFactoryName));
+  if (!create) {
+    fallBack("module could not be loaded: " + module.errorString());
+    return;
+  }
+  // The module stays loaded (QLibrary leaves it so): the browser's code runs until the end.
+  QString why;
+  engine_ = create(this, &why);
+  if (!engine_) {
+    fallBack("cannot run here: " + why);
+    return;
+  }
+  engine_->onFailed = [this](const QString& reason) {
+    // Not from inside the engine's own signal: the browser goes away with the switch.
+    QTimer::singleShot(0, this, [this, reason] {
+      if (engine_) fallBack("stopped: " + reason);
+    });
+  };
+  // The engine's pages must go before the engine does, at the application's end; the windows
+  // themselves may outlive the event loop.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, engine_, [this] {
+    delete engine_;
+    engine_ = nullptr;
+  });
+  layout()->addWidget(engine_);
+  loadAsked();
+}
+
+void WebBrowserWidget::fallBack(const QString& why) {
+  // Why, for whoever looks: on the note's tip and on the error output.
+  fallbackReason_ = "The web browser " + why;
+  qWarning("News window: %s", qPrintable(fallbackReason_));
+  if (engine_) {
+    engine_->onFailed = nullptr;
+    engine_->hide();
+    engine_->deleteLater();
+    engine_ = nullptr;
+  }
+  note_ = new QLabel(this);
+  note_->setObjectName("fallbackNote");
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  note_->setOpenExternalLinks(true);
+  note_->setContentsMargins(6, 4, 6, 4);
+  note_->setStyleSheet("background: #ffffe1; color: black; border-bottom: 1px solid #c0c0c0;");
+  note_->setToolTip(fallbackReason_);
+  textView_ = new QTextBrowser(this);
+  textView_->setObjectName("textView");
+  textView_->setOpenExternalLinks(true);
+  textView_->setFrameShape(QFrame::NoFrame);
+  layout()->addWidget(note_);
+  layout()->addWidget(textView_);
+  // At once, not with the layout's next round: the window is on the screen already.
+  note_->show();
+  textView_->show();
+  loaded_ = 0;  // whatever the engine had is shown again here
+  loadAsked();
+}
+
+void WebBrowserWidget::loadAsked() {
+  if (loaded_ == browser_.navigations()) return;
+  loaded_ = browser_.navigations();
+  const QUrl url = urlOfAddress(browser_.address());
+  if (engine_) {
+    engine_->navigate(url);
+    return;
+  }
+  // The text view shows local pages only; a web page is left to the desktop's browser.
+  note_->setText("The web browser is not available here: this is a plain view of the page.");
+  if (url.isLocalFile()) {
+    textView_->setSource(url);
+    if (textView_->document()->isEmpty())
+      textView_->setHtml("<p>The page " + url.toLocalFile().toHtmlEscaped() +
+                         " could not be read.</p>");
+  } else {
+    const QString link = url.toString().toHtmlEscaped();
+    textView_->setHtml("<p>This view cannot fetch pages from the web. Open <a href=\"" + link +
+                       "\">" + link + "</a> in your web browser.</p>");
+  }
+}
+
+}  // namespace ruzoror::shell
