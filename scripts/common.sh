@@ -9,14 +9,18 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # for the news window's browser (a module loaded only when that window opens); WordNet and
 # SCOWL, from which the build makes the bundled word lists; SDL2_mixer, which plays the sounds,
 # LAME, which encodes the sound set's MP3 at build time, and sox, which measures what the sound
-# test captured.
+# test captured; nlohmann/json, which reads and writes the records file, and Qt Charts, which
+# draws a round's story; the accessibility bus, its Python bindings and a D-Bus session, through
+# which the end-to-end tests read the board as a screen reader does.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
   zlib1g-dev wordnet-base scowl
   libsdl2-mixer-dev lame sox
+  nlohmann-json3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev imagemagick
+  at-spi2-core python3-pyatspi dbus
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
 )
 

@@ -181,14 +181,36 @@ void BoardModel::StartPlay() {
   RoundInPlay = true;
 }
 
+std::uint32_t BoardModel::StoryTime() const {
+  // The counter may wrap round between the start and now: the difference is still right.
+  return Clock ? static_cast<std::uint32_t>(Clock() - storyStart_) : 0;
+}
+
+void BoardModel::EndStory(RoundOutcome outcome) {
+  if (!Story.started() || Story.Outcome != RoundOutcome::InPlay) return;
+  Story.Outcome = outcome;
+  Story.EndTime = StoryTime();
+}
+
 RatingChange BoardModel::AddToRating(int delta, RatingCause cause) {
+  const int before = Rating;
   long rating = delta == 0 ? 0 : static_cast<long>(Rating) + delta;  // a zero delta is a reset
   if (rating > MaxRating) rating = MaxRating;
   Rating = static_cast<int>(rating);
   RatingChange change{delta, Rating, delta == 0 ? RatingCause::Reset : cause, false};
+  // The start opens a new story; the words drawn while a round is built count up a rating that
+  // the start then replaces, so they are no part of it.
+  if (change.Cause == RatingCause::Start) {
+    Story = {};
+    storyStart_ = Clock ? Clock() : 0;
+  }
+  if (change.Cause != RatingCause::WordDrawn &&
+      (Story.started() || change.Cause == RatingCause::Start))
+    Story.Events.push_back({StoryTime(), change.Cause, Rating - before, Rating});
   if (Rating > 0) return change;
   change.Lost = true;
   RoundInPlay = false;
+  EndStory(RoundOutcome::Lost);
   ShowAnswers();
   return change;
 }
@@ -204,11 +226,13 @@ void BoardModel::ShowAnswers() {
 
 bool BoardModel::RoundWon() {
   RoundInPlay = false;
+  EndStory(Solving ? RoundOutcome::Solved : RoundOutcome::Won);
   return !Solving;
 }
 
 void BoardModel::Swap(int source, int target) {
   std::swap(cell(source).Shown, cell(target).Shown);
+  if (RoundInPlay) ++Story.Moves;
 }
 
 bool BoardModel::Score(int source, int target, Effects& out) {
@@ -367,6 +391,10 @@ void BoardModel::Solve() {
   Solving = true;
   ShowAnswers();
   WordsLeft = 0;
+  // Giving up takes the rating to 0 without a loss: the story tells it as a change of its own.
+  if (Story.started() && Story.Outcome == RoundOutcome::InPlay)
+    Story.Events.push_back({StoryTime(), RatingCause::Solve, -Rating, 0});
+  EndStory(RoundOutcome::Solved);
   Rating = 0;
 }
 

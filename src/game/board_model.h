@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "game/round_story.h"  // RatingCause
+
 namespace ruzoror::game {
 
 constexpr int MaxCells = 250;
@@ -96,19 +98,6 @@ struct ScrambleReport {
   int LongestSearch = 0;
 };
 
-// Why the rating moved.
-enum class RatingCause : std::uint8_t {
-  Reset,
-  Start,
-  WordDrawn,
-  GoodDrop,
-  BadDrop,
-  Word,
-  Clue,
-  Penalty,
-  Other
-};
-
 struct RatingChange {
   int Delta = 0;
   int Rating = 0;  // after the change; the rating has no lower bound
@@ -165,6 +154,11 @@ class BoardModel {
 
   // At most 100, no lower bound; a change to 0 or below loses the round.
   int Rating = 0;
+  // The round's story: every change of the rating from the start on, with its time on `Clock`.
+  RoundStory Story;
+  // Milliseconds on some counter (the window hands in the platform's tick counter); without one
+  // the story's times stay 0.
+  std::function<std::uint32_t()> Clock;
 
   // Round parameters: never reset between rounds, each round starts from what the last left.
   std::int32_t level = 0;
@@ -249,6 +243,9 @@ class BoardModel {
   Effects TimerTick(int& nextInterval);
 
  private:
+  std::uint32_t StoryTime() const;
+  void EndStory(RoundOutcome outcome);
+  std::uint32_t storyStart_ = 0;
   static std::size_t CheckedIndex(int n) {
     if (n < 1 || n > MaxCells) ThrowBadCell(n);
     return static_cast<std::size_t>(n);

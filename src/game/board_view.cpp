@@ -68,6 +68,12 @@ void TfrmMain::CreateTilePool() {
 
 void TfrmMain::SetTile(TileSetup setup) {
   const int n = Board.AddCell(setup);
+  if (n == 1) {
+    // A new board: the cursor looks for its first red cell.
+    PutDown();
+    MoveCursor(0);
+    CursorPlaced = false;
+  }
   std::string& word = Board.cell(n).Word;
   word = wordlists::AnsiUpperCase(std::move(word));
   Panel& tile = Tile(n);
@@ -100,6 +106,8 @@ void TfrmMain::ShowCell(int n) {
     AttachDragHandlers(tile);
   else
     DetachDragHandlers(tile);
+  DescribeRow(n);
+  FollowBoard();
 }
 
 void TfrmMain::LayoutRow(int Column, int RowInColumn, int rowWidth) {

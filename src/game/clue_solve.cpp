@@ -17,6 +17,7 @@ void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
   Services& s = services();
   if (!b.RoundInPlay || b.WordsLeft == 0 || b.CluesLeft <= 0) return;
+  Resume();
   if (b.ClueCost >= b.Rating) return;  // a clue may not use up the whole rating
   mReveal->Enabled = false;
   s.processMessages();
@@ -32,6 +33,7 @@ void TfrmMain::Clue1Click() {
     return;
   }
   const int k = b.ClueTarget(source);
+  GivingClue = true;
   if (k == source) {
     Effects placed;
     if (b.PlaceWhereItStands(source, placed)) {
@@ -42,17 +44,20 @@ void TfrmMain::Clue1Click() {
     bgDragDrop(Tile(k), Tile(source));
   }
   ShowRatingChange(b.ChargeClue());
+  GivingClue = false;
   PlaySound(Sound::GoodDrop);
 
   if (b.CluesLeft < ShownClueCount) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
   if (b.CluesLeft == 0) mReveal->Caption = "Clue (No more)";
   // A clue that ended the round leaves the command off with the others.
   mReveal->Enabled = b.CluesLeft > 0 && b.WordsLeft > 0;
+  RoundEnded();
 }
 
 void TfrmMain::Solve1Click() {
   // An ended round keeps its result: only a round in play can be given up.
   if (!Board.RoundInPlay) return;
+  Resume();
   Board.Solve();
   Timer1.setEnabled(false);
   mReveal->Enabled = false;
@@ -67,6 +72,8 @@ void TfrmMain::Solve1Click() {
   mReveal->Enabled = false;
   ShowAnswers();
   Counter.Caption = "0";
+  Counter.AccessibleName = RatingDescription(0);
+  RoundEnded();
 }
 
 }  // namespace ruzoror::game

@@ -104,9 +104,14 @@ TfrmMain::TfrmMain(Program& program)
   bTimer.OnTimer = [this] { bTimerTimer(); };
 
   BuildMenus();
+  // The round's story times its events on the platform's clock.
+  Board.Clock = [this] { return services().tickCount(); };
+  SetUpPlayControls();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+  services().OnModalWindows = nullptr;
+}
 
 void TfrmMain::BuildMenus() {
   auto item = [](MenuItem& menu, const char* name, const char* caption, int shortCut,
@@ -116,15 +121,19 @@ void TfrmMain::BuildMenus() {
     return &added;
   };
 
-  MenuItem& game = MainMenu1.add("Game", "Game");
+  MenuItem& game = MainMenu1.add("Game", "&Game");
   Game1 = item(game, "Game1", "New Game", keys::F2, [this] { New1Click(); });
   game.addSeparator();
   mReveal = item(game, "mReveal", "Clue", keys::F11, [this] { Clue1Click(); });
   mReveal->Enabled = false;
   mSolve = item(game, "mSolve", "Solve", keys::F12, [this] { Solve1Click(); });
   mSolve->Enabled = false;
+  game.addSeparator();
+  mRoundStory = item(game, "mRoundStory", "Round Story", 0, [this] { mRoundStoryClick(); });
+  mRoundStory->Enabled = false;  // until a round has ended
+  mHonorRoll = item(game, "mHonorRoll", "Honor Roll", 0, [this] { HonorRoll1Click(); });
 
-  MenuItem& options = MainMenu1.add("Options", "Options");
+  MenuItem& options = MainMenu1.add("Options", "&Options");
   mSettings = item(options, "mSettings", "Settings", keys::F7, [this] { Options1Click(); });
   Styles1 = item(options, "Styles1", "Styles", keys::F8, [this] { Styles1Click(); });
   options.addSeparator();
@@ -140,7 +149,7 @@ void TfrmMain::BuildMenus() {
     radio->GroupIndex = 1;
   }
 
-  MenuItem& help = MainMenu1.add("Help", "Help");
+  MenuItem& help = MainMenu1.add("Help", "&Help");
   Contents1 = item(help, "Contents1", "How to Play", keys::F1, [this] { Contents1Click(); });
   help.addSeparator();
   ByEmail1 = item(help, "ByEmail1", "E-mail Support", 0, [this] { ByEmail1Click(); });
@@ -274,6 +283,7 @@ bool TfrmMain::FormShortCut(int shortCut) {
 
 bool TfrmMain::KeyDown(int shortCut) {
   if (FormShortCut(shortCut)) return true;
+  if (PlayKey(shortCut)) return true;
   return Form::KeyDown(shortCut);
 }
 

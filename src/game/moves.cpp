@@ -13,12 +13,14 @@ void TfrmMain::AttachDragHandlers(Panel& tile) {
   tile.DragMode = DragMode::Automatic;
   tile.OnDragOver = [this](Panel& target, Panel& source) { return bgDragOver(target, source); };
   tile.OnDragDrop = [this](Panel& target, Panel& source) { bgDragDrop(target, source); };
+  tile.OnClick = [this, &tile] { TileClick(static_cast<int>(tile.Tag)); };
 }
 
 void TfrmMain::DetachDragHandlers(Panel& tile) {
   tile.DragMode = DragMode::Manual;
   tile.OnDragOver = nullptr;
   tile.OnDragDrop = nullptr;
+  tile.OnClick = nullptr;
 }
 
 bool TfrmMain::bgDragOver(Panel& Target, Panel&) {
@@ -27,6 +29,7 @@ bool TfrmMain::bgDragOver(Panel& Target, Panel&) {
 
 void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {
   if (&Target == &Source) return;
+  PutDown();
   Services& s = services();
   BoardModel& b = Board;
   const int target = static_cast<int>(Target.Tag);

@@ -3,9 +3,11 @@
 #include "game/about_form.h"
 #include "game/background_form.h"
 #include "game/help_form.h"
+#include "game/honor_roll_form.h"
 #include "game/main_form.h"
 #include "game/news_form.h"
 #include "game/options_form.h"
+#include "game/story_form.h"
 #include "game/style_form.h"
 #include "platform/files.h"
 
@@ -21,6 +23,8 @@ Program::Program(platform::Services& platformServices) : services(platformServic
 
 // The windows go in the reverse order of their creation.
 Program::~Program() {
+  frmStory.reset();
+  frmHonorRoll.reset();
   frmHelp.reset();
   frmStyle.reset();
   frmNews.reset();
@@ -57,6 +61,22 @@ TfrmHelp& Program::HelpWindow() {
     Forms.push_back(frmHelp.get());
   }
   return *frmHelp;
+}
+
+TfrmHonorRoll& Program::HonorRollWindow() {
+  if (!frmHonorRoll) {
+    frmHonorRoll = std::make_unique<TfrmHonorRoll>(*this);
+    Forms.push_back(frmHonorRoll.get());
+  }
+  return *frmHonorRoll;
+}
+
+TfrmStory& Program::StoryWindow() {
+  if (!frmStory) {
+    frmStory = std::make_unique<TfrmStory>(services);
+    Forms.push_back(frmStory.get());
+  }
+  return *frmStory;
 }
 
 void Program::StartupStep() {

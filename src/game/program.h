@@ -22,6 +22,8 @@ class TfrmBG;
 class TfrmNews;
 class TfrmStyle;
 class TfrmHelp;
+class TfrmHonorRoll;
+class TfrmStory;
 
 inline constexpr const char* ApplicationTitle = "Ruzoror";
 
@@ -55,6 +57,11 @@ class Program {
   // The help page's own window, made the first time it is needed (and then in Forms too).
   TfrmHelp& HelpWindow();
   std::unique_ptr<TfrmHelp> frmHelp;
+  // The records' windows, likewise made when first needed.
+  TfrmHonorRoll& HonorRollWindow();
+  TfrmStory& StoryWindow();
+  std::unique_ptr<TfrmHonorRoll> frmHonorRoll;
+  std::unique_ptr<TfrmStory> frmStory;
 
   // The windows in the order they were created: the six made at start, then any made later.
   std::vector<platform::Form*> Forms;

@@ -30,6 +30,7 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
   const bool timerWasOn = Timer1.enabled();
   Timer1.setEnabled(false);
   Counter.Caption = std::to_string(change.Rating);
+  Counter.AccessibleName = RatingDescription(change.Rating);
   Counter.Color = RatingColor(change.Rating);
   if (!change.Lost) {
     // Switching the timer off and on again restarts its interval: penalties fall only after a
@@ -43,9 +44,11 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
   bTimer.setEnabled(false);
   ShowAnswers();
   Counter.Caption = "0";
+  Counter.AccessibleName = RatingDescription(0);
   mSolve->Enabled = false;
   mReveal->Enabled = false;
   mSettings->Enabled = true;
+  RoundEnded();
 }
 
 void TfrmMain::ShowAnswers() {
@@ -73,6 +76,7 @@ void TfrmMain::RoundWon() {
   mSolve->Enabled = false;
   mReveal->Enabled = false;
   mSettings->Enabled = true;
+  RoundEnded();
 }
 
 }  // namespace ruzoror::game

@@ -26,6 +26,7 @@ constexpr int ManyClues = 999;
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
   if (b.Building) return;
+  Resume();
   Tfo& fo = *program_.fo;
   Services& s = services();
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
@@ -90,6 +91,7 @@ void TfrmMain::New1Click() {
     b.ApplyHandicap(settings.Handicap);
     if (b.ShowRoundParameters) parameters += "\r\n" + b.RoundParameterText(" pop=");
     b.Rating = 0;
+    PlayedSettings = settings;
     AddToRating(b.start, RatingCause::Start);
     b.CluesLeft = std::clamp(b.level, 2, 20);
     if (b.ShowRoundParameters)

@@ -36,7 +36,9 @@ enum class ControlKind {
   DriveList,
   FolderList,
   FileList,
-  WebBrowser
+  WebBrowser,
+  Chart,      // report_controls.h
+  StringGrid  // report_controls.h
 };
 
 enum class Bevel { None, Lowered, Raised };
@@ -44,6 +46,8 @@ enum class BorderStyle { None, Single };
 enum class DragMode { Manual, Automatic };
 enum class Align { None, Top, Bottom, Left, Right, Client };
 enum class TextAlign { Left, Center, Right };
+// A mark that tells a cell's state by shape rather than colour.
+enum class PanelMark { None, Placed, Found };
 
 // A picture is kept as the bytes of its bitmap file: that is what is loaded, shown and saved.
 struct Picture {
@@ -93,6 +97,10 @@ class Control {
   std::string Caption;
   std::string Hint;
   bool ShowHint = false;
+  // What a screen reader is told of the control: its name (the caption when empty) and a
+  // description.
+  std::string AccessibleName;
+  std::string AccessibleDescription;
   long Tag = 0;
   platform::PopupMenu* PopupMenu = nullptr;
 
@@ -128,6 +136,12 @@ class Panel : public Control {
   TextAlign Alignment = TextAlign::Center;
   bool Locked = false;  // kept as the original had it: set for cells in place, read by nothing
   platform::DragMode DragMode = platform::DragMode::Manual;
+  // Play without dragging: the board cursor stands on the panel (it has the focus), with a
+  // focus frame drawn once the keyboard plays; the panel is picked up, to be moved.
+  bool Focused = false;
+  bool FocusFrame = false;
+  bool PickedUp = false;
+  PanelMark Mark = PanelMark::None;
   // Drag and drop: whether `target` (this panel) takes `source` dropped on it, and the drop.
   // Panels without them take no drops.
   std::function<bool(Panel& target, Panel& source)> OnDragOver;

@@ -36,6 +36,9 @@ class Form : public Control {
   bool HasMaximizeButton = true;
   int ModalResult = modal::None;
   Menu* MainMenu = nullptr;
+  // The scale the window draws its controls at, in percent: their places, sizes and fonts, and
+  // the window's size with them. The controls keep their sizes at 100 %.
+  int Zoom = 100;
 
   // Makes the form visible; its show handler runs before it appears on the screen.
   void Show();

@@ -21,6 +21,14 @@ void Services::pause(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+Services::ModalScope::ModalScope(Services& services) : services_(services) {
+  if (services_.openModals_++ == 0 && services_.OnModalWindows) services_.OnModalWindows(true);
+}
+
+Services::ModalScope::~ModalScope() {
+  if (--services_.openModals_ == 0 && services_.OnModalWindows) services_.OnModalWindows(false);
+}
+
 void Services::dispatch(const std::function<void()>& handler) {
   try {
     handler();

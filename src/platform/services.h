@@ -118,13 +118,55 @@ class Services : public TimerDriver {
   // folder and the mounted volumes that hold files (no pseudo file systems), each once.
   virtual std::vector<std::string> places() = 0;
 
+  // --- the player's files, which outlive a run ------------------------------------------------
+  // The folder they live in, made when missing: the desktop's data folder for the program.
+  // Throws FileError when it cannot be made.
+  virtual std::string dataFolder() = 0;
+  // What an update of a data file does, decided from what the file held.
+  struct DataFileChange {
+    std::optional<std::string> Write;  // the file's new bytes; none leaves it as it is
+    // Not empty: the file as it was is first renamed to this name of the data folder (or, when
+    // that is taken, the same name with "-2", "-3" ... before its extension).
+    std::string SetAsideAs;
+  };
+  // Reads the data file `name` (nothing when there is none), lets `change` decide, and carries
+  // that out, all while holding a lock file beside it: another copy of the program updating the
+  // file meanwhile waits its turn, so neither loses what the other wrote. New bytes are written
+  // beside the file and renamed over it, so it holds either all of the old or all of the new.
+  // Returns the path the old file was set aside to, or "". Throws FileError saying why it could
+  // not (the lock not had in time, the folder not writable), the file then as it was.
+  virtual std::string updateDataFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;
+  // The local date and time, "2024-05-01 14:03".
+  virtual std::string localDateTime();
+
   // Runs one event handler (a menu command, a key, a timer tick, a drop). An exception that
   // escapes it is shown in the standard error box and the program goes on.
   void dispatch(const std::function<void()>& handler);
 
+  // The program's own modal windows and message boxes open now, nested ones counted.
+  // `OnModalWindows` hears the first one open (true) and the last one close (false).
+  int openModals() const { return openModals_; }
+  std::function<void(bool open)> OnModalWindows;
+  // Held by the implementations for as long as a modal window or message box is open.
+  class ModalScope {
+   public:
+    explicit ModalScope(Services& services);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    Services& services_;
+  };
+
  protected:
   // After every dispatched event: the window layer shows the new state.
   virtual void eventHandled() {}
+
+ private:
+  int openModals_ = 0;
 };
 
 }  // namespace ruzoror::platform

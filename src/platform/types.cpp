@@ -13,6 +13,12 @@ std::string keyName(int key) {
   if (key == keys::Enter) return "Enter";
   if (key == keys::Escape) return "Esc";
   if (key == keys::Space) return "Space";
+  if (key == keys::Left) return "Left";
+  if (key == keys::Up) return "Up";
+  if (key == keys::Right) return "Right";
+  if (key == keys::Down) return "Down";
+  if (key == keys::Plus) return "Plus";
+  if (key == keys::Minus) return "Minus";
   return {};
 }
 }  // namespace

@@ -72,6 +72,13 @@ constexpr int F12 = 123;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
 constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+// The "=/+" and "-" keys of the main keyboard (the keypad's plus and minus give the same).
+constexpr int Plus = 187;
+constexpr int Minus = 189;
 // The key of a shortcut without its modifiers.
 constexpr int KeyMask = 0xFF;
 constexpr int Shift = 8192;

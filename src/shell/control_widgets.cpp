@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/form.h"
 #include "shell/convert.h"
 #include "shell/menus.h"
 
@@ -37,9 +38,11 @@ QRect drawBevel(QPainter& painter, QRect rect, Bevel bevel, int width) {
 }
 
 void paintText(QPainter& painter, const QRect& rect, const Control& control, TextAlign align,
-               int flags = 0) {
+               int flags = 0, int zoom = 100) {
   if (control.Caption.empty()) return;
-  painter.setFont(toQFont(control.Font));
+  QFont font = toQFont(control.Font);
+  if (zoom != 100) font.setPixelSize(std::max(1, font.pixelSize() * zoom / 100));
+  painter.setFont(font);
   painter.setPen(toQColor(control.Font.Color));
   const Qt::Alignment horizontal = align == TextAlign::Center  ? Qt::AlignHCenter
                                    : align == TextAlign::Right ? Qt::AlignRight
@@ -56,12 +59,71 @@ void showPopup(Control& control, Services& services, const QPoint& at) {
   binding.sync();
   menu.exec(at);
 }
+
+// What tells a cell's state without its colour, and what shows the board cursor and a tile picked
+// up: each drawn in black and white side by side, so it shows on any colour and in any style.
+void paintMarks(QPainter& painter, const QRect& bounds, const Panel& panel) {
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  const int side = std::min(bounds.width(), bounds.height());
+  if (panel.Mark == PanelMark::Placed) {
+    // A notch cut into the top left corner.
+    const int notch = std::max(6, side / 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygon{bounds.topLeft(), bounds.topLeft() + QPoint(notch + 2, 0),
+                                 bounds.topLeft() + QPoint(0, notch + 2)});
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygon{bounds.topLeft(), bounds.topLeft() + QPoint(notch, 0),
+                                 bounds.topLeft() + QPoint(0, notch)});
+    painter.setBrush(Qt::NoBrush);
+  } else if (panel.Mark == PanelMark::Found) {
+    // A double frame just inside the edge, black outside white.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(bounds.adjusted(2, 2, -3, -3));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(bounds.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(bounds.adjusted(4, 4, -5, -5));
+  }
+  if (panel.PickedUp) {
+    // Lifted: hatched over, with a dashed border.
+    painter.fillRect(bounds, QBrush(QColor(0, 0, 0, 110), Qt::BDiagPattern));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(bounds.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.drawRect(bounds.adjusted(1, 1, -1, -1));
+  }
+  if (panel.FocusFrame) {
+    // The focus frame: a thick black line on the edge with a white one inside it.
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(bounds.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(bounds.adjusted(3, 3, -4, -4));
+  }
+  painter.restore();
+}
+
+const Form* formOf(const Control& control) {
+  const Control* c = &control;
+  while (c->parent()) c = c->parent();
+  return c->kind() == ControlKind::Form ? static_cast<const Form*>(c) : nullptr;
+}
 }  // namespace
+
+int ControlWidget::zoom() const {
+  const Form* form = formOf(control_);
+  return form && form->Zoom > 0 ? form->Zoom : 100;
+}
 
 void ControlWidget::sync() {
   QWidget* w = widget();
-  const QRect geometry(control_.Left, control_.Top, std::max(0, control_.Width),
-                       std::max(0, control_.Height));
+  // Edges are scaled rather than sizes, so that tiles side by side stay side by side.
+  const int z = zoom();
+  auto scaled = [z](int v) { return v * z / 100; };
+  const int left = scaled(control_.Left), top = scaled(control_.Top);
+  const QRect geometry(left, top, std::max(0, scaled(control_.Left + control_.Width) - left),
+                       std::max(0, scaled(control_.Top + control_.Height) - top));
   if (w->geometry() != geometry) w->setGeometry(geometry);
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
   const bool showsHint =
@@ -80,21 +142,33 @@ void ControlWidget::sync() {
 PanelWidget::PanelWidget(Panel& panel, Services& services, QWidget* parent)
     : QWidget(parent), ControlWidget(panel, services), panel_(panel) {
   setObjectName(QString::fromStdString(panel.name()));
+  installControlAccessibility();
 }
 
 void PanelWidget::sync() {
   ControlWidget::sync();
   const Panel& p = panel_;
-  Look look{p.Caption, p.Color, p.Font,
+  AccessibleLook spoken = accessibleLookOf(p);
+  if (!(spoken == spoken_)) {
+    announceChanges(this, spoken_, spoken);
+    spoken_ = std::move(spoken);
+  }
+  // The board cursor's tile has the focus, so that a screen reader follows the cursor.
+  if (p.Focused && isVisible() && window()->focusWidget() != this) setFocus(Qt::OtherFocusReason);
+  Look look{p.Caption,
+            p.Color,
+            p.Font,
             static_cast<int>(p.BevelInner) | static_cast<int>(p.BevelOuter) << 2 |
                 p.BevelWidth << 4 | static_cast<int>(p.BorderStyle) << 12 | p.BorderWidth << 14,
-            static_cast<int>(p.Alignment)};
+            static_cast<int>(p.Alignment),
+            zoom(),
+            p.FocusFrame | p.PickedUp << 1 | static_cast<int>(p.Mark) << 2};
   if (look == shown_) return;
   shown_ = std::move(look);
   update();
 }
 
-void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel) {
+void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel, int zoom) {
   QRect rect = bounds;
   painter.fillRect(rect, toQColor(panel.Color));
   if (panel.BorderStyle == BorderStyle::Single) {
@@ -105,12 +179,13 @@ void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel
   rect = drawBevel(painter, rect, panel.BevelOuter, panel.BevelWidth);
   rect.adjust(panel.BorderWidth, panel.BorderWidth, -panel.BorderWidth, -panel.BorderWidth);
   rect = drawBevel(painter, rect, panel.BevelInner, panel.BevelWidth);
-  paintText(painter, rect, panel, panel.Alignment, Qt::TextSingleLine);
+  paintText(painter, rect, panel, panel.Alignment, Qt::TextSingleLine, zoom);
+  paintMarks(painter, bounds, panel);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paintPanel(painter, QRect(0, 0, width(), height()), panel_);
+  paintPanel(painter, QRect(0, 0, width(), height()), panel_, zoom());
 }
 
 void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -205,13 +280,23 @@ void PanelWidget::contextMenuEvent(QContextMenuEvent* event) {
 LabelWidget::LabelWidget(Label& label, Services& services, QWidget* parent)
     : QWidget(parent), ControlWidget(label, services), label_(label) {
   setObjectName(QString::fromStdString(label.name()));
+  installControlAccessibility();
 }
 
 void LabelWidget::sync() {
   ControlWidget::sync();
   const Label& l = label_;
-  Look look{l.Caption, l.Color, l.Font, l.Transparent | l.ParentColor << 1 | l.WordWrap << 2,
-            static_cast<int>(l.Alignment)};
+  AccessibleLook spoken = accessibleLookOf(l);
+  if (!(spoken == spoken_)) {
+    announceChanges(this, spoken_, spoken);
+    spoken_ = std::move(spoken);
+  }
+  Look look{l.Caption,
+            l.Color,
+            l.Font,
+            l.Transparent | l.ParentColor << 1 | l.WordWrap << 2,
+            static_cast<int>(l.Alignment),
+            zoom()};
   if (look == shown_) return;
   shown_ = std::move(look);
   update();
@@ -222,7 +307,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
   // "&&" in a label's caption shows as one "&".
   paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment,
-            Qt::TextShowMnemonic | (label_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+            Qt::TextShowMnemonic | (label_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+            zoom());
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

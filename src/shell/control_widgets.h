@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "shell/control_accessibility.h"
 
 namespace ruzoror::shell {
 
@@ -23,6 +24,8 @@ class ControlWidget {
 
   platform::Control& control() const { return control_; }
   virtual QWidget* widget() = 0;
+  // The scale of the control's window, in percent.
+  int zoom() const;
   // Shows the control's current state; cheap when nothing changed.
   virtual void sync();
 
@@ -44,6 +47,8 @@ struct Look {
   platform::Font font;
   int bevels = 0;  // the panel's bevels and borders, packed
   int alignment = 0;
+  int zoom = 100;
+  int marks = 0;  // focus frame, picked up and shape mark, packed
   bool operator==(const Look&) const = default;
 };
 
@@ -53,9 +58,11 @@ class PanelWidget : public QWidget, public ControlWidget {
   QWidget* widget() override { return this; }
   void sync() override;
 
-  // Draws a panel's frame, bevels and caption into `rect`; the styles of the cells are drawn
-  // with it, so the same code serves the board and the styles dialog.
-  static void paintPanel(QPainter& painter, const QRect& rect, const platform::Panel& panel);
+  // Draws a panel's frame, bevels and caption into `rect`, its letters at `zoom` percent, with
+  // its focus frame, picked-up look and shape mark; the styles of the cells are drawn with it,
+  // so the same code serves the board and the styles dialog.
+  static void paintPanel(QPainter& painter, const QRect& rect, const platform::Panel& panel,
+                         int zoom = 100);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,6 +79,7 @@ class PanelWidget : public QWidget, public ControlWidget {
 
   platform::Panel& panel_;
   Look shown_;
+  AccessibleLook spoken_;
   // A drag made by hand with press, move and release: it works alike on every platform,
   // the offscreen one of the tests included.
   bool pressed_ = false;
@@ -93,6 +101,7 @@ class LabelWidget : public QWidget, public ControlWidget {
  private:
   platform::Label& label_;
   Look shown_;
+  AccessibleLook spoken_;
 };
 
 class ImageWidget : public QWidget, public ControlWidget {

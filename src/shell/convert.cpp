@@ -52,8 +52,21 @@ int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     key = platform::keys::Escape;
   else if (qtKey == Qt::Key_Space)
     key = platform::keys::Space;
+  else if (qtKey == Qt::Key_Left)
+    key = platform::keys::Left;
+  else if (qtKey == Qt::Key_Up)
+    key = platform::keys::Up;
+  else if (qtKey == Qt::Key_Right)
+    key = platform::keys::Right;
+  else if (qtKey == Qt::Key_Down)
+    key = platform::keys::Down;
+  else if (qtKey == Qt::Key_Plus || qtKey == Qt::Key_Equal)
+    key = platform::keys::Plus;
+  else if (qtKey == Qt::Key_Minus || qtKey == Qt::Key_Underscore)
+    key = platform::keys::Minus;
   if (!key) return 0;
-  if (modifiers & Qt::ShiftModifier) key += platform::keys::Shift;
+  // Ctrl+Plus is typed with Shift on most layouts ("+" shares its key with "="): it is one key.
+  if (modifiers & Qt::ShiftModifier && key != platform::keys::Plus) key += platform::keys::Shift;
   if (modifiers & Qt::ControlModifier) key += platform::keys::Ctrl;
   if (modifiers & Qt::AltModifier) key += platform::keys::Alt;
   return key;

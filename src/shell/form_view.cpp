@@ -9,6 +9,7 @@
 #include "shell/convert.h"
 #include "shell/file_list_widgets.h"
 #include "shell/input_widgets.h"
+#include "shell/report_widgets.h"
 #include "shell/web_browser_widget.h"
 
 namespace ruzoror::shell {
@@ -124,6 +125,12 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
       case ControlKind::WebBrowser:
         w = make<WebBrowserWidget, WebBrowser>(*child, parentWidget);
         break;
+      case ControlKind::Chart:
+        w = make<ChartWidget, Chart>(*child, parentWidget);
+        break;
+      case ControlKind::StringGrid:
+        w = make<StringGridWidget, StringGrid>(*child, parentWidget);
+        break;
     }
     QWidget* childWidget = w->widget();
     widgets_[child] = w;
@@ -152,10 +159,13 @@ void FormView::sync() {
     }
   }
   const int frame = form_.BorderWidth;
-  if (form_.Width != appliedWidth_ || form_.Height != appliedHeight_) {
-    appliedWidth_ = form_.Width;
-    appliedHeight_ = form_.Height;
-    const QSize size(form_.Width + 2 * frame, form_.Height + menuHeight() + 2 * frame);
+  // A zoomed window draws its controls, and so its client area, at its scale.
+  const int zoom = form_.Zoom > 0 ? form_.Zoom : 100;
+  const int clientWidth = form_.Width * zoom / 100, clientHeight = form_.Height * zoom / 100;
+  if (clientWidth != appliedWidth_ || clientHeight != appliedHeight_) {
+    appliedWidth_ = clientWidth;
+    appliedHeight_ = clientHeight;
+    const QSize size(clientWidth + 2 * frame, clientHeight + menuHeight() + 2 * frame);
     if (form_.BorderStyle == FormBorder::Sizeable) {
       resize(size);
     } else {
@@ -164,7 +174,7 @@ void FormView::sync() {
   }
   const int menu = menuHeight();
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menu);
-  client_->setGeometry(frame, menu + frame, form_.Width, form_.Height);
+  client_->setGeometry(frame, menu + frame, clientWidth, clientHeight);
 
   if (!placed_) {
     placed_ = true;

@@ -80,6 +80,7 @@ void QtServices::syncAll() {
 
 MsgResult QtServices::messageBox(const std::string& text, const std::string& caption, MsgKind kind,
                                  MsgButtons buttons) {
+  const ModalScope open(*this);
   syncAll();
   QMessageBox box(mainWindow());
   box.setWindowTitle(toQString(caption));
@@ -116,11 +117,13 @@ MsgResult QtServices::messageBox(const std::string& text, const std::string& cap
 }
 
 void QtServices::errorBox(const std::string& message) {
+  const ModalScope open(*this);
   syncAll();
   QMessageBox::critical(mainWindow(), QCoreApplication::applicationName(), toQString(message));
 }
 
 int QtServices::showModal(Form& form) {
+  const ModalScope open(*this);
   FormView& view = viewFor(form);
   modalRuns_.push_back(&view);
   const int result = view.execModal();
@@ -348,7 +351,7 @@ void QtServices::timerChanged(Timer& timer) {
                      [this, &timer] { dispatch([&timer] { timer.fire(); }); });
   }
   if (timer.enabled() && timer.interval() > 0)
-    qtimer->start(timer.interval());  // a running timer starts its interval afresh
+    qtimer->start(timer.wait());  // a running timer starts its interval afresh
   else
     qtimer->stop();
 }

@@ -60,6 +60,12 @@ class QtServices : public platform::Services {
   bool isBitmap(const std::string& bytes) override;
   std::string executablePath() override;
   std::vector<std::string> places() override;
+  // The desktop's data folder for the program (QStandardPaths::AppDataLocation); the records
+  // are written with QSaveFile under a QLockFile (qt_data_files.cpp).
+  std::string dataFolder() override;
+  std::string updateDataFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
   void timerChanged(platform::Timer& timer) override;
   void timerDestroyed(platform::Timer& timer) override;
 

@@ -6,13 +6,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QtTest>
+#include <cstdlib>
 #include <string>
 
 #include "game/splash_form.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "shell/control_widgets.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
 #include "shell/input_widgets.h"
@@ -126,6 +129,70 @@ class LookTest : public QObject {
     for (const QPoint& p : {QPoint(0, 0), QPoint(1, 1), QPoint(175, 126), QPoint(174, 60)})
       QCOMPARE(shot.pixelColor(p), purple);
     splash.Hide();
+  }
+
+  // A placed cell and a found word carry marks that tell them from a movable one without colour:
+  // drawn in one font colour and turned to grey, the three differ in every style and tile colour.
+  // The focus frame and the picked-up look show the same way.
+  void shapeMarksTellTheThreeStatesApartInGrey() {
+    using platform::Bevel;
+    using platform::PanelMark;
+    auto render = [](const platform::Panel& panel) {
+      QImage image(72, 34, QImage::Format_RGB32);
+      QPainter painter(&image);
+      shell::PanelWidget::paintPanel(painter, image.rect(), panel);
+      painter.end();
+      return image.convertToFormat(QImage::Format_Grayscale8);
+    };
+    // Pixels whose grey differs clearly: a mark must be seen, not merely measured.
+    auto differing = [](const QImage& a, const QImage& b) {
+      int count = 0;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+          count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60;
+      return count;
+    };
+    const platform::Color colours[] = {platform::colors::White,
+                                       platform::colors::Black,
+                                       platform::colors::ButtonFace,
+                                       0x808080,
+                                       0x0000FF,
+                                       0x66AA00,
+                                       0xEC0000,
+                                       0x00FFFF};
+    int styles = 0;
+    for (Bevel inner : {Bevel::None, Bevel::Lowered, Bevel::Raised})
+      for (Bevel outer : {Bevel::None, Bevel::Lowered, Bevel::Raised})
+        for (auto border : {platform::BorderStyle::None, platform::BorderStyle::Single})
+          for (int bevelWidth : {1, 3})
+            for (int borderWidth : {0, 3})
+              for (platform::Color colour : colours) {
+                ++styles;
+                platform::Panel panel("Tile", nullptr);
+                panel.SetStyle({inner, outer, bevelWidth, border, borderWidth});
+                panel.Color = colour;
+                panel.Caption = "WOR";
+                panel.Font = {"Tahoma", 13, true, false, 0x404040};
+                const QString where = QString("style %1, colour %2").arg(styles).arg(colour, 0, 16);
+                const QImage movable = render(panel);
+                panel.Mark = PanelMark::Placed;
+                const QImage placed = render(panel);
+                panel.Mark = PanelMark::Found;
+                const QImage found = render(panel);
+                QVERIFY2(differing(movable, placed) >= 12, qPrintable(where));
+                QVERIFY2(differing(movable, found) >= 12, qPrintable(where));
+                QVERIFY2(differing(placed, found) >= 12, qPrintable(where));
+                panel.Mark = PanelMark::None;
+                panel.PickedUp = true;
+                QVERIFY2(differing(movable, render(panel)) >= 12, qPrintable(where));
+                panel.PickedUp = false;
+                panel.FocusFrame = true;
+                QVERIFY2(differing(movable, render(panel)) >= 12, qPrintable(where));
+              }
+    // Without the marks the states are one picture: the test looks at the marks alone.
+    platform::Panel plain("Tile", nullptr);
+    plain.Caption = "WOR";
+    QCOMPARE(differing(render(plain), render(plain)), 0);
   }
 
   void fontsKeepUnderlineAndStrikeOut() {

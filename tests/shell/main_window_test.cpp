@@ -133,12 +133,16 @@ class MainWindowTest : public QObject {
     QVERIFY(bar);
     QStringList menus;
     for (QAction* a : bar->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"Game", "Options", "Help"}));
+    // The titles carry mnemonics: Alt+G opens the Game menu.
+    QCOMPARE(menus, (QStringList{"&Game", "&Options", "&Help"}));
+    QCOMPARE(QKeySequence::mnemonic(menus[0]), QKeySequence(Qt::ALT | Qt::Key_G));
     QCOMPARE(actionTexts(bar->actions()[0]->menu()),
-             (QStringList{"New Game\tF2", "-", "Clue\tF11 [off]", "Solve\tF12 [off]"}));
+             (QStringList{"New Game\tF2", "-", "Clue\tF11 [off]", "Solve\tF12 [off]", "-",
+                          "Round Story [off]", "Honor Roll", "-", "Pause\tP"}));
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",
-                          "Hover Hints [checked]", "-", "Sound Effects", "Music"}));
+                          "Hover Hints [checked]", "-", "Sound Effects", "Music", "-",
+                          "Shape Marks", "Pause While Dialogs Are Open [checked]"}));
     QCOMPARE(actionTexts(bar->actions()[2]->menu()),
              (QStringList{"How to Play\tF1", "-", "E-mail Support", "News and New Games",
                           "Web Site", "-", "About"}));
@@ -389,6 +393,52 @@ class MainWindowTest : public QObject {
     drag(widget(other), widget(green));  // nor take a drop
     QCOMPARE(ruzoror::testing::DescribeBoard(*program_->frmMain), board1);
     QCOMPARE(program_->frmMain->Rating(), rating);
+  }
+
+  // Click and click: a press and release without passing the drag distance picks a red tile up,
+  // a click on another makes the move. Keys move the board cursor, whose tile has the focus.
+  void clicksAndKeysPlayAndTheCursorsTileHasTheFocus() {
+    QTest::keyClick(&mainView(), Qt::Key_F2);
+    game::TfrmMain& main = *program_->frmMain;
+    game::BoardModel& board = main.Board;
+    auto widget = [&](int n) { return mainView().widgetOf(main.Tile(n)); };
+    auto red = [&](int n) { return board.cell(n).State == game::CellState::Red; };
+    int source = 0, target = 0;
+    for (int s = 1; s <= board.CellCount && !target; ++s)
+      for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
+        if (k != s && red(k) && main.Tile(k).Caption == board.cell(s).HomeText)
+          source = s, target = k;
+    QVERIFY(target);
+    QVERIFY(red(main.BoardCursor));
+    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    const int before = main.Rating();
+    const QPoint centre = widget(source)->rect().center();
+    QTest::mousePress(widget(source), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(widget(source), centre + QPoint(1, 1));  // within the drag distance
+    QTest::mouseRelease(widget(source), Qt::LeftButton, Qt::NoModifier, centre + QPoint(1, 1));
+    QCOMPARE(main.PickedUp, source);
+    QCOMPARE(main.BoardCursor, source);
+    QTest::mouseClick(widget(target), Qt::LeftButton);
+    QCOMPARE(main.PickedUp, 0);
+    QVERIFY(main.Rating() >= before + board.good);
+    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    // Keys: the focus follows the cursor, and the frame shows.
+    const int from = main.BoardCursor;
+    QTest::keyClick(mainView().focusWidget(), Qt::Key_Down);
+    QVERIFY(main.BoardCursor != from);
+    QVERIFY(main.Tile(main.BoardCursor).FocusFrame);
+    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    // Zoom scales the window and the tiles with it; Ctrl+0 brings the described size back.
+    const QSize size = mainView().size();
+    const int width = widget(1)->width();
+    QTest::keyClick(&mainView(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(main.Zoom, 110);
+    QVERIFY(mainView().width() > size.width());
+    QVERIFY(widget(1)->width() >= width * 110 / 100 - 1 &&
+            widget(1)->width() <= width * 110 / 100 + 1);
+    QTest::keyClick(&mainView(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(mainView().size(), size);
+    QCOMPARE(widget(1)->width(), width);
   }
 
   void aMoveThatCompletesAWordOnAFullBoardIsQuick() {

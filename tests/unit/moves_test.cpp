@@ -45,6 +45,32 @@ class Play : public ruzoror::testing::ProgramFixture {
     services.dispatch([&] { t.OnDragDrop(t, s); });
   }
 
+  // A press and release on tile n without a drag, as the window hands it over.
+  void click(int n) {
+    if (tile(n).OnClick) services.dispatch([&] { tile(n).OnClick(); });
+  }
+
+  // Moves the board cursor to cell n with the arrow keys alone.
+  void cursorTo(int n) {
+    const game::BoardModel& b = main().Board;
+    for (int step = 0; step < 40 && main().BoardCursor != n; ++step) {
+      const int at = main().BoardCursor;
+      const int row = b.cell(at).WordIndex, wanted = b.cell(n).WordIndex;
+      key(row < wanted ? keys::Down : row > wanted ? keys::Up : at < n ? keys::Right : keys::Left);
+    }
+    ASSERT_EQ(main().BoardCursor, n);
+  }
+
+  template <typename Case>
+  void expectOutcome(const Case& c, const char* way) {
+    EXPECT_EQ(DescribeBoard(main()), c.after) << way << ": " << c.what;
+    EXPECT_EQ(main().Rating(), c.rating) << way << ": " << c.what;
+    EXPECT_EQ(sounds(), c.sounds) << way << ": " << c.what;
+    EXPECT_EQ(main().Board.WordsLeft, c.wordsLeft) << way << ": " << c.what;
+    for (int word = 0; word < 2; ++word) EXPECT_EQ(rowWidth(word), 222) << way << ": " << c.what;
+    EXPECT_TRUE(main().pGame.Enabled);
+  }
+
   int sounds() {
     int count = 0;
     for (const std::string& entry : takeLog()) count += entry == "stop sound";
@@ -62,42 +88,66 @@ class Play : public ruzoror::testing::ProgramFixture {
 
 }  // namespace
 
+namespace {
+
+// Drops on small boards and what each does; keys and clicks make the same moves.
+struct DropCase {
+  const char* what;
+  const char* board;
+  int target, source;
+  const char* after;
+  int rating, sounds, wordsLeft;
+};
+const DropCase DropCases[] = {
+    {"a pair of one word placed: two scores, one sound, and the word completes",
+     "C* A=T T=A ; D* O=G G=O", 3, 2, "CAT# ; D* O=G G=O", 50 + 2 + 2 + 2, 1 + 2, 1},
+    {"one part placed, the other still wrong", "C* A=G T=A ; D* O=T G=O", 2, 6,
+     "C* A=O T=A ; D* O=T G*", 52, 1, 2},
+    {"two words placed at once: two scores, two sounds, two merges", "C* A=O T=G ; D* O=A G=T", 2,
+     5, "CA* T=G ; DO* G=T", 54, 2, 2},
+    {"the word in the board's last row: its last two cells merge", "C* A=D T* ; D=A O=G G=O", 5, 6,
+     "C* A=D T* ; D=A OG*", 54, 1, 2},
+    {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O", 49,
+     1, 2},
+    {"dropping a tile on itself does nothing", "C* A=O T=G ; D* O=A G=T", 2, 2,
+     "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
+    {"a green tile takes no drop", "C* A=O T=G ; D* O=A G=T", 1, 2, "C* A=O T=G ; D* O=A G=T", 50,
+     0, 2},
+    {"a green tile cannot be dragged", "C* A=O T=G ; D* O=A G=T", 2, 4, "C* A=O T=G ; D* O=A G=T",
+     50, 0, 2},
+};
+
+}  // namespace
+
 TEST_F(Play, DropsAreScoredAndMergedAsTheyPlaceParts) {
-  struct Case {
-    const char* what;
-    const char* board;
-    int target, source;
-    const char* after;
-    int rating, sounds, wordsLeft;
-  } table[] = {
-      {"a pair of one word placed: two scores, one sound, and the word completes",
-       "C* A=T T=A ; D* O=G G=O", 3, 2, "CAT# ; D* O=G G=O", 50 + 2 + 2 + 2, 1 + 2, 1},
-      {"one part placed, the other still wrong", "C* A=G T=A ; D* O=T G=O", 2, 6,
-       "C* A=O T=A ; D* O=T G*", 52, 1, 2},
-      {"two words placed at once: two scores, two sounds, two merges", "C* A=O T=G ; D* O=A G=T", 2,
-       5, "CA* T=G ; DO* G=T", 54, 2, 2},
-      {"the word in the board's last row: its last two cells merge", "C* A=D T* ; D=A O=G G=O", 5,
-       6, "C* A=D T* ; D=A OG*", 54, 1, 2},
-      {"a bad move: the swap stays", "C* A=O T=G ; D* O=A G=T", 2, 6, "C* A=T T=G ; D* O=A G=O", 49,
-       1, 2},
-      {"dropping a tile on itself does nothing", "C* A=O T=G ; D* O=A G=T", 2, 2,
-       "C* A=O T=G ; D* O=A G=T", 50, 0, 2},
-      {"a green tile takes no drop", "C* A=O T=G ; D* O=A G=T", 1, 2, "C* A=O T=G ; D* O=A G=T", 50,
-       0, 2},
-      {"a green tile cannot be dragged", "C* A=O T=G ; D* O=A G=T", 2, 4, "C* A=O T=G ; D* O=A G=T",
-       50, 0, 2},
-  };
-  for (const Case& c : table) {
+  for (const DropCase& c : DropCases) {
     SetUpBoard(main(), c.board);
     resetParameters();
     takeLog();
     drop(c.target, c.source);
-    EXPECT_EQ(DescribeBoard(main()), c.after) << c.what;
-    EXPECT_EQ(main().Rating(), c.rating) << c.what;
-    EXPECT_EQ(sounds(), c.sounds) << c.what;
-    EXPECT_EQ(main().Board.WordsLeft, c.wordsLeft) << c.what;
-    for (int word = 0; word < 2; ++word) EXPECT_EQ(rowWidth(word), 222) << c.what;
-    EXPECT_TRUE(main().pGame.Enabled);
+    expectOutcome(c, "drop");
+  }
+}
+
+TEST_F(Play, KeyboardAndClickMovesMakeTheSameMovesAsDrops) {
+  for (const char* way : {"keys", "Return", "clicks"}) {
+    for (const DropCase& c : DropCases) {
+      SetUpBoard(main(), c.board);
+      resetParameters();
+      takeLog();
+      if (std::string(way) == "clicks") {
+        click(c.source);
+        click(c.target);
+      } else {
+        // The source is picked up and the move made with Space, or with Return.
+        const int select = std::string(way) == "keys" ? keys::Space : keys::Enter;
+        cursorTo(c.source);
+        EXPECT_TRUE(key(select));
+        cursorTo(c.target);
+        EXPECT_TRUE(key(select));
+      }
+      expectOutcome(c, way);
+    }
   }
 }
 

@@ -514,6 +514,8 @@ TEST_F(Round, AnEndedRoundStaysEndedWhateverThePlayerAsks) {
     ASSERT_TRUE(board().RoundInPlay);
     end();
     EXPECT_FALSE(board().RoundInPlay) << how;
+    // A won round's place in the Honor Roll joins the win message a moment after it.
+    services.advance(game::RecordMarkDelay);
     const Shown before = shown(main());
     const int rating = main().Rating();
     for (int shortCut : {keys::F12, keys::F11, keys::Shift + keys::F12}) key(shortCut);

@@ -67,6 +67,7 @@ MemoryServices::~MemoryServices() = default;
 
 MsgResult MemoryServices::messageBox(const std::string& text, const std::string& caption,
                                      MsgKind kind, MsgButtons buttons) {
+  const ModalScope open(*this);
   MsgResult answer = buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -82,6 +83,7 @@ void MemoryServices::errorBox(const std::string& message) {
 }
 
 int MemoryServices::showModal(Form& form) {
+  const ModalScope open(*this);
   formShown(form);
   ModalClosing closing{modal::Cancel, {}};
   if (!modalClosings_.empty()) {
@@ -237,7 +239,7 @@ std::optional<std::uint64_t> MemoryServices::nextTick(const Timer& timer) const 
 void MemoryServices::timerChanged(Timer& timer) {
   if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end()) timers_.push_back(&timer);
   if (timer.enabled() && timer.interval() > 0)
-    due_[&timer] = Now + static_cast<std::uint64_t>(timer.interval());
+    due_[&timer] = Now + static_cast<std::uint64_t>(timer.wait());
   else
     due_.erase(&timer);
 }

@@ -121,6 +121,16 @@ class MemoryServices : public Services {
   bool isBitmap(const std::string& bytes) override;
   std::string executablePath() override { return ExecutablePath; }
   std::vector<std::string> places() override { return Places; }
+  // The player's data folder: the one a test sets, or else a fresh temporary folder made when
+  // first asked for and removed with the services.
+  std::string DataFolder;
+  std::string dataFolder() override;
+  // Under a lock of this process: threads updating at once take turns.
+  std::string updateDataFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
+  std::string localDateTime() override { return DateTime; }
+  std::string DateTime = "2024-05-01 14:03";
   void timerChanged(Timer& timer) override;
   void timerDestroyed(Timer& timer) override;
 
@@ -140,6 +150,10 @@ class MemoryServices : public Services {
   std::map<const Timer*, std::uint64_t> due_;
   std::set<const Timer*> firing_;
   std::function<void()> mediaFinished_;
+  struct TemporaryFolder {
+    std::string Path;
+    ~TemporaryFolder();
+  } ownDataFolder_;
 };
 
 }  // namespace ruzoror::platform

@@ -1,0 +1,90 @@
+// The player's records: the best won rounds for each split format and word count, and the totals
+// of every round played. Kept in the user's data folder as JSON (see HonorRollFile) and read,
+// changed and written back in one locked step for each round that ends, so that two copies of the
+// program running at once lose nothing of each other's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/round_story.h"
+
+namespace ruzoror::game {
+
+// The records file in the user's data folder, and the names a file it cannot use is kept under.
+inline constexpr const char* HonorRollFile = "honor-roll.json";
+inline constexpr const char* DamagedHonorRollFile = "honor-roll.damaged.json";
+inline constexpr const char* NewerHonorRollFile = "honor-roll.newer.json";
+// The layout of the file this program writes; a file of a later one is not ours to change.
+inline constexpr int HonorRollVersion = 1;
+// Rounds kept for each split format and word count.
+inline constexpr std::size_t HonorRollPlaces = 10;
+
+struct RoundRecord {
+  std::string Date;    // local time the round ended, "2024-05-01 14:03"
+  std::string List;    // the word list's name (Windows-1252, as the game holds it)
+  std::string Format;  // the split format's caption, "5 letters: 1-2-2"
+  int Words = 0;
+  int Handicap = 0;
+  RoundOutcome Outcome = RoundOutcome::Won;
+  int Rating = 0;  // the rating the round ended with
+  std::uint32_t Milliseconds = 0;
+  int Moves = 0;
+  int Clues = 0;
+  RoundStory Story;
+};
+
+struct RecordTotals {
+  int Played = 0;
+  int Won = 0;
+  int Lost = 0;
+  int Solved = 0;
+  int CurrentRun = 0;  // wins in a row up to the last round
+  int BestRun = 0;
+  bool operator==(const RecordTotals&) const = default;
+};
+
+// Whether `a` ranks above `b` in a table: the higher rating; then the quicker round; then fewer
+// moves; then fewer clues. A round equal in all of them ranks below the one already there.
+bool RanksAbove(const RoundRecord& a, const RoundRecord& b);
+
+struct HonorRoll {
+  // The tables one after another: by format caption, then word count, then rank.
+  std::vector<RoundRecord> Best;
+  RecordTotals Totals;
+
+  // Counts an ended round in the totals and puts a won round into its table when it ranks among
+  // the best HonorRollPlaces, dropping the one it pushes out. Its place (1 = best), or 0 when it
+  // made no table.
+  int Add(const RoundRecord& round);
+  // One table, best first.
+  std::vector<const RoundRecord*> Table(const std::string& format, int words) const;
+};
+
+// The file could not be read as records: damaged (DamagedRecords) or of a later layout
+// (NewerRecords); the message says why.
+class RecordsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class DamagedRecords : public RecordsError {
+ public:
+  using RecordsError::RecordsError;
+};
+class NewerRecords : public RecordsError {
+ public:
+  using RecordsError::RecordsError;
+};
+
+// The records as the file holds them: UTF-8 JSON, indented, with a "version".
+std::string RecordsToJson(const HonorRoll& roll);
+// Throws DamagedRecords or NewerRecords.
+HonorRoll RecordsFromJson(const std::string& bytes);
+
+// "5:07" or "1:02:33" for a round's time.
+std::string RoundTime(std::uint32_t milliseconds);
+
+}  // namespace ruzoror::game

@@ -1,0 +1,46 @@
+// The Honor Roll window: the best rounds of every split format and word count, the totals of all
+// rounds played, and the story of any round listed.
+#pragma once
+
+#include <vector>
+
+#include "game/honor_roll.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/report_controls.h"
+
+namespace ruzoror::game {
+
+class Program;
+
+// "Rounds played: 12 (won 7, lost 3, given up 2). Wins in a row: 2, at best 4."
+std::string TotalsText(const RecordTotals& totals);
+
+class TfrmHonorRoll : public platform::Form {
+ public:
+  explicit TfrmHonorRoll(Program& program);
+
+  // Reads the records into the window (a file that had to be set aside is reported in a
+  // message box) and shows it modally.
+  void ShowRecords();
+  // Fills the window with `roll`; `note` goes below the table.
+  void Fill(const HonorRoll& roll, const std::string& note);
+  // The listed round of grid row `row` (1 the first), if any.
+  const RoundRecord* RoundAt(int row) const;
+  // Opens the story of the round selected in the grid.
+  void StoryClick();
+
+  platform::Label lTotals{"lTotals", this};
+  platform::StringGrid Grid{"Grid", this};
+  platform::Label lNote{"lNote", this};
+  platform::Button StoryButton{"StoryButton", this};
+  platform::Button CloseButton{"CloseButton", this};
+
+ private:
+  Program& program_;
+  HonorRoll roll_;
+  // The round listed in each grid row below the heading.
+  std::vector<const RoundRecord*> listed_;
+};
+
+}  // namespace ruzoror::game

@@ -1,0 +1,74 @@
+#include "game/records.h"
+
+#include <optional>
+
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using platform::Services;
+
+namespace {
+
+struct Reading {
+  std::optional<HonorRoll> Roll;  // none: no file, or one set aside
+  std::string SetAsideAs;
+  std::string Why;
+};
+
+Reading Read(const std::optional<std::string>& bytes) {
+  Reading r;
+  if (!bytes) return r;
+  try {
+    r.Roll = RecordsFromJson(*bytes);
+  } catch (const NewerRecords& error) {
+    r.SetAsideAs = NewerHonorRollFile;
+    r.Why = error.what();
+  } catch (const RecordsError& error) {
+    r.SetAsideAs = DamagedHonorRollFile;
+    r.Why = error.what();
+  }
+  return r;
+}
+
+std::string SetAsideNotice(Services& services, const std::string& aside, const std::string& why) {
+  return "The Honor Roll file " + platform::textFromFileName(HonorRollPath(services)) +
+         " could not be read: " + platform::textFromFileName(why) + ". It has been kept as " +
+         platform::textFromFileName(aside) + ", and a new one begun.";
+}
+
+}  // namespace
+
+std::string HonorRollPath(Services& services) {
+  return services.dataFolder() + "/" + HonorRollFile;
+}
+
+HonorRoll ReadHonorRoll(Services& services, std::string& notice) {
+  notice.clear();
+  Reading reading;
+  const std::string aside =
+      services.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
+        reading = Read(bytes);
+        return Services::DataFileChange{std::nullopt, reading.SetAsideAs};
+      });
+  if (!aside.empty()) notice = SetAsideNotice(services, aside, reading.Why);
+  return reading.Roll.value_or(HonorRoll{});
+}
+
+int RecordRound(Services& services, const RoundRecord& round, std::string& notice) {
+  notice.clear();
+  int place = 0;
+  std::string why;
+  const std::string aside =
+      services.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
+        Reading reading = Read(bytes);
+        why = reading.Why;
+        HonorRoll roll = reading.Roll.value_or(HonorRoll{});
+        place = roll.Add(round);
+        return Services::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
+      });
+  if (!aside.empty()) notice = SetAsideNotice(services, aside, why);
+  return place;
+}
+
+}  // namespace ruzoror::game

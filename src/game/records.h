@@ -1,0 +1,23 @@
+// The records file as the game uses it: read for the Honor Roll window, and one round added at
+// a time, each a read, change and write in one locked step of the platform's. A file that cannot
+// be read as records is set aside, never written over, and the notice says so.
+#pragma once
+
+#include <string>
+
+#include "game/honor_roll.h"
+#include "platform/services.h"
+
+namespace ruzoror::game {
+
+// The records as they stand ("" in `notice`), or none when there are none yet or the file had to
+// be set aside (`notice` then tells where it went and why). Throws platform::FileError when the
+// data folder cannot be used.
+HonorRoll ReadHonorRoll(platform::Services& services, std::string& notice);
+// Adds an ended round to the records; its place in its table (0 for none). A file that cannot
+// be read is set aside and a new one begun with this round, `notice` telling of it.
+int RecordRound(platform::Services& services, const RoundRecord& round, std::string& notice);
+// The full path of the records file.
+std::string HonorRollPath(platform::Services& services);
+
+}  // namespace ruzoror::game

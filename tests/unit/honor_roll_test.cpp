@@ -1,0 +1,319 @@
+// The player's records: the best-of tables and the totals, the file they live in (which survives
+// a restart of the program, and is set aside rather than written over when it cannot be read),
+// and the Honor Roll and Round Story windows that show them.
+#include "game/honor_roll.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixture_board.h"
+#include "game/honor_roll_form.h"
+#include "game/records.h"
+#include "game/story_form.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::game;
+using namespace ruzoror::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+RoundRecord Won(int rating, std::uint32_t ms = 60000, int moves = 20, const char* format = "A",
+                int words = 10) {
+  RoundRecord r;
+  r.Date = "2024-05-01 14:03";
+  r.List = "English";
+  r.Format = format;
+  r.Words = words;
+  r.Rating = rating;
+  r.Milliseconds = ms;
+  r.Moves = moves;
+  r.Outcome = RoundOutcome::Won;
+  return r;
+}
+
+// Each table as "format/words: rating rating ...".
+std::string Tables(const HonorRoll& roll) {
+  std::string out, table;
+  for (const RoundRecord& r : roll.Best) {
+    const std::string name = r.Format + "/" + std::to_string(r.Words) + ":";
+    if (name != table) {
+      out += (out.empty() ? "" : " ") + name;
+      table = name;
+    }
+    out += " " + std::to_string(r.Rating);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(HonorRollTable, RanksByRatingThenTimeThenMovesAndKeepsTheBestTen) {
+  HonorRoll roll;
+  EXPECT_EQ(roll.Add(Won(50)), 1);
+  EXPECT_EQ(roll.Add(Won(70)), 1) << "a better round goes above";
+  EXPECT_EQ(roll.Add(Won(60)), 2);
+  EXPECT_EQ(roll.Add(Won(60, 50000)), 2) << "equal ratings: the quicker ranks above";
+  EXPECT_EQ(roll.Add(Won(60, 50000, 10)), 2) << "and then the one with fewer moves";
+  EXPECT_EQ(roll.Add(Won(60, 50000, 10)), 3) << "a round equal in all goes below the one there";
+  EXPECT_EQ(roll.Add(Won(80, 1, 1, "B")), 1) << "another format has a table of its own";
+  EXPECT_EQ(roll.Add(Won(10, 1, 1, "A", 20)), 1) << "and so has another word count";
+  EXPECT_EQ(Tables(roll), "A/10: 70 60 60 60 60 50 A/20: 10 B/10: 80");
+  const auto table = roll.Table("A", 10);
+  ASSERT_EQ(table.size(), 6u);
+  EXPECT_EQ(table[1]->Moves, 10);
+  EXPECT_EQ(table[3]->Milliseconds, 50000u);
+
+  for (int rating = 40; rating > 35; --rating) roll.Add(Won(rating));
+  EXPECT_EQ(roll.Table("A", 10).size(), HonorRollPlaces);
+  EXPECT_EQ(roll.Add(Won(20)), 0) << "below a full table: no place";
+  EXPECT_EQ(roll.Add(Won(55)), 6) << "a better one pushes the last out";
+  EXPECT_EQ(Tables(roll), "A/10: 70 60 60 60 60 55 50 40 39 38 A/20: 10 B/10: 80");
+}
+
+TEST(HonorRollTable, OnlyWonRoundsMakeATableAndEveryRoundCounts) {
+  HonorRoll roll;
+  const RoundOutcome W = RoundOutcome::Won, L = RoundOutcome::Lost, S = RoundOutcome::Solved;
+  const std::vector<RoundOutcome> rounds{W, W, L, W, W, W, S, W};
+  for (RoundOutcome outcome : rounds) {
+    RoundRecord r = Won(50);
+    r.Outcome = outcome;
+    EXPECT_EQ(roll.Add(r) > 0, outcome == W);
+  }
+  EXPECT_EQ(roll.Totals, (RecordTotals{8, 6, 1, 1, 1, 3}));
+  EXPECT_EQ(roll.Best.size(), 6u);
+}
+
+TEST(HonorRollFile, WritesReadableJsonThatReadsBackWhole) {
+  HonorRoll roll;
+  RoundRecord r = Won(62, 307000, 41, "5 letters: 1-2-2", 10);
+  r.List =
+      "Fran\xE7"
+      "ais";  // Windows-1252, as the game holds it
+  r.Clues = 2;
+  r.Handicap = -1;
+  r.Story.Events = {{0, RatingCause::Start, 50, 50},
+                    {1200, RatingCause::GoodDrop, 2, 52},
+                    {4000, RatingCause::Clue, -2, 50},
+                    {9000, RatingCause::Word, 12, 62}};
+  r.Story.Outcome = RoundOutcome::Won;
+  r.Story.EndTime = 9000;
+  r.Story.Moves = 41;
+  roll.Add(r);
+  roll.Add(Won(40));
+  const std::string json = RecordsToJson(roll);
+  EXPECT_NE(json.find("\"version\": 1"), std::string::npos) << json;
+  EXPECT_NE(json.find("Fran\xC3\xA7"
+                      "ais"),
+            std::string::npos)
+      << "UTF-8 in the file";
+  EXPECT_EQ(json.find("{\n  \"version\": 1,"), 0u) << json;
+  EXPECT_NE(json.find("\"events\": \"0 start 50, 1200 good 2, 4000 clue -2, 9000 word 12\""),
+            std::string::npos)
+      << "a story on one line";
+
+  const HonorRoll back = RecordsFromJson(json);
+  EXPECT_EQ(back.Totals, roll.Totals);
+  ASSERT_EQ(back.Best.size(), 2u);
+  ASSERT_EQ(back.Table("5 letters: 1-2-2", 10).size(), 1u);
+  const RoundRecord& b = *back.Table("5 letters: 1-2-2", 10)[0];
+  EXPECT_EQ(b.List, r.List);
+  EXPECT_EQ(b.Format, r.Format);
+  EXPECT_EQ(b.Rating, 62);
+  EXPECT_EQ(b.Milliseconds, 307000u);
+  EXPECT_EQ(b.Handicap, -1);
+  EXPECT_EQ(b.Clues, 2);
+  EXPECT_EQ(b.Story.TotalsLine(), r.Story.TotalsLine());
+  ASSERT_EQ(b.Story.Events.size(), 4u);
+  EXPECT_EQ(b.Story.Events[2].Rating, 50) << "the ratings follow from the changes";
+  EXPECT_EQ(b.Story.EndTime, 9000u);
+  EXPECT_EQ(RecordsToJson(back), json);
+}
+
+TEST(HonorRollFile, RefusesDamagedAndNewerFiles) {
+  const std::string good = RecordsToJson(HonorRoll{});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool newer;
+  } table[] = {
+      {"not JSON", "{\"version\": 1, \"tot", false},
+      {"empty", "", false},
+      {"no version", R"({"totals": {}, "best": []})", false},
+      {"a version that is text", R"({"version": "1", "totals": {}, "best": []})", false},
+      {"totals missing", R"({"version": 1, "best": []})", false},
+      {"a round without its story",
+       R"({"version": 1, "totals": {"played": 1, "won": 1, "lost": 0, "solved": 0,
+          "currentRun": 1, "bestRun": 1}, "best": [{"date": "x"}]})",
+       false},
+      {"a later layout", R"({"version": 2, "something": "else"})", true},
+  };
+  EXPECT_NO_THROW(RecordsFromJson(good));
+  for (const Case& c : table) {
+    if (c.newer) {
+      EXPECT_THROW(RecordsFromJson(c.bytes), NewerRecords) << c.what;
+    } else {
+      EXPECT_THROW(RecordsFromJson(c.bytes), DamagedRecords) << c.what;
+    }
+  }
+  // A story whose events do not read.
+  HonorRoll roll;
+  RoundRecord r = Won(50);
+  r.Story.Events = {{0, RatingCause::Start, 50, 50}, {10, RatingCause::BadDrop, -1, 49}};
+  roll.Add(r);
+  std::string json = RecordsToJson(roll);
+  EXPECT_NO_THROW(RecordsFromJson(json));
+  for (const char* broken :
+       {"0 start fifty, 10 bad -1", "0 start 50, 10 bad -1 4", "0 start 50,, 10 bad -1"}) {
+    std::string bytes = json;
+    bytes.replace(bytes.find("0 start 50, 10 bad -1"), 21, broken);
+    EXPECT_THROW(RecordsFromJson(bytes), DamagedRecords) << broken;
+  }
+}
+
+namespace {
+
+class Records : public ruzoror::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    services.DataFolder = (dir / "data").string();
+    start();
+    takeLog();
+  }
+
+  // A round of two words started from the handicap's rating, then played out by `drops`.
+  void play(int startRating, const std::vector<std::pair<int, int>>& drops) {
+    ruzoror::testing::SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
+    game::BoardModel& b = main().Board;
+    b.good = 2;
+    b.bad = -1;
+    b.word = 0;
+    main().PlayedSettings.List = "English";
+    main().PlayedSettings.Handicap = 0;
+    b.Rating = 0;
+    services.dispatch([&] { main().AddToRating(startRating, RatingCause::Start); });
+    for (auto [target, source] : drops) {
+      services.advance(1000);
+      Panel& t = main().Tile(target);
+      Panel& s = main().Tile(source);
+      if (t.OnDragDrop) services.dispatch([&] { t.OnDragDrop(t, s); });
+    }
+  }
+  void win(int startRating) { play(startRating, {{2, 3}, {5, 6}}); }
+
+  std::string file() const { return (dir / "data" / HonorRollFile).string(); }
+
+  // The Honor Roll window as it opens: its grid's rows and its totals.
+  std::vector<std::vector<std::string>> openHonorRoll(std::string* totals = nullptr) {
+    std::vector<std::vector<std::string>> cells;
+    services.closeNextModal(modal::Ok, [&](Form& form) {
+      auto& roll = dynamic_cast<TfrmHonorRoll&>(form);
+      cells = roll.Grid.Cells;
+      if (totals) *totals = roll.lTotals.Caption;
+    });
+    services.dispatch([&] { main().mHonorRoll->OnClick(); });
+    return cells;
+  }
+};
+
+}  // namespace
+
+TEST_F(Records, AWonRoundSurvivesARestartAndItsPlaceIsMarkedAfterTheWinMessage) {
+  EXPECT_FALSE(main().mRoundStory->Enabled);
+  win(50);
+  ASSERT_EQ(main().Board.WordsLeft, 0);
+  const std::string message = main().LB.Caption;
+  EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
+              message == "Finished !")
+      << "the win message as it always was: " << message;
+  EXPECT_TRUE(main().mRoundStory->Enabled);
+  services.advance(RecordMarkDelay - 100);
+  EXPECT_EQ(main().LB.Caption, message) << "the win message stands alone first";
+  services.advance(200);
+  EXPECT_EQ(main().LB.Caption, message + "   Honor Roll: 1st");
+
+  // The program ends and starts again: the round is there.
+  program.reset();
+  start();
+  std::string totals;
+  const auto cells = openHonorRoll(&totals);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[1], (std::vector<std::string>{"5 letters: 1-2-2", "2", "1", "2024-05-01 14:03",
+                                                "English", "62", "0:02", "2", "0"}));
+  EXPECT_EQ(totals, "Rounds played: 1 (won 1, lost 0, given up 0). Wins in a row: 1, at best 1.");
+  EXPECT_FALSE(main().mRoundStory->Enabled) << "the last round's story goes with the run";
+}
+
+TEST_F(Records, ALostRoundIsCountedButMakesNoTableAndGetsNoMark) {
+  play(2, {{2, 5}, {2, 5}});
+  ASSERT_EQ(main().LB.Caption, "Sorry, please try again.");
+  services.advance(RecordMarkDelay * 2);
+  EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
+  std::string totals;
+  EXPECT_EQ(openHonorRoll(&totals).size(), 1u) << "the heading only";
+  EXPECT_EQ(totals, "Rounds played: 1 (won 0, lost 1, given up 0). Wins in a row: 0, at best 0.");
+  EXPECT_TRUE(main().mRoundStory->Enabled);
+}
+
+TEST_F(Records, TheRoundStoryShowsTheLastRound) {
+  play(50, {{2, 5}, {2, 5}, {2, 3}});
+  services.dispatch([&] { main().Solve1Click(); });
+  std::string totals, summary;
+  std::size_t points = 0, kinds = 0;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& story = dynamic_cast<TfrmStory&>(form);
+    totals = story.lTotals.Caption;
+    summary = story.lSummary.Caption;
+    points = story.Chart1.Line.size();
+    kinds = story.Chart1.Marks.size();
+  });
+  services.dispatch([&] { main().mRoundStory->OnClick(); });
+  EXPECT_EQ(totals,
+            "2 good drops +4, 2 bad drops \x96"
+            "2, 1 word +2, 0 clues 0, 0 penalties 0, "
+            "1 give-up \x96"
+            "54");
+  EXPECT_EQ(summary.substr(0, 30), "Given up on 2024-05-01 14:03 i") << summary;
+  EXPECT_NE(summary.find("started at 50 and ended at 0"), std::string::npos) << summary;
+  EXPECT_EQ(points, 1 + 2 * 6 + 1) << "a step for every change after the start, and the end";
+  EXPECT_EQ(kinds, 4u) << "good, bad, word, give-up";
+}
+
+TEST_F(Records, ADamagedFileIsKeptAsideAndReportedNeverWrittenOver) {
+  const std::string damaged = "{\"version\": 1, \"totals\": {\"pla";
+  fs::create_directories(dir / "data");
+  writeFile(file(), damaged);
+  win(50);
+  const auto log = takeLog();
+  bool reported = false;
+  for (const std::string& line : log)
+    reported = reported || (line.find("message warning") == 0 &&
+                            line.find("could not be read") != std::string::npos &&
+                            line.find("honor-roll.damaged.json") != std::string::npos);
+  EXPECT_TRUE(reported) << ::testing::PrintToString(log);
+  EXPECT_EQ(readFile((dir / "data" / DamagedHonorRollFile).string()), damaged);
+  EXPECT_EQ(RecordsFromJson(readFile(file())).Totals.Played, 1) << "a new file with the round";
+
+  // Damaged again: the first one set aside stays, the next takes a name of its own.
+  writeFile(file(), "[]");
+  win(50);
+  EXPECT_EQ(readFile((dir / "data" / DamagedHonorRollFile).string()), damaged);
+  EXPECT_EQ(readFile((dir / "data" / "honor-roll.damaged-2.json").string()), "[]");
+}
+
+TEST_F(Records, ANewerFileIsKeptAsideWhenTheHonorRollOpens) {
+  fs::create_directories(dir / "data");
+  const std::string newer = R"({"version": 7})";
+  writeFile(file(), newer);
+  EXPECT_EQ(openHonorRoll().size(), 1u);
+  const auto log = takeLog();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_NE(log[0].find("later version"), std::string::npos) << log[0];
+  EXPECT_EQ(readFile((dir / "data" / NewerHonorRollFile).string()), newer);
+  EXPECT_FALSE(fileExists(file()));
+}

@@ -1,0 +1,265 @@
+// Play for everyone on small fixture boards: the board cursor and its keys, picking up and
+// putting down, what a screen reader is told, the shape marks, the pause and the hold on the
+// penalty timer while a dialog is open, the zoom and Ctrl+Q.
+#include <gtest/gtest.h>
+
+#include "fixture_board.h"
+#include "game/about_form.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+using ruzoror::testing::DescribeBoard;
+using ruzoror::testing::SetUpBoard;
+
+namespace {
+
+class KeyboardPlay : public ruzoror::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    start();
+    game::BoardModel& b = main().Board;
+    b.good = 2;
+    b.bad = -1;
+    b.penalty = -1;
+    b.word = 0;
+    b.Rating = 50;
+    takeLog();
+  }
+
+  Panel& tile(int n) { return main().Tile(n); }
+  int cursor() { return main().BoardCursor; }
+
+  // The penalty timer in its penalty phase, a penalty every `pop` seconds.
+  void penaltiesEvery(int pop) {
+    main().Board.TimerPhase = game::TimerPhase::Penalties;
+    main().Timer1.setInterval(pop * 1000);
+    main().Timer1.setEnabled(true);
+  }
+};
+
+}  // namespace
+
+TEST_F(KeyboardPlay, TheCursorStartsOnTheFirstRedTileAndWalksRowsAndColumns) {
+  // Twenty rows stand in two columns.
+  std::string board;
+  for (char c = 'A'; c < 'A' + 20; ++c) {
+    const std::string s(1, c);
+    board += (board.empty() ? "" : " ; ") + s + "* " + s + s + "=Z" + s + " Z" + s + "=" + s + s;
+  }
+  SetUpBoard(main(), board);
+  ASSERT_EQ(main().Board.cell(31).Column, 2) << "the eleventh row opens the second column";
+  EXPECT_EQ(cursor(), 2) << "cell 1 is fixed";
+  EXPECT_TRUE(tile(2).Focused);
+  EXPECT_FALSE(tile(2).FocusFrame) << "no frame until the keyboard plays";
+  struct Step {
+    int key;
+    int cursor;
+  };
+  // Left and right stop at the row's ends, up stops at the first row; down keeps the place in
+  // the row, and goes on from the column's last row (cells 28 to 30) to the next column's first.
+  const Step steps[] = {
+      {keys::Left, 1},  {keys::Left, 1},  {keys::Right, 2}, {keys::Right, 3}, {keys::Right, 3},
+      {keys::Up, 3},    {keys::Down, 6},  {keys::Left, 5},  {keys::Down, 8},  {keys::Down, 11},
+      {keys::Down, 14}, {keys::Down, 17}, {keys::Down, 20}, {keys::Down, 23}, {keys::Down, 26},
+      {keys::Down, 29}, {keys::Down, 32}, {keys::Up, 29},
+  };
+  for (const Step& step : steps) {
+    EXPECT_TRUE(key(step.key)) << shortCutText(step.key);
+    EXPECT_EQ(cursor(), step.cursor) << shortCutText(step.key);
+  }
+  for (int n = 1; n <= main().Board.CellCount; ++n) {
+    EXPECT_EQ(tile(n).Focused, n == 29) << n;
+    EXPECT_EQ(tile(n).FocusFrame, n == 29) << n;
+  }
+  // A new board puts the cursor on its first red tile again.
+  SetUpBoard(main(), "C* A* T=G ; D* O=T G=O");
+  EXPECT_EQ(cursor(), 3);
+}
+
+TEST_F(KeyboardPlay, PickingUpPuttingDownAndTilesThatCannotBePickedUp) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  const std::string before = DescribeBoard(main());
+  EXPECT_TRUE(key(keys::Space));
+  EXPECT_EQ(main().PickedUp, 2);
+  EXPECT_TRUE(tile(2).PickedUp);
+  EXPECT_TRUE(key(keys::Escape));
+  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_FALSE(tile(2).PickedUp);
+  EXPECT_TRUE(key(keys::Enter));
+  EXPECT_TRUE(key(keys::Space)) << "Space on the same tile puts it down";
+  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_FALSE(tile(2).PickedUp);
+  // A green tile cannot be picked up: a beep, and nothing else.
+  key(keys::Left);
+  takeLog();
+  EXPECT_TRUE(key(keys::Space));
+  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"beep"});
+  EXPECT_EQ(DescribeBoard(main()), before);
+  // A drag meanwhile puts the picked-up tile down.
+  key(keys::Right);
+  key(keys::Space);
+  services.dispatch([&] { tile(5).OnDragDrop(tile(5), tile(6)); });
+  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_FALSE(tile(2).PickedUp);
+}
+
+TEST_F(KeyboardPlay, TheCursorStaysOnTheBoardAsTilesMergeAndTheRoundEnds) {
+  SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
+  key(keys::Right);
+  ASSERT_EQ(cursor(), 3);
+  key(keys::Space);
+  key(keys::Left);
+  key(keys::Space);  // A and T trade places: the word is found, its three cells merge into one
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; D* O=G G=O");
+  EXPECT_EQ(cursor(), 1) << "the cursor's tile merged into the row's first";
+  EXPECT_TRUE(tile(1).Focused);
+  EXPECT_TRUE(tile(1).FocusFrame);
+  EXPECT_FALSE(tile(2).Focused);
+  EXPECT_EQ(tile(1).AccessibleDescription, "word found, row 1, cell 1 of 1");
+  EXPECT_EQ(tile(5).AccessibleDescription, "movable, row 2, cell 2 of 3");
+  key(keys::Down);
+  EXPECT_EQ(cursor(), 4);
+  key(keys::Right);
+  key(keys::Right);
+  key(keys::Space);
+  key(keys::Left);
+  key(keys::Space);  // the last word: the round is won and the answers show
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
+  EXPECT_EQ(cursor(), 4) << "each row's answer stands in its first tile";
+  EXPECT_TRUE(tile(4).Visible);
+  EXPECT_FALSE(key(keys::Space) && main().PickedUp) << "nothing to pick up once the round ended";
+}
+
+TEST_F(KeyboardPlay, AScreenReaderIsToldEachTilesTextStateAndPlace) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  const char* descriptions[] = {
+      "placed, row 1, cell 1 of 3", "movable, row 1, cell 2 of 3", "movable, row 1, cell 3 of 3",
+      "placed, row 2, cell 1 of 3", "movable, row 2, cell 2 of 3", "movable, row 2, cell 3 of 3",
+  };
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(tile(n).AccessibleDescription, descriptions[n - 1]) << n;
+    EXPECT_TRUE(tile(n).AccessibleName.empty()) << "a tile is named by the text it shows";
+  }
+  // A move that places two parts: each merges with its row's first, two tiles left in each row.
+  key(keys::Down);
+  key(keys::Space);
+  key(keys::Up);
+  key(keys::Space);
+  EXPECT_EQ(DescribeBoard(main()), "CA* T=G ; DO* G=T");
+  EXPECT_EQ(tile(1).AccessibleDescription, "placed, row 1, cell 1 of 2");
+  EXPECT_EQ(tile(2).AccessibleDescription, "movable, row 1, cell 2 of 2");
+  EXPECT_EQ(tile(3).AccessibleDescription, "") << "merged away";
+}
+
+TEST_F(KeyboardPlay, TheRatingIsReadWithTheWordOfItsBand) {
+  const std::pair<int, const char*> table[] = {
+      {100, "Rating 100, superb"},  {86, "Rating 86, superb"},    {85, "Rating 85, excellent"},
+      {71, "Rating 71, excellent"}, {70, "Rating 70, great"},     {56, "Rating 56, great"},
+      {55, "Rating 55, very good"}, {41, "Rating 41, very good"}, {40, "Rating 40, good"},
+      {30, "Rating 30, good"},      {26, "Rating 26, good"},      {25, "Rating 25, low"},
+      {1, "Rating 1, low"},
+  };
+  for (const auto& [rating, text] : table)
+    EXPECT_EQ(game::TfrmMain::RatingDescription(rating), text);
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  main().Board.Rating = 0;
+  main().AddToRating(30);
+  EXPECT_EQ(main().Counter.AccessibleName, "Rating 30, good");
+  EXPECT_EQ(main().Counter.Caption, "30") << "the label shows what it always showed";
+}
+
+TEST_F(KeyboardPlay, ShapeMarksAreOffByDefaultAndFollowTheCellsState) {
+  SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(tile(n).Mark, PanelMark::None) << n;
+  EXPECT_FALSE(main().mShapeMarks->checked());
+  main().mShapeMarks->Click();
+  EXPECT_EQ(tile(1).Mark, PanelMark::Placed);
+  EXPECT_EQ(tile(2).Mark, PanelMark::None);
+  EXPECT_EQ(tile(4).Mark, PanelMark::Placed);
+  services.dispatch([&] { tile(3).OnDragDrop(tile(3), tile(2)); });
+  EXPECT_EQ(DescribeBoard(main()), "CAT# ; D* O=G G=O");
+  EXPECT_EQ(tile(1).Mark, PanelMark::Found);
+  EXPECT_EQ(tile(5).Mark, PanelMark::None);
+  main().mShapeMarks->Click();
+  EXPECT_EQ(tile(1).Mark, PanelMark::None);
+  EXPECT_EQ(tile(4).Mark, PanelMark::None);
+}
+
+TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  EXPECT_EQ(main().mPause->ShortCut, 'P');
+  EXPECT_EQ(main().mPause->parent(), main().Game1->parent()) << "in the Game menu";
+  penaltiesEvery(3);
+  services.advance(1000);
+  EXPECT_TRUE(key('P'));
+  EXPECT_TRUE(main().Paused);
+  EXPECT_TRUE(main().mPause->checked());
+  EXPECT_TRUE(main().pPause.Visible);
+  EXPECT_EQ(main().pGame.children().back(), &main().pPause) << "the cover stands over the tiles";
+  EXPECT_EQ(main().pPause.Width, main().pGame.Width);
+  services.advance(60000);
+  EXPECT_EQ(main().Rating(), 50) << "a minute paused costs nothing";
+  // Moves wait for the pause to end: the first move key ends it and does nothing else.
+  EXPECT_TRUE(key(keys::Space));
+  EXPECT_FALSE(main().Paused);
+  EXPECT_FALSE(main().pPause.Visible);
+  EXPECT_EQ(main().PickedUp, 0);
+  services.advance(1999);
+  EXPECT_EQ(main().Rating(), 50) << "the two seconds left before the pause";
+  services.advance(1);
+  EXPECT_EQ(main().Rating(), 49);
+  services.advance(3000);
+  EXPECT_EQ(main().Rating(), 48) << "then a whole interval again";
+  // P again ends a pause; a round that is not in play cannot be paused.
+  key('P');
+  key('P');
+  EXPECT_FALSE(main().Paused);
+  main().Solve1Click();
+  key('P');
+  EXPECT_FALSE(main().Paused);
+}
+
+TEST_F(KeyboardPlay, TheTimerWaitsWhileTheGamesDialogsAreOpenUnlessThatIsOff) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  EXPECT_TRUE(main().mPauseDialogs->checked()) << "on by default";
+  penaltiesEvery(3);
+  services.advance(2000);
+  // The About box stays open for a minute.
+  services.closeNextModal(modal::Ok, [&](Form&) { services.advance(60000); });
+  main().About2Click();
+  EXPECT_EQ(main().Rating(), 50);
+  services.advance(999);
+  EXPECT_EQ(main().Rating(), 50);
+  services.advance(1);
+  EXPECT_EQ(main().Rating(), 49) << "the second left when the box opened";
+  // With the option off, the minute costs its penalties.
+  main().mPauseDialogs->Click();
+  EXPECT_FALSE(main().mPauseDialogs->checked());
+  services.closeNextModal(modal::Ok, [&](Form&) { services.advance(60000); });
+  main().About2Click();
+  EXPECT_EQ(main().Rating(), 49 - 20);
+}
+
+TEST_F(KeyboardPlay, ZoomStepsStayOnTheScreenAndCtrlQCloses) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  EXPECT_EQ(main().Zoom, 100);
+  key(keys::Ctrl + keys::Plus);
+  EXPECT_EQ(main().Zoom, 110);
+  key(keys::Ctrl + keys::Minus);
+  key(keys::Ctrl + keys::Minus);
+  EXPECT_EQ(main().Zoom, 90);
+  key(keys::Ctrl + '0');
+  EXPECT_EQ(main().Zoom, 100);
+  for (int i = 0; i < 20; ++i) key(keys::Ctrl + keys::Minus);
+  EXPECT_EQ(main().Zoom, 50);
+  for (int i = 0; i < 20; ++i) key(keys::Ctrl + keys::Plus);
+  EXPECT_GT(main().Zoom, 100);
+  EXPECT_LE(main().WindowWidth() * main().Zoom / 100, services.WorkArea.Width);
+  EXPECT_LE(main().WindowHeight() * main().Zoom / 100, services.WorkArea.Height);
+  EXPECT_EQ(main().Width, main().WindowWidth() - game::FrameWidth) << "the game's sizes stay";
+  EXPECT_TRUE(key(keys::Ctrl + 'Q'));
+  EXPECT_TRUE(services.QuitRequested);
+}
