@@ -17,6 +17,7 @@
 #include <memory>
 #include <system_error>
 
+#include "answering_services.h"
 #include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
@@ -33,21 +34,10 @@ namespace {
 
 constexpr platform::Color Picture = 0x2080E0;  // orange, as 0xBBGGRR
 
-class TestServices : public shell::QtServices {
+// The places the chooser offers are the test's.
+class TestServices : public testing::AnsweringServices {
  public:
-  std::string Executable;
   std::vector<std::string> Places;
-  std::vector<std::string> Boxes;
-
-  platform::MsgResult messageBox(const std::string& text, const std::string&, platform::MsgKind,
-                                 platform::MsgButtons buttons) override {
-    Boxes.push_back(text);
-    return buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No
-                                                  : platform::MsgResult::Ok;
-  }
-  void errorBox(const std::string& message) override { Boxes.push_back("error " + message); }
-  void waitProcessingMessages(std::uint32_t) override { processMessages(); }
-  std::string executablePath() override { return Executable; }
   std::vector<std::string> places() override { return Places; }
 };
 

@@ -21,6 +21,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "answering_services.h"
 #include "fixture_board.h"
 #include "game/about_form.h"
 #include "game/main_form.h"
@@ -38,23 +39,7 @@ using namespace ruzoror;
 
 namespace {
 
-// The real windows, with the message boxes answered and the splash waits cut short (the waits
-// themselves are tested on the manual clock).
-class TestServices : public shell::QtServices {
- public:
-  std::string Executable;
-  std::vector<std::string> Boxes;
-
-  platform::MsgResult messageBox(const std::string& text, const std::string&, platform::MsgKind,
-                                 platform::MsgButtons buttons) override {
-    Boxes.push_back(text);
-    return buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No
-                                                  : platform::MsgResult::Ok;
-  }
-  void errorBox(const std::string& message) override { Boxes.push_back("error " + message); }
-  void waitProcessingMessages(std::uint32_t) override { processMessages(); }
-  std::string executablePath() override { return Executable; }
-};
+using TestServices = testing::AnsweringServices;
 
 // Clicks a button of whichever modal window comes up next.
 void clickInNextModal(const QString& form, const QString& button) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 
+#include "answering_services.h"
 #include "game/honor_roll_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
@@ -27,20 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TestServices : public shell::QtServices {
- public:
-  std::string Executable;
-  std::vector<std::string> Boxes;
-  platform::MsgResult messageBox(const std::string& text, const std::string&, platform::MsgKind,
-                                 platform::MsgButtons buttons) override {
-    Boxes.push_back(text);
-    return buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No
-                                                  : platform::MsgResult::Ok;
-  }
-  void errorBox(const std::string& message) override { Boxes.push_back("error " + message); }
-  void waitProcessingMessages(std::uint32_t) override { processMessages(); }
-  std::string executablePath() override { return Executable; }
-};
+using TestServices = testing::AnsweringServices;
 
 game::RoundRecord StoryRound(int rating, int words) {
   game::RoundRecord r;
