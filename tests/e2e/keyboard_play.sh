@@ -32,11 +32,22 @@ rm -f "$work"/DICT/*
 } > "$work/DICT/English.DICT"
 
 source "$here/driving.sh"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb=$!
+# The server names its display before it takes clients: a start counts once it answers one. A
+# server that never does (one of an earlier test may still hold the display) is started again.
 display_known() { [ -s "$work/display" ]; }
-wait_until 10 display_known || fail "no virtual X server"
-export DISPLAY=":$(cat "$work/display")"
+display_ready() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+for ((attempt = 1; ; attempt++)); do
+  rm -f "$work/display"
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  if wait_until 10 display_known; then
+    export DISPLAY=":$(cat "$work/display")"
+    wait_until 10 display_ready && break
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  [ "$attempt" -lt 3 ] || { cat "$work/xvfb.log" >&2; fail "no virtual X server answers"; }
+done
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
