@@ -1,8 +1,10 @@
 # Driving the real program under a virtual X server with xdotool, as a player would. Sourced by
 # the end-to-end tests, which set `shots` (a folder for screenshots, or empty) and `pid`.
 
+# A test may define on_fail to add what it knows.
 fail() {
   echo "FAIL: $*" >&2
+  declare -F on_fail >/dev/null && on_fail
   kill "$pid" 2>/dev/null
   exit 1
 }

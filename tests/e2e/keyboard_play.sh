@@ -34,11 +34,13 @@ rm -f "$work"/DICT/*
 source "$here/driving.sh"
 # The server names its display before it takes clients: a start counts once it answers one. A
 # server that never does (one of an earlier test may still hold the display) is started again.
+# Without -noreset the server starts over each time its last client leaves, and the readiness
+# probe is such a client: the program could then meet a server in the middle of a reset.
 display_known() { [ -s "$work/display" ]; }
 display_ready() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 for ((attempt = 1; ; attempt++)); do
   rm -f "$work/display"
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   if wait_until 10 display_known; then
     export DISPLAY=":$(cat "$work/display")"
@@ -55,6 +57,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 [ -n "$shots" ] && mkdir -p "$shots"
 cd "$work" || exit 1
+# A failure tells whether the server is still there, and what it said.
+on_fail() {
+  kill -0 "$xvfb" 2>/dev/null || echo "the virtual X server has ended" >&2
+  cat "$work/xvfb.log" >&2
+}
 start_program ./ruzoror
 new_game
 sleep 0.5
