@@ -236,11 +236,17 @@ void TfrmMain::FormActivate() {
   style.pFont.Font.Italic = false;
   style.pColor.Font = style.pFont.Font;
 
-  // A background picture saved by an earlier run; any trouble leaves the board without one.
-  try {
-    std::string bytes = readFile(resolveIgnoringCase(program_.ProgramDir, BackgroundPicture));
-    if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
-  } catch (const FileError&) {
+  // A background picture saved by an earlier run, where it was saved; any trouble leaves the
+  // board without one.
+  for (const std::string& folder : program_.ReadDirs("")) {
+    const std::string path = findIgnoringCase(folder, BackgroundPicture);
+    if (path.empty()) continue;
+    try {
+      std::string bytes = readFile(path);
+      if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
+    } catch (const FileError&) {
+    }
+    break;
   }
   Image2.Stretch = true;
 
@@ -384,7 +390,7 @@ void TfrmMain::SaveBackground() {
   // An earlier run's file may be spelt in any case; it is written over, not doubled.
   try {
     // Written beside and renamed over: a crash or a full disk never leaves half a picture.
-    replaceFile(resolveIgnoringCase(program_.ProgramDir, BackgroundSaveName), Image2.Picture.Bytes);
+    replaceFile(resolveIgnoringCase(program_.WriteDir, BackgroundSaveName), Image2.Picture.Bytes);
   } catch (const FileError& error) {
     services().errorBox("The background picture could not be saved. " + std::string(error.what()));
   }

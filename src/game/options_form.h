@@ -82,8 +82,8 @@ class Tfo : public platform::Form {
   RoundSettings Settings() const;
 
   // --- sounds and music ---
-  // The sound folder's names as listed at start (without "None"), and the same names as spelt
-  // on disk; the effects are looked up here, never re-read.
+  // The sound folders' names as listed at start (without "None"), and the files they name, as
+  // spelt on disk with their folders; the effects are looked up here, never re-read.
   std::vector<std::string> wavlist;
   std::vector<std::string> wavFiles;
   // The memory image of each effect list entry (0 = "None", empty), each with one zero byte
@@ -95,7 +95,6 @@ class Tfo : public platform::Form {
   std::string MusicBuffer;
   // The file the music text names, as found on disk; empty for "None".
   std::string MusicFile;
-  std::string SoundFolder() const;
   std::string MusicFolder() const;
 
   // Lists the music and sound folders and loads the effects; a missing folder is an error, and

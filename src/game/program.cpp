@@ -83,6 +83,22 @@ void Program::StartupStep() {
   Random.seed(services.clockSeed());
   services.Application.HintHidePause = 7000;
   ProgramDir = ProgramDirOf(services.executablePath());
+  WriteDir = ProgramDir;
+  if (!platform::folderWritable(ProgramDir)) {
+    // Without a data folder the writes go on being tried where the program is, and each one
+    // that fails says why.
+    try {
+      WriteDir = services.dataFolder() + "/";
+    } catch (const platform::FileError&) {
+    }
+  }
+}
+
+std::vector<std::string> Program::ReadDirs(const std::string& relative) const {
+  std::vector<std::string> folders;
+  if (WriteDir != ProgramDir) folders.push_back(platform::resolveIgnoringCase(WriteDir, relative));
+  folders.push_back(platform::resolveIgnoringCase(ProgramDir, relative));
+  return folders;
 }
 
 void Program::ShowMainWindow() {

@@ -46,6 +46,13 @@ class Program {
   platform::Services& services;
   platform::Random Random;
   std::string ProgramDir;
+  // Where the program's own files go (the background picture, the sound folder's conversions):
+  // the program folder when it can be written, as in a build or a copied folder; the user's data
+  // folder when it cannot, as when installed. Ends in a separator.
+  std::string WriteDir;
+  // The folders `relative` ("sound/") is read from: WriteDir's first, then the program
+  // folder's, or the program folder's alone when the two are one.
+  std::vector<std::string> ReadDirs(const std::string& relative) const;
 
   std::unique_ptr<TfrmMain> frmMain;
   std::unique_ptr<TfrmAbout> frmAbout;

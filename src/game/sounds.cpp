@@ -27,23 +27,47 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
          equalsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
-// The folder's names as the game shows them, with the names on disk beside them. A missing
-// folder is an error the player is told about.
-void ListSoundFolder(const std::string& folder, std::vector<std::string>& texts,
-                     std::vector<std::string>& files) {
-  if (!folderExists(folder)) throw FileError(folder, "Cannot open folder " + folder);
-  files = listIgnoringCase(folder, SoundMasks);
+// The names of a sound or music folder as the game shows them, with the files on disk beside
+// them. The program's folder must be there (a missing one is an error the player is told about);
+// the user's own, read first where the program folder is read-only, may be missing. A name in
+// both is listed once, with the user's file.
+void ListSoundFolders(const std::vector<std::string>& folders, std::vector<std::string>& texts,
+                      std::vector<std::string>& files) {
+  const std::string& programFolder = folders.back();
+  if (!folderExists(programFolder))
+    throw FileError(programFolder, "Cannot open folder " + programFolder);
+  std::vector<std::pair<std::string, std::string>> found;  // name, path
+  for (const std::string& folder : folders) {
+    for (const std::string& name : listIgnoringCase(folder, SoundMasks)) {
+      const bool listed = std::any_of(found.begin(), found.end(), [&](const auto& entry) {
+        return equalsIgnoringCase(entry.first, name);
+      });
+      if (!listed) found.emplace_back(name, folder + name);
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return lessIgnoringCase(a.first, b.first);
+  });
   texts.clear();
-  for (const std::string& file : files) texts.push_back(textFromFileName(file));
+  files.clear();
+  for (const auto& [name, path] : found) {
+    texts.push_back(textFromFileName(name));
+    files.push_back(path);
+  }
+}
+
+// The file of `name` in the first of `folders` that holds it, ignoring case; empty when none.
+std::string FindInFolders(const std::vector<std::string>& folders, const std::string& name) {
+  for (const std::string& folder : folders) {
+    std::string path = findIgnoringCase(folder, name);
+    if (!path.empty()) return path;
+  }
+  return {};
 }
 
 }  // namespace
 
 // --- the options dialog's part --------------------------------------------------------------
-
-std::string Tfo::SoundFolder() const {
-  return resolveIgnoringCase(program_.ProgramDir, "sound/");
-}
 
 std::string Tfo::MusicFolder() const {
   return resolveIgnoringCase(program_.ProgramDir, "music/");
@@ -53,26 +77,30 @@ void Tfo::FormCreate() {
   // Until the music folder is read, the list is empty; it stays so without the folder.
   music.Items.clear();
   std::vector<std::string> names, files;
-  ListSoundFolder(MusicFolder(), names, files);
+  ListSoundFolders(program_.ReadDirs("music/"), names, files);
   music.Items.assign(1, NoSound);
   music.Items.insert(music.Items.end(), names.begin(), names.end());
 
-  const std::string soundFolder = SoundFolder();
-  ListSoundFolder(soundFolder, wavlist, wavFiles);
+  const std::vector<std::string> soundFolders = program_.ReadDirs("sound/");
+  ListSoundFolders(soundFolders, wavlist, wavFiles);
   SoundData.assign(1, std::string());
-  for (const std::string& file : wavFiles) {
-    const std::string path = soundFolder + file;
+  for (const std::string& path : wavFiles) {
+    const std::string file = path.substr(path.find_last_of('/') + 1);
     std::string image;
     try {
       image = readFile(path);
       if (contains(file, ".music")) {
         image = RestoreWaveImage(image);
       } else if (contains(file, ".www")) {
-        // A file marked for conversion is stored once in the ".music" form beside itself; the
-        // stored form is listed from the next start on and is not converted again.
+        // A file marked for conversion is stored once in the ".music" form beside itself, or in
+        // the user's sound folder when the program's cannot be written; the stored form is
+        // listed from the next start on and is not converted again.
         image = StoreWaveImage(image);
-        if (findIgnoringCase(soundFolder, file + ".music").empty())
-          writeFile(soundFolder + file + ".music", image);
+        if (FindInFolders(soundFolders, file + ".music").empty()) {
+          const std::string folder = resolveIgnoringCase(program_.WriteDir, "sound/");
+          if (program_.WriteDir != program_.ProgramDir) makeFolders(folder);
+          writeFile(folder + file + ".music", image);
+        }
       }
     } catch (const FileError&) {
       // An effect that cannot be read or stored plays what was read of it, or nothing.
@@ -97,7 +125,9 @@ void Tfo::LoadMusic() {
   MusicData = music.text();
   MusicFile.clear();
   if (music.text() == NoSound) return;
-  MusicFile = resolveIgnoringCase(MusicFolder(), fileNameFromText(music.text()));
+  const std::string name = fileNameFromText(music.text());
+  MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
+  if (MusicFile.empty()) MusicFile = resolveIgnoringCase(MusicFolder(), name);
   MusicData = readFile(MusicFile);
 }
 
@@ -195,7 +225,7 @@ void TfrmMain::PlaySoundEffect(const std::string& name) {
   if (Mp3Playing) s.mediaStop();
   Mp3Playing = false;
   s.mediaClose();
-  const std::string path = fo.SoundFolder() + fo.wavFiles[index];
+  const std::string& path = fo.wavFiles[index];
   if (!fileExists(path)) return;
   try {
     s.mediaOpen(path);

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include "platform/windows1252.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +142,22 @@ bool fileExists(const std::string& path) {
 bool folderExists(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+bool folderWritable(const std::string& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (ec || !fs::is_directory(status)) return false;
+  constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write |
+                                 fs::perms::others_write;
+  return (status.permissions() & anyWrite) != fs::perms::none &&
+         access(folder.c_str(), W_OK) == 0;
+}
+
+void makeFolders(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw FileError(folder, "Cannot make the folder " + folder + ": " + ec.message());
 }
 
 std::string findIgnoringCase(const std::string& folder, const std::string& name) {

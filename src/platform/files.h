@@ -28,6 +28,13 @@ void writeFile(const std::string& path, const std::string& bytes);
 void replaceFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
+// Whether the program may write into `folder`: it exists, the system lets this process write
+// there, and its permissions let someone write. The last keeps a folder made read-only
+// read-only for root as well, whom the system lets write anywhere.
+bool folderWritable(const std::string& folder);
+// Makes `folder` and any folders above it that are missing; throws FileError saying why when
+// it cannot.
+void makeFolders(const std::string& folder);
 
 // The path of the entry of `folder` named `name` when letter case is ignored. When several
 // match, the exact spelling wins, then the first in byte order. Empty when none exists.

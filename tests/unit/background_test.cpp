@@ -280,3 +280,26 @@ TEST_F(Background, OpensFromTheStylesDialogWhichStaysOpenBesideIt) {
   EXPECT_TRUE(bg().Visible) << "closing the styles dialog leaves the chooser open";
   EXPECT_EQ(services.visibleForms(), (std::vector<Form*>{&main(), &bg()}));
 }
+
+// Installed, the program folder is read-only: the picture goes to the user's data folder and is
+// read from there first, before one an earlier copy left in the program folder.
+TEST_F(Background, AReadOnlyProgramFolderKeepsThePictureInTheUsersDataFolder) {
+  put("VORE.bmp", solidBitmap(2, 2, colors::Red));
+  put("pics/sky.bmp", solidBitmap(5, 3, colors::Navy));
+  makeReadOnly();
+  startIn(dir);
+  EXPECT_EQ(background(), solidBitmap(2, 2, colors::Red)) << "the program folder's, for want of another";
+  program.reset();
+  startIn(dir / "pics");
+  pick("sky.bmp");
+  services.dispatch([&] { main().Close(); });
+  for (const std::string& entry : takeLog())
+    EXPECT_EQ(entry.find("could not be saved"), std::string::npos) << entry;
+  EXPECT_EQ(readFile((fs::path(services.dataFolder()) / "VORE.BMP").string()),
+            solidBitmap(5, 3, colors::Navy));
+  EXPECT_EQ(readFile((dir / "VORE.bmp").string()), solidBitmap(2, 2, colors::Red));
+
+  program.reset();
+  startIn(dir);
+  EXPECT_EQ(background(), solidBitmap(5, 3, colors::Navy));
+}

@@ -211,6 +211,26 @@ TEST_F(FilesTest, WholeFilesRoundTripAsBytes) {
   EXPECT_EQ(readFile((folder / "f").string()), "x") << "writing replaces the whole file";
 }
 
+TEST_F(FilesTest, AFolderIsWritableOnlyWhenItsPermissionsLetSomeoneWrite) {
+  fs::create_directories(folder / "open");
+  fs::create_directories(folder / "shut");
+  writeFile((folder / "file").string(), "x");
+  fs::permissions(folder / "shut",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const struct {
+    const char* name;
+    bool writable;
+  } cases[] = {{"open", true}, {"shut", false}, {"file", false}, {"absent", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(folderWritable((folder / c.name).string()), c.writable) << c.name;
+  fs::permissions(folder / "shut", fs::perms::owner_write, fs::perm_options::add);
+
+  makeFolders((folder / "a" / "b").string());
+  EXPECT_TRUE(folderExists((folder / "a" / "b").string()));
+  EXPECT_THROW(makeFolders((folder / "file" / "b").string()), FileError);
+}
+
 TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
   EXPECT_EQ(findIgnoringCase(folder.string(), "VORE.bmp"), "");
   writeFile((folder / "vore.BMP").string(), "1");

@@ -32,8 +32,18 @@ class ProgramFixture : public ::testing::Test {
     services.ExecutablePath = folder.executable();
     services.Volume = 0xC000;
   }
-  // The program goes before its folder does.
-  void TearDown() override { program.reset(); }
+  // The program goes before its folder does, which is made writable again to go.
+  void TearDown() override {
+    program.reset();
+    if (readOnly_) setWritable(true);
+  }
+
+  // The program folder and its folders as installed: nobody may write in them, root included
+  // (the program reads the permissions, not only what the system would allow).
+  void makeReadOnly() {
+    readOnly_ = true;
+    setWritable(false);
+  }
 
   void put(const std::string& name, const std::string& bytes) { folder.put(name, bytes); }
 
@@ -55,6 +65,22 @@ class ProgramFixture : public ::testing::Test {
 
   std::vector<std::string> takeLog() { return std::exchange(services.Log, {}); }
 
+  void setWritable(bool writable) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders{dir};
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      if (entry.is_directory()) folders.push_back(entry.path());
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write |
+                                   fs::perms::others_write;
+    for (const auto& path : folders) {
+      if (writable)
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+      else
+        fs::permissions(path, anyWrite, fs::perm_options::remove);
+    }
+  }
+
+  bool readOnly_ = false;
   ProgramFolder folder;
   const std::filesystem::path dir = folder.path();
   platform::MemoryServices services;

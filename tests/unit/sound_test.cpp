@@ -342,3 +342,34 @@ TEST_F(Sounds, ClosingStopsTheMediaPlayerAndFadesTheMusicOverTime) {
   EXPECT_GE(services.VolumeSetAt.back() - services.VolumeSetAt.front(),
             368u * game::FadeStepMilliseconds);
 }
+
+// Installed, the program folder is read-only: a conversion goes to the user's sound folder, which
+// is listed with the program's from then on, its files first when a name is in both.
+TEST_F(Sounds, AReadOnlyProgramFolderConvertsIntoTheUsersSoundFolderAndReadsItFirst) {
+  const std::string wave = waveFile(25);
+  put("sound/ring.www.wav", wave);
+  put("sound/Chime.WAV", waveFile(10));
+  put("music/Tune.WAV", waveFile(30));
+  const fs::path user = services.dataFolder();
+  fs::create_directories(user / "music");
+  writeFile((user / "music" / "tune.wav").string(), waveFile(40));
+  makeReadOnly();
+  for (int run = 0; run < 3; ++run) {
+    program.reset();
+    start();
+  }
+  EXPECT_FALSE(fs::exists(dir / "sound" / "ring.www.wav.music"));
+  const fs::path stored = user / "sound" / "ring.www.wav.music";
+  ASSERT_TRUE(fs::exists(stored));
+  EXPECT_EQ(readFile(stored.string()), game::StoreWaveImage(wave));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(user / "sound")) ++files;
+  EXPECT_EQ(files, 1u) << "converted once in three starts";
+
+  EXPECT_EQ(fo().wavlist, (std::vector<std::string>{"Chime.WAV", "ring.www.wav", "ring.www.wav.music"}));
+  EXPECT_EQ(fo().SoundData[3], wave + '\0') << "the user's stored form, restored";
+  EXPECT_EQ(items(fo().music), (std::vector<std::string>{"None", "tune.wav"}))
+      << "one name for the two spellings of one file";
+  choose(fo().music, "tune.wav");
+  EXPECT_EQ(fo().MusicData, waveFile(40)) << "the user's file";
+}
