@@ -11,7 +11,9 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # LAME, which encodes the sound set's MP3 at build time, and sox, which measures what the sound
 # test captured; nlohmann/json, which reads and writes the records file, and Qt Charts, which
 # draws a round's story; the accessibility bus, its Python bindings and a D-Bus session, through
-# which the end-to-end tests read the board as a screen reader does.
+# which the end-to-end tests read the board as a screen reader does; Qt SVG, which renders the
+# icon, and the checkers of the desktop files and manual pages (desktop-file-utils, appstream,
+# man-db with groff).
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
@@ -22,6 +24,7 @@ RUZOROR_PACKAGES=(
   xvfb xauth xdotool libx11-dev imagemagick
   at-spi2-core python3-pyatspi dbus
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  qt6-svg-dev desktop-file-utils appstream man-db groff-base
 )
 
 ensure_packages() {
