@@ -13,7 +13,8 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # draws a round's story; the accessibility bus, its Python bindings and a D-Bus session, through
 # which the end-to-end tests read the board as a screen reader does; Qt SVG, which renders the
 # icon, and the checkers of the desktop files and manual pages (desktop-file-utils, appstream,
-# man-db with groff).
+# man-db with groff); dpkg-dev and file, with which CPack reads the package's dependencies off
+# the binaries, and lintian, which checks the package.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
@@ -25,6 +26,7 @@ RUZOROR_PACKAGES=(
   at-spi2-core python3-pyatspi dbus
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-svg-dev desktop-file-utils appstream man-db groff-base
+  dpkg-dev file lintian
 )
 
 ensure_packages() {
