@@ -40,10 +40,16 @@ measure() {
     sleep 0.01
   done
   if [ "$name" = ruzoror ]; then
-    # After the splash the start-up question stands over the main window: Escape answers "No".
+    # After the splash the start-up question stands over the main window: Escape answers "No",
+    # given to the box (made last) as often as it takes, for want of a window manager to give it
+    # the focus.
     for ((i = 0; i < 300; i++)); do [ "$(visible "$pid")" -ge 2 ] && break; sleep 0.1; done
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -n | tail -n 1 |
-      xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
+    for ((i = 0; i < 20; i++)); do
+      [ "$(visible "$pid")" -ge 2 ] || break
+      xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -n | tail -n 1 |
+        xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
+      sleep 0.25
+    done
   fi
   sleep 3
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null)

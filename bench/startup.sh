@@ -32,8 +32,14 @@ measure() {
     [ "$boxes" -ge 2 ] && break
     sleep 0.1
   done
-  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -n 1 |
-    xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
+  # With no window manager to give the box the focus, it is given the focus (it was made last) as
+  # often as it takes: a key that went astray would leave the list unread and the memory low.
+  for ((i = 0; i < 20; i++)); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ] || break
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -n | tail -n 1 |
+      xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
+    sleep 0.25
+  done
   sleep 3
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
   kill "$pid" 2>/dev/null

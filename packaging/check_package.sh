@@ -27,6 +27,7 @@ for expected in \
   './usr/games/ruzoror-dict -> ../lib/ruzoror/ruzoror-dict' \
   './usr/lib/ruzoror/ruzoror$' \
   './usr/lib/ruzoror/lib/ruzoror-sound.so' \
+  './usr/lib/ruzoror/lib/ruzoror-chart.so' \
   './usr/lib/ruzoror/DICT/English.DICT' \
   './usr/lib/ruzoror/sound/Chime.WAV' \
   './usr/lib/ruzoror/music/Evening.WAV' \

@@ -1,6 +1,10 @@
 // Ruzoror: the program entry.
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "game/main_form.h"
 #include "game/program.h"
 #include "shell/convert.h"
@@ -9,6 +13,8 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(ruzoror::game::ApplicationTitle);
+  // The launcher's name, by which a desktop matches the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName("org.example.ruzoror");
   ruzoror::shell::installFontSubstitutes();
 
   ruzoror::shell::QtServices services;
@@ -18,5 +24,11 @@ int main(int argc, char** argv) {
   program.ShowMainWindow();
   services.syncAll();
   if (services.quitRequested()) return 0;
+#ifdef __GLIBC__
+  // Starting reads the splash pictures, the sounds and the word list through buffers it frees
+  // again, and glibc keeps the freed pages for allocations the running game never makes: some
+  // 0.7 MB. They go back to the system now.
+  malloc_trim(0);
+#endif
   return QApplication::exec();
 }

@@ -1,32 +1,62 @@
 #include "shell/report_widgets.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
-#include <QLegendMarker>
+#include <QLabel>
+#include <QLibrary>
 #include <QResizeEvent>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "shell/chart/chart_drawing.h"
 #include "shell/convert.h"
 
 namespace ruzoror::shell {
 
 using namespace platform;
 
+namespace {
+
+QList<QPointF> toQPoints(const std::vector<ChartPoint>& points) {
+  QList<QPointF> list;
+  list.reserve(static_cast<qsizetype>(points.size()));
+  for (const ChartPoint& p : points) list.append(QPointF(p.X, p.Y));
+  return list;
+}
+
+}  // namespace
+
+QString chartModulePath() {
+  return QCoreApplication::applicationDirPath() + "/lib/ruzoror-chart";
+}
+
 ChartWidget::ChartWidget(Chart& chart, Services& services, QWidget* parent)
     : QWidget(parent), ControlWidget(chart, services), chart_(chart) {
   setObjectName(QString::fromStdString(chart.name()));
-  view_ = new QChartView(new QChart(), this);
-  view_->setObjectName("view");
-  view_->setRenderHint(QPainter::Antialiasing);
+  // The module stays loaded (QLibrary leaves it so): the drawing's code runs until the end.
+  QLibrary module(chartModulePath());
+  if (auto create = reinterpret_cast<ChartDrawingFactory>(module.resolve(ChartDrawingFactoryName)))
+    drawing_ = create(this);
+  if (drawing_) {
+    drawing_->setObjectName("drawing");
+    return;
+  }
+  // Why, for whoever looks: in the line, on its tip and on the error output.
+  fallbackReason_ =
+      "The chart cannot be drawn here: " +
+      (module.isLoaded() ? QString("the chart module could not make it")
+                         : "the chart module could not be loaded: " + module.errorString());
+  qWarning("Chart: %s", qPrintable(fallbackReason_));
+  note_ = new QLabel(fallbackReason_, this);
+  note_->setObjectName("fallbackNote");
+  note_->setWordWrap(true);
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setToolTip(fallbackReason_);
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  view_->setGeometry(rect());
+  if (drawing_) drawing_->setGeometry(rect());
+  if (note_) note_->setGeometry(rect());
 }
 
 void ChartWidget::sync() {
@@ -41,46 +71,22 @@ void ChartWidget::sync() {
 }
 
 void ChartWidget::rebuild() {
-  auto* chart = new QChart();
-  chart->setTitle(toQString(shown_.Title));
-  chart->setBackgroundBrush(toQColor(chart_.Color));
-  chart->legend()->setAlignment(Qt::AlignBottom);
-
-  auto* axisX = new QValueAxis();
-  axisX->setTitleText(toQString(shown_.XTitle));
-  axisX->setRange(0, shown_.XMax);
-  axisX->setLabelFormat("%.0f");
-  auto* axisY = new QValueAxis();
-  axisY->setTitleText(toQString(shown_.YTitle));
-  axisY->setRange(shown_.YMin, shown_.YMax);
-  axisY->setLabelFormat("%.0f");
-  chart->addAxis(axisX, Qt::AlignBottom);
-  chart->addAxis(axisY, Qt::AlignLeft);
-
-  auto* line = new QLineSeries();
-  line->setName(toQString(shown_.LineName));
-  QPen pen(toQColor(shown_.LineColor));
-  pen.setWidth(2);
-  line->setPen(pen);
-  for (const ChartPoint& p : shown_.Line) line->append(p.X, p.Y);
-  chart->addSeries(line);
-  line->attachAxis(axisX);
-  line->attachAxis(axisY);
-
-  for (const ChartMarks& marks : shown_.Marks) {
-    auto* scatter = new QScatterSeries();
-    scatter->setName(toQString(marks.Name));
-    scatter->setColor(toQColor(marks.Color));
-    scatter->setBorderColor(toQColor(marks.Color).darker());
-    scatter->setMarkerSize(9);
-    for (const ChartPoint& p : marks.Points) scatter->append(p.X, p.Y);
-    chart->addSeries(scatter);
-    scatter->attachAxis(axisX);
-    scatter->attachAxis(axisY);
-  }
-  QChart* old = view_->chart();
-  view_->setChart(chart);
-  delete old;
+  if (!drawing_) return;
+  ChartContent content;
+  content.Title = toQString(shown_.Title);
+  content.XTitle = toQString(shown_.XTitle);
+  content.YTitle = toQString(shown_.YTitle);
+  content.Background = toQColor(chart_.Color);
+  content.LineName = toQString(shown_.LineName);
+  content.LineColor = toQColor(shown_.LineColor);
+  content.Line = toQPoints(shown_.Line);
+  for (const ChartMarks& marks : shown_.Marks)
+    content.MarkSets.append(
+        {toQString(marks.Name), toQColor(marks.Color), toQPoints(marks.Points)});
+  content.XMax = shown_.XMax;
+  content.YMin = shown_.YMin;
+  content.YMax = shown_.YMax;
+  drawing_->draw(content);
 }
 
 StringGridWidget::StringGridWidget(StringGrid& grid, Services& services, QWidget* parent)

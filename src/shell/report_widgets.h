@@ -1,6 +1,8 @@
-// Qt widgets for the report controls: the chart (Qt Charts) and the grid of texts.
+// Qt widgets for the report controls: the chart (drawn by the chart module) and the grid of
+// texts.
 #pragma once
 
+#include <QString>
 #include <QTableWidget>
 #include <QWidget>
 #include <string>
@@ -9,18 +11,29 @@
 #include "platform/report_controls.h"
 #include "shell/control_widgets.h"
 
-class QChartView;
+class QLabel;
 
 namespace ruzoror::shell {
 
+class ChartDrawing;
+
+// Where the chart module is looked for: "lib/ruzoror-chart" in the folder of the executable (the
+// platform's library prefix and suffix added as QLibrary adds them).
+QString chartModulePath();
+
 // A line chart with a scatter series per kind of mark; it is drawn again when the control's
-// line, marks, titles or ranges change.
+// line, marks, titles or ranges change. Qt Charts draws it from the chart module, loaded when the
+// first chart is made, that is when its window first opens. Where the module cannot be loaded, a
+// line in its place says why.
 class ChartWidget : public QWidget, public ControlWidget {
  public:
   ChartWidget(platform::Chart& chart, platform::Services& services, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
-  QChartView* view() const { return view_; }
+
+  // The module's drawing, or null where the module could not be loaded; why not, if so.
+  ChartDrawing* drawing() const { return drawing_; }
+  const QString& fallbackReason() const { return fallbackReason_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -37,7 +50,9 @@ class ChartWidget : public QWidget, public ControlWidget {
   void rebuild();
 
   platform::Chart& chart_;
-  QChartView* view_;
+  ChartDrawing* drawing_ = nullptr;
+  QLabel* note_ = nullptr;
+  QString fallbackReason_;
   Shown shown_;
   bool built_ = false;
 };

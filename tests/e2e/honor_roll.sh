@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The records in the real program under a virtual X server: a round won with clues is marked on
 # the status line and written to the data folder; after a restart another won round is added to
-# it, and the Honor Roll and the Round Story open from the Game menu.
+# it, and the Honor Roll and the Round Story open from the Game menu, the story's chart from the
+# chart module, loaded only then.
 #   honor_roll.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 folder=$1
@@ -61,8 +62,12 @@ shoot honor_roll
 xdotool search --onlyvisible --name '^Honor Roll$' | head -n 1 | xargs -I{} xdotool windowfocus {} key Escape
 wait_until 5 eval '! titled "Honor Roll"' || fail "the Honor Roll did not close"
 
+# Qt Charts comes with the chart module, which the story's window loads when it first opens.
+chart_loaded() { grep -q -e ruzoror-chart -e libQt6Charts "/proc/$pid/maps"; }
+chart_loaded && fail "the chart module was loaded before the Round Story opened"
 game_menu 1
 wait_until 5 titled "Round Story" || fail "the Round Story did not open"
+chart_loaded || fail "the Round Story opened without the chart module"
 sleep 0.5
 shoot round_story
 xdotool search --onlyvisible --name '^Round Story$' | head -n 1 | xargs -I{} xdotool windowfocus {} key Escape

@@ -83,6 +83,12 @@ class RecordsWindowTest : public QObject {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(xdg.string()));
     QApplication::setApplicationName("Ruzoror");
     data_ = QString::fromStdString((xdg / "Ruzoror").string());
+    // The story's chart is drawn by the chart module, looked for in "lib/" beside the
+    // executable as in the program folder.
+    const QString lib = QCoreApplication::applicationDirPath() + "/lib";
+    QDir().mkpath(lib);
+    QFile::remove(lib + "/ruzoror-chart.so");
+    QVERIFY(QFile::copy(RUZOROR_CHART_MODULE, lib + "/ruzoror-chart.so"));
   }
 
   void theDataFolderIsTheDesktopsFolderForTheProgram() {
