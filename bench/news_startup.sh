@@ -40,9 +40,8 @@ done
 ldd "$linked/ruzoror" | grep -q WebEngineCore || { echo "the variant links no WebEngine" >&2; exit 2; }
 ldd "$build/ruzoror/ruzoror" | grep -qi webengine && echo "warning: the program as built links WebEngine" >&2
 
-now() { date +%s.%N; }
-rss_of() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
-visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
+source "$(dirname "${BASH_SOURCE[0]}")/measure.sh"
+visible() { windows_of "$1"; }
 
 # One start of FOLDER/ruzoror: prints "FIRST-WINDOW-S MAIN-WINDOW-S RSS-KB [NEWS-RSS-KB
 # HELPERS-RSS-KB]", the last two when OPEN_NEWS is 1.
@@ -103,7 +102,6 @@ for ((run = 0; run < runs; run++)); do
   done
 done
 
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 echo "medians of $runs runs each"
 for variant in module linked; do
   label="WebEngine in the news module"

@@ -26,37 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}" >/dev/null || { echo "cannot install ${missing[*]}" >&2; exit 1; }
 fi
 
-now() { date +%s.%N; }
-visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-# measure NAME COMMAND...: prints "SECONDS-TO-FIRST-WINDOW RSS-KB".
-measure() {
-  local name=$1 start pid first=0 rss=0
-  shift
-  start=$(now)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  for ((i = 0; i < 1000; i++)); do
-    if [ "$(visible "$pid")" -ge 1 ]; then first=$(now); break; fi
-    sleep 0.01
-  done
-  if [ "$name" = ruzoror ]; then
-    # After the splash the start-up question stands over the main window: Escape answers "No",
-    # given to the box (made last) as often as it takes, for want of a window manager to give it
-    # the focus.
-    for ((i = 0; i < 300; i++)); do [ "$(visible "$pid")" -ge 2 ] && break; sleep 0.1; done
-    for ((i = 0; i < 20; i++)); do
-      [ "$(visible "$pid")" -ge 2 ] || break
-      xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -n | tail -n 1 |
-        xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
-      sleep 0.25
-    done
-  fi
-  sleep 3
-  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  awk -v a="$first" -v b="$start" -v m="${rss:-0}" 'BEGIN { print a - b, m }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/measure.sh"
 
 names=(ruzoror tanglet connectagram)
 commands=("cd '$folder' && exec ./ruzoror" "exec /usr/games/tanglet" "exec /usr/games/connectagram")
@@ -66,13 +36,14 @@ for ((run = 0; run < runs; run++)); do
   for i in "${!names[@]}"; do
     # A fresh home for each start, so no program finds the saved state of an earlier one.
     home=$(mktemp -d)
-    read -r t m < <(HOME=$home measure "${names[i]}" bash -c "${commands[i]}")
+    game=0
+    [ "${names[i]}" = ruzoror ] && game=1
+    read -r t m < <(HOME=$home measure_start "$game" bash -c "${commands[i]}")
     rm -rf "$home"
     times[${names[i]}]+="$t "
     memory[${names[i]}]+="$m "
   done
 done
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 t0=$(echo "${times[ruzoror]}" | median)
 m0=$(echo "${memory[ruzoror]}" | median)
 for name in "${names[@]}"; do

@@ -13,49 +13,16 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" -n "$runs" "$@"
 fi
 
-now() { date +%s.%N; }
-# One start: prints "SECONDS-TO-FIRST-WINDOW RSS-KB".
-measure() {
-  local folder=$1 start pid first="" rss=""
-  cd "$folder" || return 1
-  start=$(now)
-  ./ruzoror >/dev/null 2>&1 &
-  pid=$!
-  for ((i = 0; i < 400; i++)); do
-    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then first=$(now); break; fi
-    sleep 0.01
-  done
-  # The start-up question comes after the splash (about 6 s); Escape answers it "No".
-  for ((i = 0; i < 300; i++)); do
-    local boxes
-    boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-    [ "$boxes" -ge 2 ] && break
-    sleep 0.1
-  done
-  # With no window manager to give the box the focus, it is given the focus (it was made last) as
-  # often as it takes: a key that went astray would leave the list unread and the memory low.
-  for ((i = 0; i < 20; i++)); do
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ] || break
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -n | tail -n 1 |
-      xargs -r -I{} xdotool windowfocus {} key Escape 2>/dev/null
-    sleep 0.25
-  done
-  sleep 3
-  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  awk -v a="$first" -v b="$start" -v m="${rss:-0}" 'BEGIN { print a - b, m }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/measure.sh"
 
 declare -A times rss
 for ((run = 0; run < runs; run++)); do
   for folder in "$@"; do
-    read -r t m < <(measure "$folder")
+    read -r t m < <(cd "$folder" && measure_start 1 ./ruzoror)
     times[$folder]+="$t "
     rss[$folder]+="$m "
   done
 done
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 first=$1
 t0=$(echo "${times[$first]}" | median)
 m0=$(echo "${rss[$first]}" | median)

@@ -56,6 +56,15 @@ void ListSoundFolders(const std::vector<std::string>& folders, std::vector<std::
   }
 }
 
+// `bytes` and one zero byte, held in no more memory than that: appending to a string of its own
+// size would double its room, and the images stay for the whole run.
+std::string WithZeroByte(const std::string& bytes) {
+  std::string held;
+  held.reserve(bytes.size() + 1);
+  held.append(bytes).push_back('\0');
+  return held;
+}
+
 // The file of `name` in the first of `folders` that holds it, ignoring case; empty when none.
 std::string FindInFolders(const std::vector<std::string>& folders, const std::string& name) {
   for (const std::string& folder : folders) {
@@ -106,7 +115,7 @@ void Tfo::FormCreate() {
       // An effect that cannot be read or stored plays what was read of it, or nothing.
     }
     // The images never change or move from here on: the wave-sound call plays them in place.
-    SoundData.push_back(image + '\0');
+    SoundData.push_back(WithZeroByte(image));
   }
   for (ComboBox* list : EffectLists()) {
     const std::string shown = list->text();
@@ -199,7 +208,7 @@ void TfrmMain::PlayMusic() {
   }
   // Decided on the content: a stored form is restored once and kept restored.
   if (fo.MusicData.compare(0, 4, "RIFF") != 0) fo.MusicData = RestoreWaveImage(fo.MusicData);
-  fo.MusicBuffer = fo.MusicData + '\0';
+  fo.MusicBuffer = WithZeroByte(fo.MusicData);
   services().playWave(fo.MusicBuffer, true);
 }
 
