@@ -32,6 +32,8 @@ using game::TfrmMain;
 
 namespace {
 
+using ruzoror::testing::InFolder;
+
 std::string hex(std::uint32_t value, int width = 6) {
   std::ostringstream out;
   out << "0x" << std::uppercase << std::hex << std::setw(width) << std::setfill('0') << value;
@@ -81,23 +83,6 @@ const char* bevelName(Bevel bevel) {
   }
   return "?";
 }
-
-// The process's current folder is `folder` for as long as this lives.
-class InFolder {
- public:
-  explicit InFolder(const std::string& folder) : before_(fs::current_path()) {
-    fs::current_path(folder);
-  }
-  ~InFolder() {
-    std::error_code ignored;
-    fs::current_path(before_, ignored);
-  }
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  fs::path before_;
-};
 
 // A name of the background chooser quoted, its bytes from 0x80 up (Windows-1252 letters)
 // written \xHH so that a script stays plain ASCII.

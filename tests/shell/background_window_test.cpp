@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using ruzoror::testing::InFolder;
+
 constexpr platform::Color Picture = 0x2080E0;  // orange, as 0xBBGGRR
 
 // The places the chooser offers are the test's.
@@ -39,21 +41,6 @@ class TestServices : public testing::AnsweringServices {
  public:
   std::vector<std::string> Places;
   std::vector<std::string> places() override { return Places; }
-};
-
-// The process's current folder is `folder` for as long as this lives.
-class InFolder {
- public:
-  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) {
-    fs::current_path(folder);
-  }
-  ~InFolder() {
-    std::error_code ignored;
-    fs::current_path(before_, ignored);
-  }
-
- private:
-  fs::path before_;
 };
 
 // Where `point` of `widget` is in its top-level window.

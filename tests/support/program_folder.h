@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/types.h"
 
@@ -25,6 +26,24 @@ std::string waveFile(int samples, std::int16_t level = 1000);
 // fixed generator. The text is the same on every run and every machine: seeded tests pin the
 // rounds drawn from it, so a change to it changes their expectations.
 std::string AllLengthsList(int perLength);
+
+// The process's current folder is `folder` for as long as this lives.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder)
+      : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(before_, ignored);
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
 
 class ProgramFolder {
  public:

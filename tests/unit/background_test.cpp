@@ -20,26 +20,13 @@ using ruzoror::testing::solidBitmap;
 
 namespace {
 
+using ruzoror::testing::InFolder;
+
 using Names = std::vector<std::string>;
 
 Names itemsOf(const ItemList& items, int from = 0, int to = -1) {
   return Names(items.begin() + from, to < 0 ? items.end() : items.begin() + to);
 }
-
-// The process's current folder is `folder` for as long as this lives.
-class InFolder {
- public:
-  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) {
-    fs::current_path(folder);
-  }
-  ~InFolder() {
-    std::error_code ignored;
-    fs::current_path(before_, ignored);
-  }
-
- private:
-  fs::path before_;
-};
 
 class Background : public ruzoror::testing::ProgramFixture {
  protected:
