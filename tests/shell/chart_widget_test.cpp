@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "mapped_libraries.h"
 #include "platform/form.h"
 #include "platform/report_controls.h"
 #include "shell/chart/chart_drawing.h"
@@ -20,12 +21,7 @@ using namespace ruzoror;
 
 namespace {
 
-// Whether a library whose file name contains `name` is mapped into this process.
-bool mapped(const QString& name) {
-  QFile maps("/proc/self/maps");
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return QString::fromLatin1(maps.readAll()).contains(name);
-}
+using ruzoror::testing::mapped;
 
 // A window holding one chart: a rising line with two kinds of marks on it.
 class ChartForm : public platform::Form {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "game/news_form.h"
+#include "mapped_libraries.h"
 #include "program_folder.h"
 #include "shell/form_view.h"
 #include "shell/qt_services.h"
@@ -18,12 +19,7 @@ using namespace ruzoror;
 
 namespace {
 
-// Whether a library whose file name contains `name` is mapped into this process.
-bool mapped(const QString& name) {
-  QFile maps("/proc/self/maps");
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return QString::fromLatin1(maps.readAll()).contains(name);
-}
+using ruzoror::testing::mapped;
 
 // The engine's view inside the news module's browser, found by its class name: the test links
 // no WebEngine either, and reads the view through its properties.
