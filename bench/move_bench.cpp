@@ -8,6 +8,7 @@
 #include "bundled_game.h"
 #include "fixture_board.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 
 namespace {
@@ -30,16 +31,16 @@ void MoveThatCompletesAWord(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     testing::SetUpBoard(main, board);
-    main.Board.good = 1;
-    main.Board.bad = -1;
-    cells = main.Board.CellCount;
+    Edit(main.Board).Parameters.good = 1;
+    Edit(main.Board).Parameters.bad = -1;
+    cells = main.Board.CellCount();
     state.ResumeTiming();
     // Tile n is the n-th of the pool, whatever holds the cells' states.
     main.bgDragDrop(*main.TilePool[static_cast<std::size_t>(cells - 3)],
                     *main.TilePool[static_cast<std::size_t>(cells - 4)]);
   }
   state.counters["cells"] = cells;
-  state.counters["wordsLeft"] = main.Board.WordsLeft;
+  state.counters["wordsLeft"] = main.Board.WordsLeft();
 }
 
 }  // namespace

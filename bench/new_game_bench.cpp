@@ -29,7 +29,7 @@ Game& game() {
 void NewGame(benchmark::State& state) {
   game::TfrmMain& main = *game().program->frmMain;
   for (auto _ : state) main.New1Click();
-  state.counters["cells"] = main.Board.CellCount;
+  state.counters["cells"] = main.Board.CellCount();
 }
 
 void GetWordsOnly(benchmark::State& state) {
@@ -40,14 +40,14 @@ void GetWordsOnly(benchmark::State& state) {
 void BuildScrambleLayOutReveal(benchmark::State& state) {
   game::TfrmMain& main = *game().program->frmMain;
   for (auto _ : state) {
-    for (int n = 1; n <= main.Board.CellCount; ++n) main.Tile(n).Visible = false;
+    for (int n = 1; n <= main.Board.CellCount(); ++n) main.Tile(n).Visible = false;
     main.BuildCells();
     main.DrawGrid();
     main.ScrambleCells();
     main.LayoutBoard();
     main.RevealTiles();
   }
-  state.counters["cells"] = main.Board.CellCount;
+  state.counters["cells"] = main.Board.CellCount();
 }
 
 }  // namespace

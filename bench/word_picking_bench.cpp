@@ -24,9 +24,9 @@ void GetWords(benchmark::State& state, int preset) {
   g.program->fo->Presets.ItemIndex = preset;
   for (auto _ : state) {
     g.program->frmMain->GetWords();
-    benchmark::DoNotOptimize(g.program->frmMain->Board.RoundWords.data());
+    benchmark::DoNotOptimize(g.program->frmMain->Board.RoundWords().data());
   }
-  state.counters["words"] = static_cast<double>(g.program->frmMain->Board.RoundWords.size());
+  state.counters["words"] = static_cast<double>(g.program->frmMain->Board.RoundWords().size());
   g.services.Log.clear();
 }
 

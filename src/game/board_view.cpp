@@ -67,6 +67,7 @@ void TfrmMain::CreateTilePool() {
 }
 
 void TfrmMain::SetTile(TileSetup setup) {
+  setup.Word = wordlists::AnsiUpperCase(std::move(setup.Word));
   const int n = Board.AddCell(setup);
   if (n == 1) {
     // A new board: the cursor looks for its first red cell.
@@ -74,8 +75,6 @@ void TfrmMain::SetTile(TileSetup setup) {
     MoveCursor(0);
     CursorPlaced = false;
   }
-  std::string& word = Board.cell(n).Word;
-  word = wordlists::AnsiUpperCase(std::move(word));
   Panel& tile = Tile(n);
 
   tile.Visible = false;
@@ -112,11 +111,11 @@ void TfrmMain::ShowCell(int n) {
 
 void TfrmMain::LayoutRow(int Column, int RowInColumn, int rowWidth) {
   int first = 0;
-  for (int n = 1; n <= Board.CellCount && !first; ++n)
+  for (int n = 1; n <= Board.CellCount() && !first; ++n)
     if (Board.cell(n).Column == Column && Board.cell(n).RowInColumn == RowInColumn) first = n;
   if (!first) return;
   std::vector<Panel*> row;
-  for (int n = first; n <= Board.CellCount; ++n) {
+  for (int n = first; n <= Board.CellCount(); ++n) {
     const tTile& cell = Board.cell(n);
     if (cell.Column != Column || cell.RowInColumn != RowInColumn) break;
     if (n != first && cell.WordIndex == RetiredWord) break;
@@ -189,11 +188,11 @@ void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
 
 void TfrmMain::LayoutBoard() {
   int n = 1;
-  while (n <= Board.CellCount) {
+  while (n <= Board.CellCount()) {
     const int column = Board.cell(n).Column;
     const int row = Board.cell(n).RowInColumn;
     LayoutRow(column, row, BoardRowWidth);
-    while (n <= Board.CellCount && Board.cell(n).Column == column &&
+    while (n <= Board.CellCount() && Board.cell(n).Column == column &&
            Board.cell(n).RowInColumn == row)
       ++n;
   }

@@ -9,56 +9,42 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr int CluePicks = 99;
 constexpr int ShownClueCount = 100;
 }  // namespace
 
 void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
-  Services& s = services();
-  if (!b.RoundInPlay || b.WordsLeft == 0 || b.CluesLeft <= 0) return;
+  if (!b.CluesToGive()) return;
   Resume();
-  if (b.ClueCost >= b.Rating) return;  // a clue may not use up the whole rating
+  if (!b.ClueAffordable()) return;
   mReveal->Enabled = false;
-  s.processMessages();
+  services().processMessages();
 
-  int source = 0;
-  for (int pick = 0; pick < CluePicks && !source; ++pick) {
-    const int n = program_.Random(b.CellCount) + 1;
-    s.processMessages();
-    if (b.cell(n).movable()) source = n;
-  }
-  if (!source) {
-    mReveal->Enabled = true;
+  // The round a clue ends is recorded once its cost has been charged.
+  GivingClue = true;
+  const ClueOutcome clue = b.GiveClue(Random(), MoveStepHook());
+  EndMoveSteps();
+  GivingClue = false;
+  if (!clue.Given) {
+    // No pick found a red cell (or the round ended meanwhile): nothing counted, nothing charged.
+    mReveal->Enabled = b.CluesToGive();
     return;
   }
-  const int k = b.ClueTarget(source);
-  GivingClue = true;
-  if (k == source) {
-    Effects placed;
-    if (b.PlaceWhereItStands(source, placed)) {
-      ShowEffects(placed);
-      CheckWords();
-    }
-  } else if (k) {
-    bgDragDrop(Tile(k), Tile(source));
-  }
-  ShowRatingChange(b.ChargeClue());
-  GivingClue = false;
+  ShowRatingChange(clue.Charge);
   PlaySound(Sound::GoodDrop);
 
-  if (b.CluesLeft < ShownClueCount) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
-  if (b.CluesLeft == 0) mReveal->Caption = "Clue (No more)";
+  if (b.CluesLeft() < ShownClueCount)
+    mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
+  if (b.CluesLeft() == 0) mReveal->Caption = "Clue (No more)";
   // A clue that ended the round leaves the command off with the others.
-  mReveal->Enabled = b.CluesLeft > 0 && b.WordsLeft > 0;
+  mReveal->Enabled = b.CluesLeft() > 0 && b.WordsLeft() > 0;
   RoundEnded();
 }
 
 void TfrmMain::Solve1Click() {
-  // An ended round keeps its result: only a round in play can be given up.
-  if (!Board.RoundInPlay) return;
+  if (!Board.RoundInPlay()) return;
   Resume();
-  Board.Solve();
+  if (!Board.Solve()) return;
   Timer1.setEnabled(false);
   mReveal->Enabled = false;
   mSolve->Enabled = false;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/round_story.h"
+#include "rules/round_story.h"
 
 namespace ruzoror::game {
 

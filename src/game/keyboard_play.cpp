@@ -124,7 +124,7 @@ bool TfrmMain::PlayKey(int shortCut) {
     int first = cell;
     while (first > 1 && SameRow(Board.cell(first - 1), Board.cell(cell))) --first;
     std::vector<int> row;
-    for (int k = first; k <= Board.CellCount && SameRow(Board.cell(k), Board.cell(cell)); ++k)
+    for (int k = first; k <= Board.CellCount() && SameRow(Board.cell(k), Board.cell(cell)); ++k)
       if (OnBoard(k)) row.push_back(k);
     return row;
   };
@@ -134,8 +134,8 @@ bool TfrmMain::PlayKey(int shortCut) {
   // its place in the row as far as the other row reaches.
   auto otherRow = [&](int step) {
     int k = step > 0 ? row.back() + 1 : row.front() - 1;
-    while (k >= 1 && k <= Board.CellCount && (SameRow(Board.cell(k), at) || !OnBoard(k))) k += step;
-    if (k < 1 || k > Board.CellCount) return;
+    while (k >= 1 && k <= Board.CellCount() && (SameRow(Board.cell(k), at) || !OnBoard(k))) k += step;
+    if (k < 1 || k > Board.CellCount()) return;
     const std::vector<int> next = rowOf(k);
     if (next.empty()) return;
     MoveCursor(next[static_cast<std::size_t>(
@@ -173,7 +173,7 @@ void TfrmMain::TileClick(int n) {
 }
 
 void TfrmMain::SelectCell(int n) {
-  if (!Board.RoundInPlay || !Board.cell(n).movable()) {
+  if (!Board.RoundInPlay() || !Board.cell(n).movable()) {
     services().beep();
     return;
   }
@@ -209,28 +209,28 @@ void TfrmMain::MoveCursor(int n) {
 }
 
 bool TfrmMain::OnBoard(int n) const {
-  if (n < 1 || n > Board.CellCount) return false;
+  if (n < 1 || n > Board.CellCount()) return false;
   const tTile& cell = Board.cell(n);
   if (cell.State == CellState::Retired || cell.WordIndex == RetiredWord) return false;
-  return !Board.AnswersShown || cell.FirstInWord;
+  return !Board.AnswersShown() || cell.FirstInWord;
 }
 
 void TfrmMain::FollowBoard() {
   if (PickedUp && !(OnBoard(PickedUp) && Board.cell(PickedUp).movable())) PutDown();
-  if (Board.CellCount == 0) {
+  if (Board.CellCount() == 0) {
     MoveCursor(0);
     return;
   }
   int n = BoardCursor;
   if (!CursorPlaced) {
     n = 0;
-    for (int k = 1; k <= Board.CellCount && !n; ++k)
+    for (int k = 1; k <= Board.CellCount() && !n; ++k)
       if (OnBoard(k) && Board.cell(k).movable()) n = k;
     CursorPlaced = n != 0;
     if (!n) n = 1;
   } else if (!OnBoard(n)) {
     // A merge took the cursor's tile: it goes to the tile that took its place in the row.
-    const int from = std::min<int>(n, Board.CellCount);
+    const int from = std::min<int>(n, Board.CellCount());
     while (n > 1 && !OnBoard(n) && SameRow(Board.cell(n - 1), Board.cell(from))) --n;
     if (!OnBoard(n)) n = 1;
   }
@@ -242,7 +242,7 @@ std::string TfrmMain::CellDescription(int n) const {
   int first = n;
   while (first > 1 && SameRow(Board.cell(first - 1), cell)) --first;
   int place = 0, count = 0;
-  for (int k = first; k <= Board.CellCount && SameRow(Board.cell(k), cell); ++k) {
+  for (int k = first; k <= Board.CellCount() && SameRow(Board.cell(k), cell); ++k) {
     if (!OnBoard(k)) continue;
     ++count;
     if (k <= n) ++place;
@@ -256,7 +256,7 @@ void TfrmMain::DescribeRow(int n) {
   const tTile& cell = Board.cell(n);
   int first = n;
   while (first > 1 && SameRow(Board.cell(first - 1), cell)) --first;
-  for (int k = first; k <= Board.CellCount && SameRow(Board.cell(k), cell); ++k) {
+  for (int k = first; k <= Board.CellCount() && SameRow(Board.cell(k), cell); ++k) {
     Panel& tile = Tile(k);
     tile.AccessibleDescription = OnBoard(k) ? CellDescription(k) : std::string();
     tile.Mark = mShapeMarks->checked() ? MarkOf(Board.cell(k).State) : PanelMark::None;
@@ -265,7 +265,7 @@ void TfrmMain::DescribeRow(int n) {
 
 void TfrmMain::mShapeMarksClick() {
   mShapeMarks->setChecked(!mShapeMarks->checked());
-  for (int n = 1; n <= Board.CellCount; ++n)
+  for (int n = 1; n <= Board.CellCount(); ++n)
     Tile(n).Mark = mShapeMarks->checked() ? MarkOf(Board.cell(n).State) : PanelMark::None;
 }
 
@@ -274,7 +274,7 @@ void TfrmMain::PauseClick() {
     Resume();
     return;
   }
-  if (!Board.RoundInPlay) return;
+  if (!Board.RoundInPlay()) return;
   Paused = true;
   mPause->setChecked(true);
   // The cover hides the letters; the tiles themselves stay as they are.
@@ -297,15 +297,12 @@ void TfrmMain::Resume() {
 
 void TfrmMain::UpdateTimerHold() {
   const bool hold = Paused || DialogHold;
-  if (hold && !TimerHeld) {
-    if (!Board.RoundInPlay || !Timer1.enabled()) return;
-    PenaltyTimeLeft = Timer1.remaining();
-    Timer1.setEnabled(false);
-    TimerHeld = true;
-  } else if (!hold && TimerHeld) {
-    TimerHeld = false;
+  if (hold && !Board.TimerHeld()) {
+    if (Timer1.enabled() && Board.HoldTimer(Timer1.remaining())) Timer1.setEnabled(false);
+  } else if (!hold && Board.TimerHeld()) {
     // A round that ended meanwhile, or a timer someone restarted, is left as it is.
-    if (Board.RoundInPlay && !Timer1.enabled()) Timer1.resumeAfter(PenaltyTimeLeft);
+    const std::optional<int> left = Board.ReleaseTimer();
+    if (left && !Timer1.enabled()) Timer1.resumeAfter(*left);
   }
 }
 

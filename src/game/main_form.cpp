@@ -105,7 +105,7 @@ TfrmMain::TfrmMain(Program& program)
 
   BuildMenus();
   // The round's story times its events on the platform's clock.
-  Board.Clock = [this] { return services().tickCount(); };
+  Board.SetClock([this] { return services().tickCount(); });
   SetUpPlayControls();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board_model.h"
+#include "rules/board_model.h"
 #include "game/honor_roll.h"
 #include "game/round_settings.h"
 #include "platform/controls.h"
@@ -180,8 +180,15 @@ class TfrmMain : public platform::Form {
   bool bgDragOver(platform::Panel& Target, platform::Panel& Source);
   // Swaps the texts of two red tiles and scores the move.
   void bgDragDrop(platform::Panel& Target, platform::Panel& Source);
-  // Merges correct neighbours of one word and completes words.
-  void CheckWords();
+  // The window's part in a move the model makes (a drop, a click, a key, a clue): each stage is
+  // shown as it comes, messages run where the rules let them, and the board takes no second drop
+  // until the move is over.
+  StepHook MoveStepHook();
+  void ShowMoveStep(Stage stage, const Effects& effects);
+  // After the model's operation: the cursor and the board as they were.
+  void EndMoveSteps();
+  bool BoardHeldByMove = false;
+  bool MergingCursor = false;
   // What a move did, shown and heard in its order.
   void ShowEffects(const Effects& effects);
   void ShowRatingChange(const RatingChange& change);
@@ -217,7 +224,7 @@ class TfrmMain : public platform::Form {
   void AddToRating(int delta, RatingCause cause = RatingCause::Other);
   void ShowAnswers();
   void RoundWon();
-  int Rating() const { return Board.Rating; }
+  int Rating() const { return Board.Rating(); }
 
   // --- the records and the round's story (records_view.cpp) ---
   platform::MenuItem* mRoundStory = nullptr;
@@ -299,8 +306,6 @@ class TfrmMain : public platform::Form {
   // on with the time it had left once neither holds it.
   void UpdateTimerHold();
   bool DialogHold = false;
-  bool TimerHeld = false;
-  int PenaltyTimeLeft = 0;
   // Zoom in (+1), out (-1) or back to 100 % (0).
   void ZoomBy(int direction);
   void SetUpPlayControls();

@@ -28,40 +28,71 @@ bool TfrmMain::bgDragOver(Panel& Target, Panel&) {
 }
 
 void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {
-  if (&Target == &Source) return;
-  PutDown();
-  Services& s = services();
-  BoardModel& b = Board;
   const int target = static_cast<int>(Target.Tag);
   const int source = static_cast<int>(Source.Tag);
-  pGame.Enabled = false;
-  s.processMessages();
-  // Solve (or a round lost to the timer, or a New Game) may come in while messages run: a move
-  // on cells that are no longer red, or of a round that has ended, would score it, so it ends.
-  auto inPlay = [&] {
-    if (b.RoundInPlay && b.cell(target).movable() && b.cell(source).movable()) return true;
-    pGame.Enabled = true;
-    return false;
-  };
-  if (!inPlay()) return;
+  Board.Drop(source, target, Random(), MoveStepHook());
+  EndMoveSteps();
+}
 
-  b.Swap(source, target);
-  ShowCell(source);
-  ShowCell(target);
-  LayoutRow(b.cell(source).Column, b.cell(source).RowInColumn, BoardRowWidth);
-  LayoutRow(b.cell(target).Column, b.cell(target).RowInColumn, BoardRowWidth);
-  if (!inPlay()) return;
+StepHook TfrmMain::MoveStepHook() {
+  return [this](Stage stage, const Effects& effects) { ShowMoveStep(stage, effects); };
+}
 
-  Effects effects;
-  const bool placed = b.Score(source, target, effects);
-  ShowEffects(effects);
-  if (placed) CheckWords();
-  pGame.Enabled = true;
+void TfrmMain::ShowMoveStep(Stage stage, const Effects& effects) {
+  Services& s = services();
+  switch (stage) {
+    case Stage::Moving:
+      // No second drop starts on the board until this one is over; commands and ticks may.
+      PutDown();
+      pGame.Enabled = false;
+      BoardHeldByMove = true;
+      s.processMessages();
+      return;
+    case Stage::Picking:
+      s.processMessages();
+      return;
+    case Stage::Swapped:
+    case Stage::Scored:
+      ShowEffects(effects);
+      for (const Effect& e : effects) {
+        if (e.What != Effect::Kind::Placed || MergingCursor) continue;
+        // Merging follows a placed part: the hourglass shows while it runs.
+        s.setCursor(Cursor::HourGlass);
+        MergingCursor = true;
+      }
+      return;
+    case Stage::Merged:
+      ShowEffects(effects);
+      if (!Board.Solving()) s.processMessages();
+      return;
+    case Stage::Ended:
+      if (MergingCursor) s.setCursor(Cursor::Default);
+      MergingCursor = false;
+      ShowEffects(effects);
+      return;
+  }
+}
+
+void TfrmMain::EndMoveSteps() {
+  if (MergingCursor) services().setCursor(Cursor::Default);
+  MergingCursor = false;
+  if (BoardHeldByMove) pGame.Enabled = true;
+  BoardHeldByMove = false;
 }
 
 void TfrmMain::ShowEffects(const Effects& effects) {
   for (const Effect& e : effects) {
     switch (e.What) {
+      case Effect::Kind::Swapped: {
+        // The two texts traded places; both rows are laid out again for their new letters.
+        ShowCell(e.Cell);
+        ShowCell(e.Retired);
+        const tTile& source = Board.cell(e.Cell);
+        const tTile& target = Board.cell(e.Retired);
+        LayoutRow(source.Column, source.RowInColumn, BoardRowWidth);
+        LayoutRow(target.Column, target.RowInColumn, BoardRowWidth);
+        break;
+      }
       case Effect::Kind::Placed: {
         ShowCell(e.Cell);
         Tile(e.Cell).ShowHint = mHints->checked();
@@ -92,6 +123,12 @@ void TfrmMain::ShowEffects(const Effects& effects) {
         ShowCell(e.Cell);
         Tile(e.Cell).Width = BoardRowWidth;
         break;
+      case Effect::Kind::Answers:
+        ShowAnswers();
+        break;
+      case Effect::Kind::Won:
+        RoundWon();
+        break;
     }
   }
 }
@@ -120,31 +157,14 @@ void TfrmMain::PlaySound(Sound sound) {
   }
 }
 
-void TfrmMain::CheckWords() {
-  Services& s = services();
-  s.setCursor(Cursor::HourGlass);
-  Effects effects;
-  while (Board.MergeNext(effects, Random())) {
-    ShowEffects(effects);
-    effects.clear();
-    if (!Board.Solving) s.processMessages();
-  }
-  s.setCursor(Cursor::Default);
-  if (Board.WordsLeft == 0) {
-    ShowAnswers();
-    RoundWon();
-  }
-}
-
 void TfrmMain::Timer1Timer() {
-  if (!Board.RoundInPlay) {
+  const TickOutcome tick = Board.TimerTick();
+  if (!tick.InPlay) {
     Timer1.setEnabled(false);
     return;
   }
-  int interval = 0;
-  const Effects effects = Board.TimerTick(interval);
-  if (interval > 0) Timer1.setInterval(interval * 1000);
-  ShowEffects(effects);
+  if (tick.NextInterval > 0) Timer1.setInterval(tick.NextInterval * 1000);
+  ShowEffects(tick.Steps);
 }
 
 }  // namespace ruzoror::game

@@ -154,7 +154,7 @@ void Tfo::PresetsClick() {
 void Tfo::Label8DblClick() {
   services().beep();
   BoardModel& board = program_.frmMain->Board;
-  board.ShowRoundParameters = !board.ShowRoundParameters;
+  board.ToggleRoundParameters();
 }
 
 }  // namespace ruzoror::game

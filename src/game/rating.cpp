@@ -53,7 +53,7 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
 
 void TfrmMain::ShowAnswers() {
   Board.ShowAnswers();
-  for (int n = 1; n <= Board.CellCount; ++n) {
+  for (int n = 1; n <= Board.CellCount(); ++n) {
     Panel& tile = Tile(n);
     tile.Visible = Board.cell(n).FirstInWord;
     tile.Caption = Board.cell(n).Shown;
@@ -65,7 +65,8 @@ void TfrmMain::ShowAnswers() {
 }
 
 void TfrmMain::RoundWon() {
-  if (Board.RoundWon()) {
+  // Given up (Solve), the round ends without a win.
+  if (!Board.Solving()) {
     LB.Caption = WinMessages[program_.Random(4)];
     PlaySoundEffect(program_.fo->GameWonSound.text());
     LB.Font.Color = colors::Maroon;

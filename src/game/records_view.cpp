@@ -26,16 +26,15 @@ std::string Ordinal(int n) {
 }  // namespace
 
 void TfrmMain::RoundEnded() {
-  RoundStory& story = Board.Story;
   // A clue charges its cost after the move that may end the round: the round ends with it.
-  if (GivingClue || story.Kept || !story.started() || story.Outcome == RoundOutcome::InPlay) return;
-  story.Kept = true;
+  if (GivingClue || !Board.KeepStory()) return;
+  const RoundStory& story = Board.Story();
   const RoundSettings& settings = PlayedSettings;
   RoundRecord round;
   round.Date = services().localDateTime();
   round.List = settings.List;
   round.Format = settings.Split() ? settings.Split()->Caption : "";
-  round.Words = static_cast<int>(Board.RoundWords.size());
+  round.Words = static_cast<int>(Board.RoundWords().size());
   round.Handicap = settings.Handicap;
   round.Outcome = story.Outcome;
   round.Rating = story.FinalRating();

@@ -20,12 +20,11 @@ constexpr const char* DragBanner = "Drag a red cell to another red cell to form 
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
 const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
-constexpr int ManyClues = 999;
 }  // namespace
 
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
-  if (b.Building) return;
+  if (b.Building()) return;
   Resume();
   Tfo& fo = *program_.fo;
   Services& s = services();
@@ -47,21 +46,20 @@ void TfrmMain::New1Click() {
   mReveal->Caption = "Clue";
   LB.Caption.clear();
 
-  b.Building = true;
+  // The round on the board ends here, whether or not a new one can be built: its timer must not
+  // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
+  if (!b.BeginBuild()) return;
   // Should anything fail half-way, New Game must still be possible afterwards.
   struct BuildingGuard {
     TfrmMain& main;
     bool done = false;
     ~BuildingGuard() {
       if (done) return;
-      main.Board.Building = false;
+      main.Board.EndBuild();
       main.Game1->Enabled = true;
       main.services().setCursor(Cursor::Default);
     }
   } guard{*this};
-  // The round on the board ends here, whether or not a new one can be built: its timer must not
-  // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
-  b.EndRoundForNewGame();
   Timer1.setEnabled(false);
   s.setCursor(Cursor::HourGlass);
   s.processMessages();
@@ -70,64 +68,55 @@ void TfrmMain::New1Click() {
   mSettings->Enabled = true;
   NextBannerTip();
 
-  if (b.WordsLeft > 0) HideTiles();
+  if (b.WordsLeft() > 0) HideTiles();
   LB.Caption.clear();
   s.processMessages();
-  b.WordsWanted = static_cast<std::uint16_t>(settings.Words);
   GetWords();
   LB.Caption.clear();
   s.processMessages();
-  for (int n = 1; n <= b.CellCount; ++n) Tile(n).Visible = false;
+  for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Visible = false;
 
-  if (!b.WordPool.empty()) {
+  if (!b.WordPool().empty()) {
     BuildCells(settings);
     DrawGrid();
     ScrambleCells(settings);
     LayoutBoard();
     RevealTiles();
-    b.level = 1;
-    std::string parameters;
-    if (b.ShowRoundParameters) parameters = b.RoundParameterText(" pop =");
-    b.ApplyHandicap(settings.Handicap);
-    if (b.ShowRoundParameters) parameters += "\r\n" + b.RoundParameterText(" pop=");
-    b.Rating = 0;
     PlayedSettings = settings;
-    AddToRating(b.start, RatingCause::Start);
-    b.CluesLeft = std::clamp(b.level, 2, 20);
-    if (b.ShowRoundParameters)
-      s.messageBox(parameters, ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
-    LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords.size()) +
-                 " words to find, level: " + std::to_string(b.level) +
+    const RoundBegun begun = b.BeginRound(
+        {settings.Handicap,
+         fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker))});
+    ShowRatingChange(begun.Start);
+    if (b.ShowRoundParameters())
+      s.messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
+                       RoundParameterText(begun.After, " pop="),
+                   ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
+    LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords().size()) +
+                 " words to find, level: " + std::to_string(b.level()) +
                  ", dictionary: " + settings.List;
     bTimer.setEnabled(true);
-    if (fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)))
-      b.CluesLeft = ManyClues;
-    if (b.CluesLeft < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft) + ")";
-    b.TimerPhase = TimerPhase::Waiting;
-    Timer1.setInterval(b.delay * 1000);
+    if (b.CluesLeft() < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
+    Timer1.setInterval(b.delay() * 1000);
     Timer1.setEnabled(true);
   }
   Counter.Color = colors::Navy;
-  for (int n = 1; n <= b.CellCount; ++n) {
-    b.cell(n).HomeLeft = static_cast<std::uint16_t>(Tile(n).Left);
-    b.cell(n).HomeWidth = static_cast<std::uint16_t>(Tile(n).Width);
-  }
+  for (int n = 1; n <= b.CellCount(); ++n) b.NoteHomePlace(n, Tile(n).Left, Tile(n).Width);
   s.setCursor(Cursor::Default);
   s.processMessages();
   Game1->Enabled = true;
-  b.Building = false;
+  b.EndBuild();
   guard.done = true;
 
-  if (b.WordPool.empty()) {
+  if (b.WordPool().empty()) {
     for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
     return;
   }
   b.StartPlay();
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   PlaySoundEffect(fo.NewGameSound.text());
-  if (!b.DragHelpShown) {
+  if (!b.DragHelpShown()) {
     s.messageBox(DragHelp, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
-    b.DragHelpShown = true;
+    b.MarkDragHelpShown();
   }
   if (Banner->checked()) {
     BannerText = DragBanner;
@@ -142,8 +131,8 @@ void TfrmMain::BuildCells() {
 void TfrmMain::BuildCells(const RoundSettings& settings) {
   BoardModel& b = Board;
   Services& s = services();
-  b.CellCount = 0;
-  const int words = static_cast<int>(b.RoundWords.size());
+  b.ClearCells();
+  const int words = static_cast<int>(b.RoundWords().size());
   const std::vector<int> breaks = ColumnBreaks(words);
   int column = 1, row = 1, left = BoardMargin, top = BoardMargin;
   // As the options list would: no format chosen is the first, one past the list an error.
@@ -151,7 +140,7 @@ void TfrmMain::BuildCells(const RoundSettings& settings) {
   if (!split) throw ListIndexError("Presets", settings.Format);
   const std::vector<int> lengths(split->PartLengths().begin(), split->PartLengths().end());
   std::vector<std::string> texts;
-  for (const tWord& word : b.RoundWords) texts.push_back(word.Text);
+  for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
   FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
   const int columnSpacing = BoardColumnSpacing();
   const Draw random = Random();
@@ -170,7 +159,7 @@ void TfrmMain::BuildCells(const RoundSettings& settings) {
       part.Top = top;
       part.Column = column;
       part.RowInColumn = row;
-      part.Hint = b.RoundWords[static_cast<std::size_t>(i)].Definition;
+      part.Hint = b.RoundWords()[static_cast<std::size_t>(i)].Definition;
       SetTile(std::move(part));
       s.processMessages();
     }
@@ -188,7 +177,7 @@ ScrambleReport TfrmMain::ScrambleCells(const RoundSettings& settings) {
   // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
   const ScrambleReport report = Board.Scramble(Random(), settings.Format <= 0);
   // Only texts moved: the tiles' states stay as they are.
-  for (int n = 1; n <= Board.CellCount; ++n) Tile(n).Caption = Board.cell(n).Shown;
+  for (int n = 1; n <= Board.CellCount(); ++n) Tile(n).Caption = Board.cell(n).Shown;
   return report;
 }
 
@@ -198,11 +187,11 @@ void TfrmMain::RevealTiles() {
   // The hidden tiles are counted once and then as each is shown: nothing else shows a tile of
   // a round being built (should anything, a full turn finding none ends it).
   int count = 0;
-  for (int n = 1; n <= b.CellCount; ++n) count += hidden(n);
+  for (int n = 1; n <= b.CellCount(); ++n) count += hidden(n);
   for (; count > 0; --count) {
-    int j = program_.Random(b.CellCount) + 1;
+    int j = program_.Random(b.CellCount()) + 1;
     int looked = 1;
-    while (!hidden(j) && looked++ < b.CellCount) j = j % b.CellCount + 1;
+    while (!hidden(j) && looked++ < b.CellCount()) j = j % b.CellCount() + 1;
     if (!hidden(j)) return;
     Tile(j).Visible = true;
     services().processMessages();
@@ -215,10 +204,10 @@ void TfrmMain::HideTiles() {
   auto visible = [&](int n) { return Tile(n).Visible; };
   s.processMessages();
   int count = 0;
-  for (int n = 1; n <= b.CellCount; ++n) count += visible(n);
+  for (int n = 1; n <= b.CellCount(); ++n) count += visible(n);
   for (int left = count; left > 0; --left) {
-    int j = program_.Random(b.CellCount) + 1;
-    while (!visible(j)) j = j % b.CellCount + 1;
+    int j = program_.Random(b.CellCount()) + 1;
+    while (!visible(j)) j = j % b.CellCount() + 1;
     Tile(j).Visible = false;
     if (left % 3 == 0) s.processMessages();
   }

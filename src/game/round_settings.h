@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/board_model.h"  // FixedCell: the dialog's five radio buttons, one checked
+#include "rules/board_model.h"  // FixedCell: the dialog's five radio buttons, one checked
 #include "wordlists/split_formats.h"
 
 namespace ruzoror::game {

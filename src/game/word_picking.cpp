@@ -55,39 +55,35 @@ void TfrmMain::LoadWordLists() {
 void TfrmMain::GetWords() {
   Tfo& fo = *program_.fo;
   const RoundSettings settings = fo.Settings();
-  Board.WordPool.clear();
-  Board.Rating = 0;
-  Board.RoundWords.clear();
-
-  Board.WordsWanted = static_cast<std::uint16_t>(settings.Words);
+  Board.BeginDraw(settings.Words);
   const wordlists::SplitFormat* split = settings.Split();
   // Parts of five letters need wider tiles.
   const auto parts = split ? split->PartLengths() : std::span<const int>();
   pCopy.Width = BaseCellWidth;
   if (std::find(parts.begin(), parts.end(), 5) != parts.end())
     pCopy.Width = BaseCellWidth + FivePartWidening;
-  Counter.Caption = std::to_string(Board.WordsWanted);
+  Counter.Caption = std::to_string(Board.WordsWanted());
   const int length = split ? split->Letters : 0;
 
   std::vector<wordlists::DrawnWord> words;
   if (WordListStore) {
-    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted, settings.Definitions,
+    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted(), settings.Definitions,
                                  [this](const wordlists::DrawnWord& word) {
-                                   Board.WordPool.push_back(word.Word + "," + word.Definition);
-                                   AddToRating(1, RatingCause::WordDrawn);
+                                   ShowRatingChange(Board.AddDrawnWord(word.Word, word.Definition));
                                  });
   }
   if (words.empty()) {
     services().messageBox(TooFewWords(WordListStore.get()), ApplicationTitle, MsgKind::Warning,
                           MsgButtons::Ok);
-    Board.WordPool.clear();
+    Board.EndDraw({});
     mSettings->Enabled = true;
     fo.TabSheet1.Enabled = true;
     return;
   }
-  // Word and definition travel apart, so a word holding "," keeps its own definition.
+  std::vector<tWord> drawn;
   for (wordlists::DrawnWord& word : words)
-    Board.RoundWords.push_back({std::move(word.Word), std::move(word.Definition)});
+    drawn.push_back({std::move(word.Word), std::move(word.Definition)});
+  Board.EndDraw(std::move(drawn));
 }
 
 }  // namespace ruzoror::game

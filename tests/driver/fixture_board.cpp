@@ -13,10 +13,10 @@ using game::tTile;
 
 void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
   game::BoardModel& b = main.Board;
-  const auto rows = game::ParseBoardRows(notation);  // refuses too many parts, board untouched
-  for (int n = 1; n <= b.CellCount; ++n) main.Tile(n).Visible = false;
-  b.CellCount = 0;
-  b.RoundWords.clear();
+  const auto rows = ParseBoardRows(notation);  // refuses too many parts, board untouched
+  for (int n = 1; n <= b.CellCount(); ++n) main.Tile(n).Visible = false;
+  Edit(b).CellCount = 0;
+  Edit(b).RoundWords.clear();
   // Rows stand in columns as a round's do.
   const std::vector<int> breaks = game::ColumnBreaks(static_cast<int>(rows.size()));
   int row = 0, column = 1, rowInColumn = 0, left = game::BoardMargin;
@@ -34,29 +34,29 @@ void SetUpBoard(game::TfrmMain& main, const std::string& notation) {
       setup.RowInColumn = rowInColumn + 1;
       main.SetTile(setup);
       if (!parts[k].Shown.empty()) {
-        b.cell(b.CellCount).Shown = parts[k].Shown;
-        main.ShowCell(b.CellCount);
+        Edit(b).Cells[static_cast<std::size_t>(b.CellCount())].Shown = parts[k].Shown;
+        main.ShowCell(b.CellCount());
       }
     }
-    b.RoundWords.push_back({parts.front().Setup.Word, parts.front().Setup.Hint});
+    Edit(b).RoundWords.push_back({parts.front().Setup.Word, parts.front().Setup.Hint});
     ++row;
     ++rowInColumn;
   }
   main.SetWindowSize(left + game::ColumnSpacing,
                      game::BoardRowsHeight(row, main.pCopy.Height) + game::StatusAllowance);
   main.LayoutBoard();
-  for (int n = 1; n <= b.CellCount; ++n) main.Tile(n).Visible = true;
-  b.WordsLeft = row;
-  b.WordsWanted = static_cast<std::uint16_t>(row);
-  b.Solving = false;
-  b.RoundInPlay = true;  // a board set up for play is played: moves, Clue and Solve act on it
+  for (int n = 1; n <= b.CellCount(); ++n) main.Tile(n).Visible = true;
+  Edit(b).WordsLeft = row;
+  Edit(b).WordsWanted = static_cast<std::uint16_t>(row);
+  Edit(b).Solving = false;
+  Edit(b).RoundInPlay = true;  // a board set up for play is played: moves, Clue and Solve act on it
 }
 
 std::string DescribeBoard(const game::TfrmMain& main) {
   const game::BoardModel& b = main.Board;
   std::string out;
   int lastWord = -1;
-  for (int n = 1; n <= b.CellCount; ++n) {
+  for (int n = 1; n <= b.CellCount(); ++n) {
     const tTile& cell = b.cell(n);
     const platform::Panel& tile = main.Tile(n);
     if (cell.WordIndex == game::RetiredWord || !tile.Visible) continue;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "board_notation.h"
+
 namespace ruzoror::game {
 class TfrmMain;
 }

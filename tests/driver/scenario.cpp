@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "board_notation.h"
 #include "fixture_board.h"
 #include "game/background_form.h"
 #include "game/main_form.h"
@@ -32,6 +33,7 @@ using game::TfrmMain;
 
 namespace {
 
+using ruzoror::testing::Edit;
 using ruzoror::testing::InFolder;
 
 std::string hex(std::uint32_t value, int width = 6) {
@@ -248,20 +250,21 @@ class Session {
     } else if (verb == "param") {
       // NAME=VALUE ... of the round parameters and the rating.
       std::string assignment;
-      game::BoardModel& b = main().Board;
+      game::RoundState& state = Edit(main().Board);
+      game::RoundParameters& p = state.Parameters;
       const std::map<std::string, std::int32_t*> names = {
-          {"level", &b.level},  {"pop", &b.pop},     {"penalty", &b.penalty},
-          {"good", &b.good},    {"bad", &b.bad},     {"word", &b.word},
-          {"start", &b.start},  {"delay", &b.delay}, {"clues", &b.CluesLeft},
-          {"cost", &b.ClueCost}};
+          {"level", &p.level},  {"pop", &p.pop},     {"penalty", &p.penalty},
+          {"good", &p.good},    {"bad", &p.bad},     {"word", &p.word},
+          {"start", &p.start},  {"delay", &p.delay}, {"clues", &state.CluesLeft},
+          {"cost", &state.ClueCost}};
       while (args >> assignment) {
         const auto eq = assignment.find('=');
         const std::string name = assignment.substr(0, eq);
         const int value = std::stoi(assignment.substr(eq + 1));
         if (name == "rating")
-          main().Board.Rating = value;
+          state.Rating = value;
         else if (name == "wanted")
-          b.WordsWanted = static_cast<std::uint16_t>(value);
+          state.WordsWanted = static_cast<std::uint16_t>(value);
         else
           *names.at(name) = value;
       }
@@ -352,10 +355,10 @@ class Session {
     }
     if (text.empty() || used != text.size())
       throw std::runtime_error("a tile number is wanted, not \"" + text + "\"");
-    if (n < 1 || n > b.CellCount || n > game::MaxCells)
+    if (n < 1 || n > b.CellCount() || n > game::MaxCells)
       throw std::runtime_error(
           "no tile " + text +
-          (b.CellCount ? " on the board: its tiles are 1.." + std::to_string(b.CellCount)
+          (b.CellCount() ? " on the board: its tiles are 1.." + std::to_string(b.CellCount())
                        : ": the board has no tiles"));
     return main().Tile(n);
   }
@@ -449,24 +452,24 @@ class Session {
       printMenu(main().PopupMenu1, 1, out);
     } else if (what == "board") {
       const game::BoardModel& b = main().Board;
-      out << "CellCount=" << b.CellCount << " WordsWanted=" << b.WordsWanted
-          << " WordsLeft=" << b.WordsLeft << " CluesLeft=" << b.CluesLeft << " TimerPhase="
-          << (b.TimerPhase != game::TimerPhase::None
-                  ? std::string(1, static_cast<char>(b.TimerPhase))
+      out << "CellCount=" << b.CellCount() << " WordsWanted=" << b.WordsWanted()
+          << " WordsLeft=" << b.WordsLeft() << " CluesLeft=" << b.CluesLeft() << " TimerPhase="
+          << (b.TimerPhase() != game::TimerPhase::None
+                  ? std::string(1, static_cast<char>(b.TimerPhase()))
                   : std::string("none"))
           << "\n";
-      out << "Building=" << b.Building << " DragHelpShown=" << b.DragHelpShown
-          << " ShowRoundParameters=" << b.ShowRoundParameters << "\n";
-      out << "level=" << b.level << " pop=" << b.pop << " penalty=" << b.penalty
-          << " good=" << b.good << " bad=" << b.bad << " word=" << b.word << " start=" << b.start
-          << " delay=" << b.delay << "\n";
-      out << "RoundWords=" << b.RoundWords.size() << " WordPool=" << b.WordPool.size() << "\n";
-      out << "rating=" << main().Board.Rating << " Counter=" << quoted(main().Counter.Caption)
+      out << "Building=" << b.Building() << " DragHelpShown=" << b.DragHelpShown()
+          << " ShowRoundParameters=" << b.ShowRoundParameters() << "\n";
+      out << "level=" << b.level() << " pop=" << b.pop() << " penalty=" << b.penalty()
+          << " good=" << b.good() << " bad=" << b.bad() << " word=" << b.word() << " start=" << b.start()
+          << " delay=" << b.delay() << "\n";
+      out << "RoundWords=" << b.RoundWords().size() << " WordPool=" << b.WordPool().size() << "\n";
+      out << "rating=" << main().Board.Rating() << " Counter=" << quoted(main().Counter.Caption)
           << " LB=" << quoted(main().LB.Caption) << " lROund=" << quoted(main().lROund.Caption)
           << "\n";
     } else if (what == "cells") {
       const game::BoardModel& b = main().Board;
-      for (int n = 1; n <= b.CellCount; ++n) {
+      for (int n = 1; n <= b.CellCount(); ++n) {
         const game::tTile& cell = b.cell(n);
         const Panel& tile = main().Tile(n);
         out << n << " word=" << cell.WordIndex << " at=" << cell.Column << "/" << cell.RowInColumn
@@ -500,7 +503,7 @@ class Session {
     } else if (what == "play") {
       out << testing::DescribeBoard(main()) << "\n";
     } else if (what == "words") {
-      for (const game::tWord& w : main().Board.RoundWords)
+      for (const game::tWord& w : main().Board.RoundWords())
         out << quoted(w.Text) << " " << quoted(w.Definition) << "\n";
     } else if (what == "background") {
       printBackground(out);

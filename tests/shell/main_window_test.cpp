@@ -35,6 +35,7 @@
 #include "shell/form_view.h"
 #include "shell/qt_services.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 
 namespace {
@@ -163,11 +164,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&mainView(), Qt::Key_F7);
     QCOMPARE(program_->fo->ModalResult, game::modalResults::NewCells);
     QVERIFY(!services_->viewOf(*program_->fo)->isVisible());
-    QCOMPARE(program_->frmMain->Board.WordsLeft, 10);  // New Cells built a round
+    QCOMPARE(program_->frmMain->Board.WordsLeft(), 10);  // New Cells built a round
     clickInNextModal("fo", "OK");
     QTest::keyClick(&mainView(), Qt::Key_F7);
     QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
-    QCOMPARE(program_->frmMain->Board.WordsLeft, 10);
+    QCOMPARE(program_->frmMain->Board.WordsLeft(), 10);
 
     program_->frmMain->mSettings->Enabled = false;
     QTest::keyClick(&mainView(), Qt::Key_F7);  // would block if it opened the dialog
@@ -254,9 +255,9 @@ class MainWindowTest : public QObject {
     const qint64 elapsed = clock.elapsed();
     qInfo("New Game of 45 words, F2 to the last tile shown: %lld ms", elapsed);
     const game::BoardModel& board = program_->frmMain->Board;
-    QCOMPARE(board.WordsLeft, 45);
+    QCOMPARE(board.WordsLeft(), 45);
     int red = 0, green = 0;
-    for (int n = 1; n <= board.CellCount; ++n) {
+    for (int n = 1; n <= board.CellCount(); ++n) {
       const platform::Panel& tile = program_->frmMain->Tile(n);
       QWidget* widget = mainView().widgetOf(tile);
       QVERIFY(widget);
@@ -276,7 +277,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(red, 90);
     // The window holds the whole board.
     QWidget* board_ = mainView().widgetOf(program_->frmMain->pGame);
-    for (int n = 1; n <= board.CellCount; ++n)
+    for (int n = 1; n <= board.CellCount(); ++n)
       QVERIFY(board_->rect().contains(mainView().widgetOf(program_->frmMain->Tile(n))->geometry()));
   }
 
@@ -297,10 +298,10 @@ class MainWindowTest : public QObject {
       program_->fo->Presets.ItemIndex = c.preset;
       const std::string format = program_->fo->Presets.Items[static_cast<std::size_t>(c.preset)];
       const int length = std::stoi(format);
-      board.RoundWords.clear();
+      Edit(board).RoundWords.clear();
       // Capital Ws and Ms are the widest letters.
       for (int i = 0; i < c.words; ++i)
-        board.RoundWords.push_back(
+        Edit(board).RoundWords.push_back(
             {std::string(static_cast<std::size_t>(length), i % 2 ? 'W' : 'M'), ""});
       main.BuildCells();
       main.LayoutBoard();
@@ -310,7 +311,7 @@ class MainWindowTest : public QObject {
                                 .arg(c.fontSize);
       QVERIFY2(main.WindowWidth() <= std::max(area.Width, 250), qPrintable(label));
       auto check = [&](const char* when) {
-        for (int n = 1; n <= board.CellCount; ++n) {
+        for (int n = 1; n <= board.CellCount(); ++n) {
           const platform::Panel& tile = program_->frmMain->Tile(n);
           if (tile.Font.Color == game::tileColors::Blue && !tile.Visible) continue;
           const int room = tile.Width - 2 * tile.ClientInset();
@@ -350,26 +351,26 @@ class MainWindowTest : public QObject {
     };
     // A red tile and the red tile that shows its part.
     int source = 0, target = 0;
-    for (int s = 1; s <= board.CellCount && !target; ++s)
-      for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
+    for (int s = 1; s <= board.CellCount() && !target; ++s)
+      for (int k = 1; k <= board.CellCount() && red(s) && !target; ++k)
         if (k != s && red(k) &&
-            program_->frmMain->Tile(k).Caption == board.Cells[static_cast<std::size_t>(s)].HomeText)
+            program_->frmMain->Tile(k).Caption == board.cell(s).HomeText)
           source = s, target = k;
     QVERIFY(target);
     const int before = program_->frmMain->Rating();
     const std::string shown = ruzoror::testing::DescribeBoard(*program_->frmMain);
     drag(widget(source), widget(target));
-    QVERIFY(program_->frmMain->Rating() >= before + board.good);
+    QVERIFY(program_->frmMain->Rating() >= before + board.good());
     QVERIFY(ruzoror::testing::DescribeBoard(*program_->frmMain) != shown);
 
     // A green tile cannot be picked up.
     int green = 0;
-    for (int n = 1; n <= board.CellCount && !green; ++n)
+    for (int n = 1; n <= board.CellCount() && !green; ++n)
       if (program_->frmMain->Tile(n).Font.Color == game::tileColors::Green &&
           program_->frmMain->Tile(n).Visible)
         green = n;
     int other = 0;
-    for (int n = 1; n <= board.CellCount && !other; ++n)
+    for (int n = 1; n <= board.CellCount() && !other; ++n)
       if (red(n)) other = n;
     QVERIFY(green && other);
     const std::string board1 = ruzoror::testing::DescribeBoard(*program_->frmMain);
@@ -389,8 +390,8 @@ class MainWindowTest : public QObject {
     auto widget = [&](int n) { return mainView().widgetOf(main.Tile(n)); };
     auto red = [&](int n) { return board.cell(n).State == game::CellState::Red; };
     int source = 0, target = 0;
-    for (int s = 1; s <= board.CellCount && !target; ++s)
-      for (int k = 1; k <= board.CellCount && red(s) && !target; ++k)
+    for (int s = 1; s <= board.CellCount() && !target; ++s)
+      for (int k = 1; k <= board.CellCount() && red(s) && !target; ++k)
         if (k != s && red(k) && main.Tile(k).Caption == board.cell(s).HomeText)
           source = s, target = k;
     QVERIFY(target);
@@ -405,7 +406,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(main.BoardCursor, source);
     QTest::mouseClick(widget(target), Qt::LeftButton);
     QCOMPARE(main.PickedUp, 0);
-    QVERIFY(main.Rating() >= before + board.good);
+    QVERIFY(main.Rating() >= before + board.good());
     QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
     // Keys: the focus follows the cursor, and the frame shows.
     const int from = main.BoardCursor;
@@ -437,16 +438,16 @@ class MainWindowTest : public QObject {
     }
     game::TfrmMain& main = *program_->frmMain;
     ruzoror::testing::SetUpBoard(main, rows);
-    main.Board.good = 1;
-    main.Board.bad = -1;
-    main.Board.Rating = 50;
+    Edit(main.Board).Parameters.good = 1;
+    Edit(main.Board).Parameters.bad = -1;
+    Edit(main.Board).Rating = 50;
     services_->syncAll();
     game::BoardModel& board = main.Board;
     // The two red tiles of a row, in their order.
     auto reds = [&](int row) {
       std::vector<int> found;
-      for (int n = 1; n <= board.CellCount; ++n) {
-        const game::tTile& c = board.Cells[static_cast<std::size_t>(n)];
+      for (int n = 1; n <= board.CellCount(); ++n) {
+        const game::tTile& c = board.cell(n);
         if (c.WordIndex == row && program_->frmMain->Tile(n).Font.Color == game::tileColors::Red)
           found.push_back(n);
       }
@@ -464,7 +465,7 @@ class MainWindowTest : public QObject {
       clock.start();
       drag(widget(red[1]), widget(red[0]));  // parts 4 and 5: the word completes
       times.push_back(clock.nsecsElapsed() / 1000);
-      QCOMPARE(board.WordsLeft, 44 - row);
+      QCOMPARE(board.WordsLeft(), 44 - row);
     }
     QString all;
     for (qint64 t : times) all += QString::number(t) + " ";

@@ -35,7 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board_model.h"
+#include "board_notation.h"
+#include "rules/board_model.h"
 #include "platform/random.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/split_formats.h"
@@ -201,7 +202,7 @@ bool Red(const BoardModel& b, int n) {
 
 int LiveCells(const BoardModel& b) {
   int live = 0;
-  for (int n = 1; n <= b.CellCount; ++n) live += b.cell(n).WordIndex != game::RetiredWord;
+  for (int n = 1; n <= b.CellCount(); ++n) live += b.cell(n).WordIndex != game::RetiredWord;
   return live;
 }
 
@@ -216,7 +217,7 @@ std::uint64_t Mix(const std::string& text) {
 // The texts red cells show against the texts that belong in them, for a report.
 std::string RedTextsDiffer(const BoardModel& b) {
   std::multiset<std::string> shown, home;
-  for (int n = 1; n <= b.CellCount; ++n)
+  for (int n = 1; n <= b.CellCount(); ++n)
     if (Red(b, n)) {
       shown.insert(b.cell(n).Shown);
       home.insert(b.cell(n).HomeText);
@@ -239,31 +240,31 @@ std::string RedTextsDiffer(const BoardModel& b) {
 void CheckBoard(const BoardModel& b, Round& r) {
   const int n = r.parts;
   const int words = r.words;
-  HOLDS(b.CellCount == words * n, "the board holds ", b.CellCount, " cells for ", words,
+  HOLDS(b.CellCount() == words * n, "the board holds ", b.CellCount(), " cells for ", words,
         " words of ", n, " parts");
-  HOLDS(static_cast<int>(b.RoundWords.size()) == words, "");
-  HOLDS(b.WordsWanted == words, "");
-  HOLDS(b.Rating <= 100, "rating ", b.Rating);
-  HOLDS(b.level == 1, "");
-  HOLDS(b.pop >= 3 && b.pop <= 90, "pop ", b.pop);
-  HOLDS(b.penalty <= -1 && b.bad <= -1 && b.good >= 1, "penalty ", b.penalty, " bad ", b.bad,
-        " good ", b.good);
-  HOLDS(b.start >= 30 && b.start <= 100 && b.delay >= 1, "start ", b.start, " delay ", b.delay);
-  if (b.RoundInPlay) {
-    HOLDS(b.Rating > 0 && !b.Solving && !b.AnswersShown && b.WordsLeft > 0,
-          "a round in play: rating ", b.Rating, ", words left ", b.WordsLeft);
+  HOLDS(static_cast<int>(b.RoundWords().size()) == words, "");
+  HOLDS(b.WordsWanted() == words, "");
+  HOLDS(b.Rating() <= 100, "rating ", b.Rating());
+  HOLDS(b.level() == 1, "");
+  HOLDS(b.pop() >= 3 && b.pop() <= 90, "pop ", b.pop());
+  HOLDS(b.penalty() <= -1 && b.bad() <= -1 && b.good() >= 1, "penalty ", b.penalty(), " bad ", b.bad(),
+        " good ", b.good());
+  HOLDS(b.start() >= 30 && b.start() <= 100 && b.delay() >= 1, "start ", b.start(), " delay ", b.delay());
+  if (b.RoundInPlay()) {
+    HOLDS(b.Rating() > 0 && !b.Solving() && !b.AnswersShown() && b.WordsLeft() > 0,
+          "a round in play: rating ", b.Rating(), ", words left ", b.WordsLeft());
   } else {
-    HOLDS(b.AnswersShown, "a round that ended shows its answers");
-    HOLDS(b.Solving || b.Rating <= 0 || (b.WordsLeft == 0 && r.completedCount == words),
+    HOLDS(b.AnswersShown(), "a round that ended shows its answers");
+    HOLDS(b.Solving() || b.Rating() <= 0 || (b.WordsLeft() == 0 && r.completedCount == words),
           "an ended round is won, lost or given up");
   }
-  if (b.Solving) HOLDS(b.Rating == 0 && b.WordsLeft == 0, "a round given up");
+  if (b.Solving()) HOLDS(b.Rating() == 0 && b.WordsLeft() == 0, "a round given up");
 
   int blueRows = 0, reds = 0, redInPlace = 0;
   std::uint64_t shownPrint = 0, homePrint = 0;
   for (int w = 0; w < words; ++w) {
     const std::string& text = r.texts[static_cast<std::size_t>(w)];
-    HOLDS(b.RoundWords[static_cast<std::size_t>(w)].Text == text, "word ", w, " changed");
+    HOLDS(b.RoundWords()[static_cast<std::size_t>(w)].Text == text, "word ", w, " changed");
     const int first = w * n + 1;
     int live = 0;
     bool retiredSeen = false, blue = false;
@@ -283,7 +284,7 @@ void CheckBoard(const BoardModel& b, Round& r) {
       if (c.WordIndex == game::RetiredWord) {
         HOLDS(p > 0, where(), ": a word's first cell never leaves its row");
         retiredSeen = true;
-        if (b.AnswersShown) {
+        if (b.AnswersShown()) {
           HOLDS(c.State == CellState::Blue && c.Shown == "?", where());
         } else {
           HOLDS(c.State == CellState::Retired && c.Shown == "??" && c.Word == "?", where(),
@@ -296,7 +297,7 @@ void CheckBoard(const BoardModel& b, Round& r) {
       HOLDS(c.State != CellState::Retired, where(), ": retired, yet word index ", c.WordIndex);
       HOLDS(c.Word == text, where(), ": word \"", c.Word, "\"");
       ++live;
-      if (b.AnswersShown) {
+      if (b.AnswersShown()) {
         HOLDS(c.State == CellState::Blue && c.Shown == text, where(), " shows \"", c.Shown,
               "\" among the answers");
         continue;
@@ -326,33 +327,33 @@ void CheckBoard(const BoardModel& b, Round& r) {
       }
     }
     HOLDS(live >= 1, "word ", w, " has no cell left");
-    HOLDS(b.AnswersShown || joined == text, "word ", w, " ", text, ": its cells' texts join to ",
+    HOLDS(b.AnswersShown() || joined == text, "word ", w, " ", text, ": its cells' texts join to ",
           joined);
-    HOLDS(b.AnswersShown || blue == (live == 1), "word ", w, " ", text, ": ", live,
+    HOLDS(b.AnswersShown() || blue == (live == 1), "word ", w, " ", text, ": ", live,
           " cells left, blue ", blue);
-    HOLDS(b.AnswersShown || blue == bool(r.completed[static_cast<std::size_t>(w)]), "word ", w, " ",
+    HOLDS(b.AnswersShown() || blue == bool(r.completed[static_cast<std::size_t>(w)]), "word ", w, " ",
           text, ": blue ", blue, " but completed ", int(r.completed[static_cast<std::size_t>(w)]));
     blueRows += blue;
   }
-  if (!b.AnswersShown) {
+  if (!b.AnswersShown()) {
     HOLDS(shownPrint == homePrint, "a text was lost or made up: ", RedTextsDiffer(b));
     HOLDS(redInPlace <= r.redInPlace, redInPlace, " red cells show their own text, ", r.redInPlace,
           " before: only scrambling leaves one, and play only takes them away");
     r.redInPlace = redInPlace;
   }
-  if (b.RoundInPlay) {
+  if (b.RoundInPlay()) {
     HOLDS(reds >= 2, "a round in play with ", reds, " red cells has no move left");
-    HOLDS(b.WordsLeft == words - blueRows, "words left ", b.WordsLeft, ", rows without blue ",
+    HOLDS(b.WordsLeft() == words - blueRows, "words left ", b.WordsLeft(), ", rows without blue ",
           words - blueRows);
   }
-  HOLDS(b.WordsLeft == (b.Solving ? 0 : words - r.completedCount), "words left ", b.WordsLeft,
+  HOLDS(b.WordsLeft() == (b.Solving() ? 0 : words - r.completedCount), "words left ", b.WordsLeft(),
         ", completed ", r.completedCount, " of ", words);
 }
 
 // No two neighbours of one word still in play are both in place: a drop that places a part
 // merges them all.
 void CheckNothingLeftToMerge(const BoardModel& b) {
-  for (int i = 1; i < b.CellCount; ++i) {
+  for (int i = 1; i < b.CellCount(); ++i) {
     const tTile& a = b.cell(i);
     const tTile& c = b.cell(i + 1);
     if (a.WordIndex == game::RetiredWord || a.WordIndex != c.WordIndex) continue;
@@ -388,38 +389,47 @@ struct Before {
   int bad = 0;
   int penalty = 0;
   bool inPlay = false;
-  bool sourceRed = false, targetRed = false;
-  std::string sourceShown, targetShown;
-  std::string board;  // only for drops that must be turned down
+  std::vector<char> red;          // by cell
+  std::vector<std::string> shown;  // by cell
+  std::vector<std::string> home;   // by cell
+  std::string board;               // only for steps that must change nothing
 
-  Before(const BoardModel& b, int source, int target, bool refusal)
-      : rating(b.Rating),
-        wordsLeft(b.WordsLeft),
+  Before(const BoardModel& b, bool keepBoard)
+      : rating(b.Rating()),
+        wordsLeft(b.WordsLeft()),
         live(LiveCells(b)),
-        good(b.good),
-        bad(b.bad),
-        penalty(b.penalty),
-        inPlay(b.RoundInPlay),
-        sourceRed(Red(b, source)),
-        targetRed(Red(b, target)),
-        sourceShown(b.cell(source).Shown),
-        targetShown(b.cell(target).Shown) {
-    if (refusal) board = game::DescribeModel(b);
+        good(b.good()),
+        bad(b.bad()),
+        penalty(b.penalty()),
+        inPlay(b.RoundInPlay()),
+        red(static_cast<std::size_t>(b.CellCount()) + 1),
+        shown(static_cast<std::size_t>(b.CellCount()) + 1),
+        home(static_cast<std::size_t>(b.CellCount()) + 1) {
+    for (int n = 1; n <= b.CellCount(); ++n) {
+      red[static_cast<std::size_t>(n)] = ::Red(b, n);
+      shown[static_cast<std::size_t>(n)] = b.cell(n).Shown;
+      home[static_cast<std::size_t>(n)] = b.cell(n).HomeText;
+    }
+    if (keepBoard) board = testing::DescribeModel(b);
   }
+  bool Red(int n) const { return red.at(static_cast<std::size_t>(n)); }
+  const std::string& Shown(int n) const { return shown.at(static_cast<std::size_t>(n)); }
+  const std::string& Home(int n) const { return home.at(static_cast<std::size_t>(n)); }
 };
 
 bool MustRefuse(const BoardModel& b, int source, int target) {
-  return source == target || !b.RoundInPlay || !Red(b, source) || !Red(b, target);
+  return source == target || !b.RoundInPlay() || !Red(b, source) || !Red(b, target);
 }
 
+// `rating`: the rating the drop itself reached (a clue charges its cost after it).
 void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target,
-               const DropOutcome& o, const Before& before, bool refuse) {
+               const DropOutcome& o, const Before& before, bool refuse, int rating) {
   if (refuse) {
     HOLDS(!o.Moved && o.Steps.empty() && !o.Won && !o.Lost, "a drop of cell ", source, " on cell ",
-          target, " was taken (in play ", before.inPlay, ", red ", before.sourceRed, "/",
-          before.targetRed, ")");
-    HOLDS(b.Rating == before.rating && b.WordsLeft == before.wordsLeft &&
-              game::DescribeModel(b) == before.board,
+          target, " was taken (in play ", before.inPlay, ", red ", before.Red(source), "/",
+          before.Red(target), ")");
+    HOLDS(b.Rating() == before.rating && b.WordsLeft() == before.wordsLeft &&
+              testing::DescribeModel(b) == before.board,
           "a drop turned down changed the board");
     ++f.refused;
     return;
@@ -448,7 +458,7 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
             break;
           case RatingCause::Word:
             ++wordChanges;
-            HOLDS(e.Change.Delta == r.parts + b.word - 1, "a word earns ", e.Change.Delta);
+            HOLDS(e.Change.Delta == r.parts + b.word() - 1, "a word earns ", e.Change.Delta);
             break;
           default:
             Fail("a drop changed the rating for cause ", int(e.Change.Cause));
@@ -456,7 +466,7 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
         break;
       case Effect::Kind::Merged:
         ++merges;
-        HOLDS(e.Cell >= 1 && e.Retired > e.Cell && e.Retired <= b.CellCount, "merged ", e.Cell,
+        HOLDS(e.Cell >= 1 && e.Retired > e.Cell && e.Retired <= b.CellCount(), "merged ", e.Cell,
               ", retired ", e.Retired);
         HOLDS(b.cell(e.Retired).WordIndex == game::RetiredWord, "cell ", e.Retired,
               " retired by a merge is back in a row");
@@ -472,6 +482,17 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
         ++r.completedCount;
         break;
       }
+      case Effect::Kind::Swapped:
+        HOLDS(e.Cell == source && e.Retired == target && &e == &o.Steps.front(),
+              "a drop swaps its two cells first");
+        break;
+      case Effect::Kind::Answers:
+        HOLDS(o.Steps.size() >= 2 && &e == &o.Steps.end()[-2] && o.Won,
+              "the answers show as the last word is found, just before the win");
+        break;
+      case Effect::Kind::Won:
+        HOLDS(&e == &o.Steps.back() && o.Won, "a won round ends the drop");
+        break;
       case Effect::Kind::Sound:
         break;
     }
@@ -481,34 +502,34 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
   HOLDS((placed == 0) == (badChanges == 1) && badChanges <= 1, "placed ", placed, ", bad drops ",
         badChanges);
   if (placed == 0) {
-    HOLDS(o.Steps.size() == 2 && o.Steps[1].What == Effect::Kind::Sound &&
-              o.Steps[1].Sound == game::Sound::Incorrect,
-          "a bad drop is a cost and a sound");
+    HOLDS(o.Steps.size() == 3 && o.Steps[2].What == Effect::Kind::Sound &&
+              o.Steps[2].Sound == game::Sound::Incorrect,
+          "a bad drop is a swap, a cost and a sound");
     if (!lost)
-      HOLDS(b.cell(source).Shown == before.targetShown &&
-                b.cell(target).Shown == before.sourceShown && Red(b, source) && Red(b, target),
+      HOLDS(b.cell(source).Shown == before.Shown(target) &&
+                b.cell(target).Shown == before.Shown(source) && Red(b, source) && Red(b, target),
             "a bad drop leaves its two cells red, their texts traded");
   } else {
     ++f.placingMoves;
   }
   HOLDS(wordChanges == completions, wordChanges, " word earnings, ", completions, " completed");
-  HOLDS(CheckRatingChain(before.rating, o.Steps) == b.Rating, "the rating is ", b.Rating);
+  HOLDS(CheckRatingChain(before.rating, o.Steps) == rating, "the rating is ", rating);
   HOLDS(o.Lost == lost && !(o.Won && o.Lost), "won ", o.Won, ", lost ", o.Lost);
-  HOLDS(b.WordsLeft == before.wordsLeft - completions, "words left ", b.WordsLeft, " from ",
+  HOLDS(b.WordsLeft() == before.wordsLeft - completions, "words left ", b.WordsLeft(), " from ",
         before.wordsLeft, " after ", completions, " completed");
-  HOLDS(o.Won == (b.WordsLeft == 0), "won ", o.Won, " with ", b.WordsLeft, " words left");
+  HOLDS(o.Won == (b.WordsLeft() == 0), "won ", o.Won, " with ", b.WordsLeft(), " words left");
   HOLDS(LiveCells(b) == before.live - merges, merges, " merges took ", before.live - LiveCells(b),
         " cells");
   if (o.Won || o.Lost) {
-    HOLDS(!b.RoundInPlay && b.AnswersShown, "an ended round");
+    HOLDS(!b.RoundInPlay() && b.AnswersShown(), "an ended round");
     if (o.Won) HOLDS(r.completedCount == r.words, "a won round with words unfound");
   } else {
-    HOLDS(b.RoundInPlay, "a round that went on is in play");
+    HOLDS(b.RoundInPlay(), "a round that went on is in play");
     if (placed) CheckNothingLeftToMerge(b);
   }
   f.merges += merges;
   f.words += completions;
-  f.easedByWords += completions > 0 && (b.bad > before.bad || b.penalty > before.penalty);
+  f.easedByWords += completions > 0 && (b.bad() > before.bad || b.penalty() > before.penalty);
 }
 
 // --- building a round, as New Game builds it ----------------------------------------------------
@@ -542,23 +563,33 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   r.boundaries.clear();
   for (int length : r.lengths) r.boundaries.insert(at += static_cast<std::size_t>(length));
 
-  b.EndRoundForNewGame();
-  b.WordsWanted = static_cast<std::uint16_t>(r.words);
-  b.WordPool.clear();
-  b.Rating = 0;
-  b.RoundWords.clear();
+  // New Game's calls of the model, in its order; the window adds only what it shows between them.
+  HOLDS(b.BeginBuild(), "a build began while another was under way");
+  struct Built {
+    BoardModel& b;
+    ~Built() { b.EndBuild(); }
+  } built{b};
+  HOLDS(!b.BeginBuild(), "a second build began inside the first");
+  b.BeginDraw(r.words);
   const auto drawn = wordlists::DrawWords(store, format.Letters, r.words, r.definitions,
                                           [&](const wordlists::DrawnWord& word) {
-                                            b.WordPool.push_back(word.Word + "," + word.Definition);
-                                            b.AddToRating(1, RatingCause::WordDrawn);
+                                            b.AddDrawnWord(word.Word, word.Definition);
                                           });
-  if (drawn.empty()) return false;
+  std::vector<game::tWord> words;
   for (const auto& word : drawn) {
-    b.RoundWords.push_back({word.Word, word.Definition});
+    words.push_back({word.Word, word.Definition});
     r.texts.push_back(word.Word);
   }
+  b.EndDraw(std::move(words));
+  if (drawn.empty()) {
+    HOLDS(b.WordPool().empty() && b.RoundWords().empty() && !b.RoundInPlay(),
+          "too few words leave no round");
+    return false;
+  }
+  HOLDS(b.Rating() == r.words && b.WordPool().size() == drawn.size(),
+        "the rating counts the words drawn: ", b.Rating());
 
-  b.CellCount = 0;
+  b.ClearCells();
   const std::vector<int> breaks = game::ColumnBreaks(r.words);
   int column = 1, row = 1;
   for (int i = 0; i < r.words; ++i) {
@@ -613,7 +644,7 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   const game::ScrambleReport report = b.Scramble(draw, r.format <= 0);
   r.redInPlace = 0;
   bool mixed = false;
-  for (int n = 1; n <= b.CellCount; ++n) {
+  for (int n = 1; n <= b.CellCount(); ++n) {
     const tTile& c = b.cell(n);
     if (!Red(b, n)) continue;
     r.redInPlace += c.correct();
@@ -628,26 +659,24 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   f.scrambleLeftovers += r.redInPlace > 0;
   f.mixedLengths += mixed && r.format > 0;
 
-  b.level = 1;
-  b.ApplyHandicap(r.handicap);
-  b.Rating = 0;
-  b.AddToRating(b.start, RatingCause::Start);
-  b.CluesLeft = std::clamp(b.level, 2, 20);
-  if (r.manyClues) b.CluesLeft = 999;
-  b.TimerPhase = game::TimerPhase::Waiting;
-  f.largestGood = std::max(f.largestGood, b.good);
-  f.severestBad = std::min(f.severestBad, b.bad);
-  f.severestPenalty = std::min(f.severestPenalty, b.penalty);
+  const game::RoundBegun begun = b.BeginRound({r.handicap, r.manyClues});
+  HOLDS(begun.Start.Cause == RatingCause::Start && begun.Start.Rating == b.start() &&
+            b.Rating() == b.start() && b.TimerPhase() == game::TimerPhase::Waiting &&
+            b.CluesLeft() == (r.manyClues ? 999 : 2) && begun.Before.level == 1,
+        "a round begins at its start rating with its clues, the timer waiting");
+  f.largestGood = std::max(f.largestGood, b.good());
+  f.severestBad = std::min(f.severestBad, b.bad());
+  f.severestPenalty = std::min(f.severestPenalty, b.penalty());
 
   // Built but not yet started: no drop is taken.
   int a = 1;
-  while (a <= b.CellCount && !Red(b, a)) ++a;
+  while (a <= b.CellCount() && !Red(b, a)) ++a;
   int c = a + 1;
-  while (c <= b.CellCount && !Red(b, c)) ++c;
-  if (c <= b.CellCount) {
-    const Before before(b, a, c, true);
+  while (c <= b.CellCount() && !Red(b, c)) ++c;
+  if (c <= b.CellCount()) {
+    const Before before(b, true);
     const DropOutcome o = b.Drop(a, c, draw);
-    HOLDS(!o.Moved && game::DescribeModel(b) == before.board,
+    HOLDS(!o.Moved && testing::DescribeModel(b) == before.board,
           "a round not yet started took a drop");
   }
   b.StartPlay();
@@ -661,7 +690,7 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
 // player's skill says, else on any red cell, the source itself included.
 std::pair<int, int> PickDrop(const BoardModel& b, const Round& r, platform::Random& random) {
   std::vector<int> reds;
-  for (int n = 1; n <= b.CellCount; ++n)
+  for (int n = 1; n <= b.CellCount(); ++n)
     if (Red(b, n)) reds.push_back(n);
   const auto pick = [&] { return reds[static_cast<std::size_t>(random(int(reds.size())))]; };
   const int source = pick();
@@ -673,87 +702,105 @@ std::pair<int, int> PickDrop(const BoardModel& b, const Round& r, platform::Rand
 
 void Trace(const BoardModel& b, const Round& r) {
   if (!r.trace) return;
-  std::cout << "step " << r.step << ": " << r.action << "\n  rating " << b.Rating << ", words left "
-            << b.WordsLeft << ", clues " << b.CluesLeft << (b.RoundInPlay ? "" : ", ended")
-            << "\n  " << game::DescribeModel(b) << "\n";
+  std::cout << "step " << r.step << ": " << r.action << "\n  rating " << b.Rating() << ", words left "
+            << b.WordsLeft() << ", clues " << b.CluesLeft() << (b.RoundInPlay() ? "" : ", ended")
+            << "\n  " << testing::DescribeModel(b) << "\n";
 }
 
 void Drop(BoardModel& b, Round& r, Figures& f, int source, int target, const game::Draw& draw) {
   r.action = "drop cell " + std::to_string(source) + " on cell " + std::to_string(target);
   const bool refuse = MustRefuse(b, source, target);
-  const Before before(b, source, target, refuse);
+  const Before before(b, refuse);
   const DropOutcome o = b.Drop(source, target, draw);
-  CheckDrop(b, r, f, source, target, o, before, refuse);
+  CheckDrop(b, r, f, source, target, o, before, refuse, b.Rating());
 }
 
-// Clue as the Clue command gives it: a red cell picked at random, the red cell that shows its
-// text dropped on it, and the clue charged.
-void Clue(BoardModel& b, Round& r, Figures& f, platform::Random& random, const game::Draw& draw) {
+// A clue, as the Clue command asks the model for it.
+void Clue(BoardModel& b, Round& r, Figures& f, const game::Draw& draw) {
   r.action = "clue";
-  if (!b.RoundInPlay || b.WordsLeft == 0 || b.CluesLeft <= 0 || b.ClueCost >= b.Rating) return;
-  int source = 0;
-  for (int pick = 0; pick < 99 && !source; ++pick) {
-    const int n = random(b.CellCount) + 1;
-    if (Red(b, n)) source = n;
+  const bool affordable = b.ClueAffordable();
+  const int clues = b.CluesLeft();
+  const Before before(b, !affordable);
+  const game::ClueOutcome clue = b.GiveClue(draw);
+  if (!affordable) {
+    HOLDS(!clue.Given && clue.Drop.Steps.empty() && testing::DescribeModel(b) == before.board &&
+              b.Rating() == before.rating && b.CluesLeft() == clues,
+          "a clue that could not be given changed the board");
+    return;
   }
-  if (!source) return;
-  const int target = b.ClueTarget(source);
+  if (!clue.Given) {
+    // 99 picks found no red cell: nothing counted, nothing charged.
+    HOLDS(clue.Source == 0 && b.Rating() == before.rating && b.CluesLeft() == clues,
+          "a clue with no pick was charged");
+    return;
+  }
+  const int source = clue.Source, target = clue.Target;
   r.action = "clue: cell " + std::to_string(target) + " dropped on cell " + std::to_string(source);
-  // Another red cell shows the text; else a part scrambling left in place is placed where it
+  HOLDS(source >= 1 && source <= b.CellCount() && before.Red(source), "the clue picked cell ",
+        source, ", which was not red");
+  // Another red cell showed the text; else a part scrambling left in place is placed where it
   // stands; else there is none to name.
+  const std::string& home = before.Home(source);
   int others = 0;
-  for (int n = 1; n <= b.CellCount; ++n)
-    others += n != source && Red(b, n) && b.cell(n).Shown == b.cell(source).HomeText;
-  const bool inPlace = b.cell(source).correct();
-  HOLDS((others > 0 && target != source && Red(b, target) &&
-         b.cell(target).Shown == b.cell(source).HomeText) ||
+  for (int n = 1; n <= b.CellCount(); ++n)
+    others += n != source && before.Red(n) && before.Shown(n) == home;
+  const bool inPlace = before.Shown(source) == home;
+  HOLDS((others > 0 && target != source && before.Red(target) && before.Shown(target) == home) ||
             (others == 0 && inPlace && target == source) ||
             (others == 0 && !inPlace && target == 0),
-        "the clue for red cell ", source, " (\"", b.cell(source).HomeText, "\", showing \"",
-        b.cell(source).Shown, "\") names cell ", target, "; ", others,
-        " other red cells show its text");
+        "the clue for red cell ", source, " (\"", home, "\", showing \"", before.Shown(source),
+        "\") names cell ", target, "; ", others, " other red cells showed its text");
+  const int dropRating = b.Rating() - clue.Charge.Delta;
+  const game::Effects& steps = clue.Drop.Steps;
   if (target == source) {
-    Effects placed;
-    HOLDS(b.PlaceWhereItStands(source, placed) && b.cell(source).State == CellState::Green,
+    HOLDS(steps.size() >= 3 && steps[0].What == Effect::Kind::Placed && steps[0].Cell == source &&
+              b.cell(source).State != CellState::Red,
           "a red cell on its own text was not placed by its clue");
-    b.MergeAll(placed, draw);
+    HOLDS(CheckRatingChain(before.rating, steps) == dropRating, "the placing's rating");
+    for (const Effect& e : steps) {
+      if (e.What == Effect::Kind::Merged) ++f.merges;
+      if (e.What != Effect::Kind::Completed) continue;
+      auto& done = r.completed[static_cast<std::size_t>(b.cell(e.Cell).WordIndex)];
+      HOLDS(!done, "a word completed twice");
+      done = 1;
+      ++r.completedCount;
+      ++f.words;
+    }
   } else if (target != 0) {
-    const Before before(b, source, target, false);
-    const DropOutcome o = b.Drop(source, target, draw);
-    CheckDrop(b, r, f, source, target, o, before, false);
-    HOLDS(!o.Steps.empty() && o.Steps.front().What == Effect::Kind::Placed &&
-              (o.Steps.front().Cell == source || o.Steps.front().Cell == target),
+    CheckDrop(b, r, f, source, target, clue.Drop, before, false, dropRating);
+    HOLDS(steps.size() >= 2 && steps[1].What == Effect::Kind::Placed &&
+              (steps[1].Cell == source || steps[1].Cell == target),
           "a clue placed nothing");
   }
-  const int clues = b.CluesLeft;
-  const int rating = b.Rating;
-  const RatingChange change = b.ChargeClue();
-  HOLDS(change.Delta == -b.ClueCost && change.Cause == RatingCause::Clue &&
-            b.CluesLeft == clues - 1 && change.Rating == std::min(100, rating - b.ClueCost) &&
-            change.Rating == b.Rating && !change.Lost,
-        "a clue charged ", change.Delta, " to reach ", change.Rating, ", clues left ", b.CluesLeft);
+  const RatingChange change = clue.Charge;
+  HOLDS(change.Delta == -b.ClueCost() && change.Cause == RatingCause::Clue &&
+            b.CluesLeft() == clues - 1 && change.Rating == std::min(100, dropRating - b.ClueCost()) &&
+            change.Rating == b.Rating() && !change.Lost,
+        "a clue charged ", change.Delta, " to reach ", change.Rating, ", clues left ",
+        b.CluesLeft());
   ++f.clues;
 }
 
 void Tick(BoardModel& b, Round& r, Figures& f) {
   r.action = "timer tick";
-  const game::TimerPhase phase = b.TimerPhase;
-  const int rating = b.Rating;
-  int interval = -1;
-  const Effects effects = b.TimerTick(interval);
+  const game::TimerPhase phase = b.TimerPhase();
+  const int rating = b.Rating();
+  const game::TickOutcome tick = b.TimerTick();
+  const Effects& effects = tick.Steps;
+  HOLDS(tick.InPlay, "a tick of a round in play");
   if (phase == game::TimerPhase::Waiting) {
     HOLDS(effects.size() == 1 && effects[0].What == Effect::Kind::Sound &&
-              effects[0].Sound == game::Sound::TimerStart && interval == b.pop &&
-              b.TimerPhase == game::TimerPhase::Penalties && b.Rating == rating,
+              effects[0].Sound == game::Sound::TimerStart && tick.NextInterval == b.pop() &&
+              b.TimerPhase() == game::TimerPhase::Penalties && b.Rating() == rating,
           "the first tick ends the wait and costs nothing");
   } else {
     HOLDS(effects.size() == 2 && effects[0].What == Effect::Kind::Rating &&
               effects[0].Change.Cause == RatingCause::Penalty &&
-              effects[0].Change.Delta == b.penalty && effects[1].What == Effect::Kind::Sound &&
-              effects[1].Sound == game::Sound::Penalty && interval == -1,
+              effects[0].Change.Delta == b.penalty() && effects[1].What == Effect::Kind::Sound &&
+              effects[1].Sound == game::Sound::Penalty && tick.NextInterval == 0,
           "a penalty tick");
-    HOLDS(CheckRatingChain(rating, effects) == b.Rating, "the rating is ", b.Rating);
-    HOLDS(effects[0].Change.Lost == !b.RoundInPlay, "a penalty that lost");
+    HOLDS(CheckRatingChain(rating, effects) == b.Rating(), "the rating is ", b.Rating());
+    HOLDS(effects[0].Change.Lost == !b.RoundInPlay(), "a penalty that lost");
   }
   ++f.ticks;
 }
@@ -771,15 +818,15 @@ End PlayRound(BoardModel& b, Round& r, wordlists::tDictionary& store, platform::
   for (r.step = 0; r.step < r.stepLimit; ++r.step) {
     if (r.step == stopBefore) return end;
     watchedStep = r.step;
-    if (!b.RoundInPlay) {
+    if (!b.RoundInPlay()) {
       if (probes-- == 0) break;
-      Drop(b, r, f, random(b.CellCount) + 1, random(b.CellCount) + 1, draw);
+      Drop(b, r, f, random(b.CellCount()) + 1, random(b.CellCount()) + 1, draw);
     } else if (r.step == r.abandonAt) {
       return End::Abandoned;  // New Game in the middle of a round
     } else if (r.step == r.solveAt) {
       r.action = "solve";
-      b.Solve();
-      HOLDS(!b.RoundInPlay && b.Solving && b.AnswersShown && b.Rating == 0 && b.WordsLeft == 0,
+      HOLDS(b.Solve(), "a round in play was not given up");
+      HOLDS(!b.RoundInPlay() && b.Solving() && b.AnswersShown() && b.Rating() == 0 && b.WordsLeft() == 0,
             "a round given up");
       ++f.solves;
       end = End::Solved;
@@ -791,13 +838,13 @@ End PlayRound(BoardModel& b, Round& r, wordlists::tDictionary& store, platform::
       } else if (roll < 80) {
         Tick(b, r, f);
       } else if (roll < 94) {
-        Clue(b, r, f, random, draw);
+        Clue(b, r, f, draw);
       } else {
         // Drops a window turns down before the model sees them, sent to the model all the same:
         // any two cells, green, blue and retired ones among them.
-        Drop(b, r, f, random(b.CellCount) + 1, random(b.CellCount) + 1, draw);
+        Drop(b, r, f, random(b.CellCount()) + 1, random(b.CellCount()) + 1, draw);
       }
-      if (!b.RoundInPlay && end == End::Unfinished) end = b.WordsLeft == 0 ? End::Won : End::Lost;
+      if (!b.RoundInPlay() && end == End::Unfinished) end = b.WordsLeft() == 0 ? End::Won : End::Lost;
     }
     ++f.steps;
     CheckBoard(b, r);
@@ -925,9 +972,9 @@ void Report(const Options& o, const Round& r, const Broken& broken, const std::s
   std::cerr << "rules_soak: FAILED: seed " << o.seed << ", round " << r.index << ", step " << r.step
             << " (" << r.action << ")\n  " << broken.what << "\n  round: " << format.Caption << ", "
             << r.words << " words, fixed cell " << RuleName(r.rule) << ", handicap " << r.handicap
-            << ", skill " << r.skill << "%\n  model: rating " << b.Rating << ", words left "
-            << b.WordsLeft << ", clues " << b.CluesLeft << ", in play " << b.RoundInPlay << ", "
-            << b.RoundParameterText(" pop=") << "\n  board before: " << before
+            << ", skill " << r.skill << "%\n  model: rating " << b.Rating() << ", words left "
+            << b.WordsLeft() << ", clues " << b.CluesLeft() << ", in play " << b.RoundInPlay() << ", "
+            << game::RoundParameterText(b.Parameters(), " pop=") << "\n  board before: " << before
             << "\n  board after:  " << after << "\nreplay: rules_soak --seed " << o.seed
             << " --first " << (r.index - r.index % o.session) << " --rounds "
             << (r.index % o.session + 1) << *replayFlags << " --trace " << r.index << "\n";
@@ -983,16 +1030,16 @@ int main(int argc, char** argv) {
       }
     } catch (const Broken& broken) {
       alarm(0);
-      const std::string after = game::DescribeModel(*model);
+      const std::string after = testing::DescribeModel(*model);
       BoardModel replay = start;
       random.seed(seed);
       Round again = PlanRound(round, random);
       Figures ignored;
-      std::string before = game::DescribeModel(start) + " (before the build)";
+      std::string before = testing::DescribeModel(start) + " (before the build)";
       if (r.step >= 0) {
         try {
           PlayRound(replay, again, store, random, ignored, r.step);
-          before = game::DescribeModel(replay);
+          before = testing::DescribeModel(replay);
         } catch (const Broken&) {
           before = "(the replay broke earlier)";
         }

@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using BannerAndHints = ruzoror::testing::ProgramFixture;
@@ -98,8 +99,8 @@ TEST_F(BannerAndHints, HoverHintsOffAndOnReachTheWholeApplicationAndTheTilesTurn
   // A drop that places tiles 2 and 3 and merges them with tile 1.
   auto placeAndMerge = [&] {
     ruzoror::testing::SetUpBoard(m, "C* A=T T=A ; D* O=G G=O");
-    m.Board.WordsWanted = 10;  // no rising difficulty in the way
-    m.Board.Rating = 50;
+    Edit(m.Board).WordsWanted = 10;  // no rising difficulty in the way
+    Edit(m.Board).Rating = 50;
     Panel& target = m.Tile(3);
     Panel& source = m.Tile(2);
     services.dispatch([&] { target.OnDragDrop(target, source); });
@@ -125,11 +126,11 @@ TEST_F(BannerAndHints, ADoubleClickOnTheBoardStartsNewGame) {
   ASSERT_TRUE(m.pGame.OnDblClick);
   services.dispatch(m.pGame.OnDblClick);
   const game::BoardModel& b = m.Board;
-  EXPECT_EQ(b.RoundWords.size(), 10u);
-  EXPECT_EQ(b.WordsLeft, 10);
-  EXPECT_GT(b.CellCount, 10);
-  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
+  EXPECT_EQ(b.RoundWords().size(), 10u);
+  EXPECT_EQ(b.WordsLeft(), 10);
+  EXPECT_GT(b.CellCount(), 10);
+  EXPECT_EQ(b.TimerPhase(), game::TimerPhase::Waiting);
   EXPECT_TRUE(m.Timer1.enabled());
   EXPECT_EQ(m.LB.Caption, entering("Drag a red cell to another red cell to form a word"));
-  for (int n = 1; n <= b.CellCount; ++n) EXPECT_TRUE(main().Tile(n).Visible) << n;
+  for (int n = 1; n <= b.CellCount(); ++n) EXPECT_TRUE(main().Tile(n).Visible) << n;
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fixture_board.h"
-#include "game/board_model.h"
+#include "rules/board_model.h"
 #include "program_fixture.h"
 
 using namespace ruzoror;
@@ -87,17 +87,17 @@ TEST_P(Golden, NewGameDealsTheSameBoardForTheSameSeedListAndSettings) {
 
   const game::BoardModel& b = main().Board;
   const std::string rating =
-      "rating=" + std::to_string(b.Rating) + " Counter=" + main().Counter.Caption +
-      " level=" + std::to_string(b.level) + " pop=" + std::to_string(b.pop) +
-      " penalty=" + std::to_string(b.penalty) + " good=" + std::to_string(b.good) +
-      " bad=" + std::to_string(b.bad) + " word=" + std::to_string(b.word) +
-      " start=" + std::to_string(b.start) + " delay=" + std::to_string(b.delay) +
-      " clues=" + std::to_string(b.CluesLeft);
+      "rating=" + std::to_string(b.Rating()) + " Counter=" + main().Counter.Caption +
+      " level=" + std::to_string(b.level()) + " pop=" + std::to_string(b.pop()) +
+      " penalty=" + std::to_string(b.penalty()) + " good=" + std::to_string(b.good()) +
+      " bad=" + std::to_string(b.bad()) + " word=" + std::to_string(b.word()) +
+      " start=" + std::to_string(b.start()) + " delay=" + std::to_string(b.delay()) +
+      " clues=" + std::to_string(b.CluesLeft());
   // A fresh program's first round: only the help on dragging, no complaint about the list.
   EXPECT_EQ(takeLog(), std::vector<std::string>{kDragHelp});
   const std::string board = ruzoror::testing::DescribeBoard(main());
   EXPECT_EQ(board, c.board);
-  EXPECT_EQ(game::DescribeModel(b), board) << "the tiles show the model";
+  EXPECT_EQ(ruzoror::testing::DescribeModel(b), board) << "the tiles show the model";
   EXPECT_EQ(rating, c.rating);
 }
 

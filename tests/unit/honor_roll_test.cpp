@@ -15,6 +15,7 @@
 #include "game/story_form.h"
 #include "program_fixture.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::game;
 using namespace ruzoror::platform;
@@ -190,12 +191,12 @@ class Records : public ruzoror::testing::ProgramFixture {
   void play(int startRating, const std::vector<std::pair<int, int>>& drops) {
     ruzoror::testing::SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
     game::BoardModel& b = main().Board;
-    b.good = 2;
-    b.bad = -1;
-    b.word = 0;
+    Edit(b).Parameters.good = 2;
+    Edit(b).Parameters.bad = -1;
+    Edit(b).Parameters.word = 0;
     main().PlayedSettings.List = "English";
     main().PlayedSettings.Handicap = 0;
-    b.Rating = 0;
+    Edit(b).Rating = 0;
     services.dispatch([&] { main().AddToRating(startRating, RatingCause::Start); });
     for (auto [target, source] : drops) {
       services.advance(1000);
@@ -226,7 +227,7 @@ class Records : public ruzoror::testing::ProgramFixture {
 TEST_F(Records, AWonRoundSurvivesARestartAndItsPlaceIsMarkedAfterTheWinMessage) {
   EXPECT_FALSE(main().mRoundStory->Enabled);
   win(50);
-  ASSERT_EQ(main().Board.WordsLeft, 0);
+  ASSERT_EQ(main().Board.WordsLeft(), 0);
   const std::string message = main().LB.Caption;
   EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
               message == "Finished !")

@@ -7,6 +7,7 @@
 #include "game/about_form.h"
 #include "program_fixture.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using ruzoror::testing::DescribeBoard;
@@ -20,11 +21,11 @@ class KeyboardPlay : public ruzoror::testing::ProgramFixture {
     ProgramFixture::SetUp();
     start();
     game::BoardModel& b = main().Board;
-    b.good = 2;
-    b.bad = -1;
-    b.penalty = -1;
-    b.word = 0;
-    b.Rating = 50;
+    Edit(b).Parameters.good = 2;
+    Edit(b).Parameters.bad = -1;
+    Edit(b).Parameters.penalty = -1;
+    Edit(b).Parameters.word = 0;
+    Edit(b).Rating = 50;
     takeLog();
   }
 
@@ -33,7 +34,7 @@ class KeyboardPlay : public ruzoror::testing::ProgramFixture {
 
   // The penalty timer in its penalty phase, a penalty every `pop` seconds.
   void penaltiesEvery(int pop) {
-    main().Board.TimerPhase = game::TimerPhase::Penalties;
+    Edit(main().Board).TimerPhase = game::TimerPhase::Penalties;
     main().Timer1.setInterval(pop * 1000);
     main().Timer1.setEnabled(true);
   }
@@ -69,7 +70,7 @@ TEST_F(KeyboardPlay, TheCursorStartsOnTheFirstRedTileAndWalksRowsAndColumns) {
     EXPECT_TRUE(key(step.key)) << shortCutText(step.key);
     EXPECT_EQ(cursor(), step.cursor) << shortCutText(step.key);
   }
-  for (int n = 1; n <= main().Board.CellCount; ++n) {
+  for (int n = 1; n <= main().Board.CellCount(); ++n) {
     EXPECT_EQ(tile(n).Focused, n == 29) << n;
     EXPECT_EQ(tile(n).FocusFrame, n == 29) << n;
   }
@@ -165,7 +166,7 @@ TEST_F(KeyboardPlay, TheRatingIsReadWithTheWordOfItsBand) {
   for (const auto& [rating, text] : table)
     EXPECT_EQ(game::TfrmMain::RatingDescription(rating), text);
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  main().Board.Rating = 0;
+  Edit(main().Board).Rating = 0;
   main().AddToRating(30);
   EXPECT_EQ(main().Counter.AccessibleName, "Rating 30, good");
   EXPECT_EQ(main().Counter.Caption, "30") << "the label shows what it always showed";

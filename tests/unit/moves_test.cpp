@@ -7,6 +7,7 @@
 #include "fixture_board.h"
 #include "program_fixture.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using ruzoror::testing::DescribeBoard;
@@ -26,13 +27,13 @@ class Play : public ruzoror::testing::ProgramFixture {
 
   void resetParameters() {
     game::BoardModel& b = main().Board;
-    b.good = 2;
-    b.bad = -1;
-    b.penalty = -1;
-    b.word = 0;
-    b.pop = 5;
-    b.delay = 10;
-    main().Board.Rating = 50;
+    Edit(b).Parameters.good = 2;
+    Edit(b).Parameters.bad = -1;
+    Edit(b).Parameters.penalty = -1;
+    Edit(b).Parameters.word = 0;
+    Edit(b).Parameters.pop = 5;
+    Edit(b).Parameters.delay = 10;
+    Edit(main().Board).Rating = 50;
   }
 
   Panel& tile(int n) { return main().Tile(n); }
@@ -66,7 +67,7 @@ class Play : public ruzoror::testing::ProgramFixture {
     EXPECT_EQ(DescribeBoard(main()), c.after) << way << ": " << c.what;
     EXPECT_EQ(main().Rating(), c.rating) << way << ": " << c.what;
     EXPECT_EQ(sounds(), c.sounds) << way << ": " << c.what;
-    EXPECT_EQ(main().Board.WordsLeft, c.wordsLeft) << way << ": " << c.what;
+    EXPECT_EQ(main().Board.WordsLeft(), c.wordsLeft) << way << ": " << c.what;
     for (int word = 0; word < 2; ++word) EXPECT_EQ(rowWidth(word), 222) << way << ": " << c.what;
     EXPECT_TRUE(main().pGame.Enabled);
   }
@@ -79,8 +80,8 @@ class Play : public ruzoror::testing::ProgramFixture {
 
   int rowWidth(int word) {
     int width = 0;
-    for (int n = 1; n <= main().Board.CellCount; ++n)
-      if (main().Board.Cells[static_cast<std::size_t>(n)].WordIndex == word && tile(n).Visible)
+    for (int n = 1; n <= main().Board.CellCount(); ++n)
+      if (main().Board.cell(n).WordIndex == word && tile(n).Visible)
         width += tile(n).Width;
     return width;
   }
@@ -157,7 +158,7 @@ TEST_F(Play, AThreePartWordMergesTwiceAndTheLastWordWinsTheRound) {
   EXPECT_EQ(DescribeBoard(main()), "CA* T=G ; DO* G=T");
   EXPECT_EQ(tile(1).Width, 73 + 73) << "the merged tile covers both places";
   drop(2, 5);
-  EXPECT_EQ(main().Board.WordsLeft, 0);
+  EXPECT_EQ(main().Board.WordsLeft(), 0);
   EXPECT_EQ(main().Rating(), 50 + 4 + 4 + 2 + 2);
   // The round is won: the answers show and a win message stands on the status line.
   EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
@@ -181,7 +182,7 @@ TEST_F(Play, DraggingTravelsWithTheTextWhenPartsMerge) {
   EXPECT_EQ(tile(4).Caption, "E");
   EXPECT_EQ(tile(4).DragMode, DragMode::Manual);
   EXPECT_FALSE(tile(4).acceptsDrops());
-  const game::tTile& retired = main().Board.Cells[5];
+  const game::tTile& retired = main().Board.cell(5);
   EXPECT_FALSE(tile(5).Visible);
   EXPECT_EQ(tile(5).Caption, "??");
   EXPECT_EQ(retired.Word, "?");
@@ -201,14 +202,14 @@ TEST_F(Play, TheRoundGetsHarderFromTheThirdOfTenWords) {
   }
   SetUpBoard(main(), board);
   game::BoardModel& b = main().Board;
-  auto parameters = [&] { return std::array{b.penalty, b.bad, b.pop}; };
+  auto parameters = [&] { return std::array{b.penalty(), b.bad(), b.pop()}; };
   const auto before = parameters();
   drop(2, 3);
   drop(5, 6);
-  EXPECT_EQ(b.WordsLeft, 8);
+  EXPECT_EQ(b.WordsLeft(), 8);
   EXPECT_EQ(parameters(), before) << "8 is not below 10 - 2";
   drop(8, 9);
-  EXPECT_EQ(b.WordsLeft, 7);
+  EXPECT_EQ(b.WordsLeft(), 7);
   const auto after = parameters();
   const int changed = (after[0] != before[0]) + (after[1] != before[1]) + (after[2] != before[2]);
   EXPECT_EQ(changed, 1);
@@ -221,13 +222,13 @@ TEST_F(Play, HarderNeverGoesPastItsLimits) {
   for (std::uint32_t seed = 1; seed < 40; ++seed) {
     program->Random.seed(seed);
     SetUpBoard(main(), "A* B=C C=B ; D* E=F F=E ; G* H=I I=H ; J* K=L L=K");
-    b.penalty = -6;
-    b.bad = -10;
-    b.pop = 5;
+    Edit(b).Parameters.penalty = -6;
+    Edit(b).Parameters.bad = -10;
+    Edit(b).Parameters.pop = 5;
     drop(2, 3);
-    EXPECT_EQ(b.penalty, -6);
-    EXPECT_EQ(b.bad, -10);
-    pops.insert(b.pop);
+    EXPECT_EQ(b.penalty(), -6);
+    EXPECT_EQ(b.bad(), -10);
+    pops.insert(b.pop());
   }
   EXPECT_EQ(pops, (std::set<int>{3, 5}));
 }
@@ -235,15 +236,15 @@ TEST_F(Play, HarderNeverGoesPastItsLimits) {
 TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
   game::BoardModel& b = main().Board;
-  b.TimerPhase = game::TimerPhase::Waiting;
-  b.delay = 2;
-  b.pop = 3;
-  main().Timer1.setInterval(b.delay * 1000);
+  Edit(b).TimerPhase = game::TimerPhase::Waiting;
+  Edit(b).Parameters.delay = 2;
+  Edit(b).Parameters.pop = 3;
+  main().Timer1.setInterval(b.delay() * 1000);
   main().Timer1.setEnabled(true);
   services.advance(1999);
-  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
+  EXPECT_EQ(b.TimerPhase(), game::TimerPhase::Waiting);
   services.advance(1);
-  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Penalties);
+  EXPECT_EQ(b.TimerPhase(), game::TimerPhase::Penalties);
   EXPECT_EQ(main().Timer1.interval(), 3000);
   EXPECT_EQ(main().Rating(), 50) << "the countdown starts: no points yet";
   EXPECT_EQ(sounds(), 1) << "TimerStartSound";
@@ -257,7 +258,7 @@ TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
   services.advance(1);
   EXPECT_EQ(main().Rating(), 47);
   // Penalties down to 0 lose the round.
-  main().Board.Rating = 1;
+  Edit(main().Board).Rating = 1;
   services.advance(3000);
   EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
   EXPECT_FALSE(main().Timer1.enabled());
@@ -267,16 +268,16 @@ TEST_F(Play, ThePenaltyTimerWaitsThenTakesPointsUntilTheRatingChanges) {
 TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
   game::BoardModel& b = main().Board;
-  b.CluesLeft = 2;
+  Edit(b).CluesLeft = 2;
   main().mReveal->Enabled = main().Clue1->Enabled = true;
   main().mReveal->Click();
-  EXPECT_EQ(b.CluesLeft, 1);
+  EXPECT_EQ(b.CluesLeft(), 1);
   EXPECT_EQ(main().mReveal->Caption, "Clue (1)");
   EXPECT_TRUE(main().mReveal->Enabled);
   const int afterOne = main().Rating();
   EXPECT_GE(sounds(), 2) << "the move's sound (or more), then the clue's";
   main().mReveal->Click();
-  EXPECT_EQ(b.CluesLeft, 0);
+  EXPECT_EQ(b.CluesLeft(), 0);
   EXPECT_EQ(main().mReveal->Caption, "Clue (No more)");
   EXPECT_FALSE(main().mReveal->Enabled);
   EXPECT_GT(main().Rating(), afterOne - 2);
@@ -289,9 +290,9 @@ TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
 
 TEST_F(Play, AClueThatAlsoPlacesTheOtherTileScoresTwiceAndCostsOnce) {
   SetUpBoard(main(), "C* A=T T=A");
-  main().Board.CluesLeft = 2;
-  main().Board.WordsWanted = 10;  // no rising difficulty in the way
-  main().Board.WordsLeft = 5;
+  Edit(main().Board).CluesLeft = 2;
+  Edit(main().Board).WordsWanted = 10;  // no rising difficulty in the way
+  Edit(main().Board).WordsLeft = 5;
   main().Clue1Click();
   EXPECT_EQ(main().Rating(), 50 + 2 + 2 + 2 - 2);
   EXPECT_EQ(DescribeBoard(main()), "CAT#");
@@ -315,25 +316,25 @@ TEST_F(Play, CluesThatCannotBeGiven) {
   };
   for (const Case& c : table) {
     SetUpBoard(main(), c.board);
-    main().Board.Rating = c.rating;
-    b.CluesLeft = c.cluesLeft;
+    Edit(main().Board).Rating = c.rating;
+    Edit(b).CluesLeft = c.cluesLeft;
     main().mReveal->Enabled = false;
     const std::string before = DescribeBoard(main());
     main().Clue1Click();
-    EXPECT_EQ(b.CluesLeft, c.cluesAfter) << c.what;
+    EXPECT_EQ(b.CluesLeft(), c.cluesAfter) << c.what;
     EXPECT_EQ(main().Rating(), c.ratingAfter) << c.what;
     EXPECT_EQ(DescribeBoard(main()), before) << c.what;
   }
   // The 99 fruitless picks give the command back.
   SetUpBoard(main(), "C* A* T*");
-  b.CluesLeft = 2;
+  Edit(b).CluesLeft = 2;
   main().Clue1Click();
   EXPECT_TRUE(main().mReveal->Enabled);
 }
 
 TEST_F(Play, WithManyCluesTheCaptionStaysPlainAbove99) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
-  main().Board.CluesLeft = 100;
+  Edit(main().Board).CluesLeft = 100;
   main().mReveal->Caption = "Clue";
   main().Clue1Click();
   EXPECT_EQ(main().mReveal->Caption, "Clue (99)");
@@ -352,7 +353,7 @@ TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
   EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
   EXPECT_EQ(main().Counter.Caption, "0");
   EXPECT_EQ(main().Rating(), 0);
-  EXPECT_EQ(main().Board.WordsLeft, 0);
+  EXPECT_EQ(main().Board.WordsLeft(), 0);
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
     EXPECT_FALSE(item->Enabled) << item->name();
   EXPECT_FALSE(key(keys::F12)) << "F12 is left to the menus once Solve is off";
@@ -365,7 +366,7 @@ TEST_F(Play, SolveDuringAMoveEndsTheRoundWithoutAWinOrALoss) {
     SetUpBoard(main(), "C* A=T T=A");
     resetParameters();
     main().lROund.Caption.clear();
-    main().Board.WordsWanted = 10;
+    Edit(main().Board).WordsWanted = 10;
     Timer solver(services, "solver", after, true);
     solver.OnTimer = [&] {
       solver.setEnabled(false);
@@ -374,7 +375,7 @@ TEST_F(Play, SolveDuringAMoveEndsTheRoundWithoutAWinOrALoss) {
     drop(3, 2);
     EXPECT_EQ(main().lROund.Caption, "Solving") << after;
     EXPECT_EQ(main().LB.Caption, "Try again.") << "no win or loss message after Solve: " << after;
-    EXPECT_EQ(main().Board.WordsLeft, 0) << after;
+    EXPECT_EQ(main().Board.WordsLeft(), 0) << after;
     EXPECT_EQ(DescribeBoard(main()), "CAT#") << after;
     EXPECT_TRUE(main().pGame.Enabled) << after;
   }

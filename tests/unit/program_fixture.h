@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "board_notation.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"

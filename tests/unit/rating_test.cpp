@@ -4,6 +4,7 @@
 
 #include "program_fixture.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using Rating = ruzoror::testing::ProgramFixture;
@@ -23,10 +24,10 @@ void fixtureBoard(game::TfrmMain& main) {
                {"T", 0, "CAT", false},
                {"DO", 1, "DOG", true},
                {"G", 1, "DOG", false}};
-  b.CellCount = 0;
+  Edit(b).CellCount = 0;
   for (const auto& c : cells) {
-    const int n = ++b.CellCount;
-    game::tTile& cell = b.cell(n);
+    const int n = ++Edit(b).CellCount;
+    game::tTile& cell = Edit(b).Cells[static_cast<std::size_t>(n)];
     cell.HomeText = c.part;
     cell.WordIndex = c.word;
     cell.Word = c.whole;
@@ -37,8 +38,8 @@ void fixtureBoard(game::TfrmMain& main) {
     main.Tile(n).Visible = true;
     main.Tile(n).Width = 74;
   }
-  b.WordsLeft = 2;
-  b.RoundInPlay = true;
+  Edit(b).WordsLeft = 2;
+  Edit(b).RoundInPlay = true;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ TEST_F(Rating, BandsFollowTheRatingWithTheirBorders) {
       {40, 0x545ACD},  {26, 0x545ACD}, {25, 0x0A15F5}, {1, 0x0A15F5},
   };
   for (const auto& [rating, colour] : table) {
-    main().Board.Rating = 0;
+    Edit(main().Board).Rating = 0;
     main().AddToRating(rating);
     EXPECT_EQ(main().Counter.Color, colour) << rating;
     EXPECT_EQ(main().Counter.Caption, std::to_string(rating));
@@ -67,7 +68,7 @@ TEST_F(Rating, DeltasAreAddedAndCappedAt100) {
     long after;
   } table[] = {{90, 5, 95}, {90, 30, 100}, {100, 1, 100}, {50, -20, 30}, {2, -1, 1}};
   for (const Case& c : table) {
-    main().Board.Rating = c.before;
+    Edit(main().Board).Rating = c.before;
     main().AddToRating(c.delta);
     EXPECT_EQ(main().Rating(), c.after) << c.before << " + " << c.delta;
   }
@@ -76,7 +77,7 @@ TEST_F(Rating, DeltasAreAddedAndCappedAt100) {
 
 TEST_F(Rating, TheTimerIsHandedBackAsItWasAndRestartsItsInterval) {
   start();
-  main().Board.Rating = 50;
+  Edit(main().Board).Rating = 50;
   main().AddToRating(3);
   EXPECT_FALSE(main().Timer1.enabled()) << "disabled stays disabled";
 
@@ -100,7 +101,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     main().bTimer.setEnabled(true);
     main().mSolve->Enabled = main().mReveal->Enabled = true;
     main().mSettings->Enabled = false;
-    main().Board.Rating = c.before;
+    Edit(main().Board).Rating = c.before;
     main().AddToRating(c.delta);
     EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
     EXPECT_EQ(main().LB.Font.Color, colors::Maroon);
@@ -112,7 +113,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     EXPECT_FALSE(main().mSolve->Enabled);
     EXPECT_FALSE(main().mReveal->Enabled);
     EXPECT_TRUE(main().mSettings->Enabled);
-    EXPECT_EQ(main().Board.WordsLeft, 2) << "a lost round leaves WordsLeft as it was";
+    EXPECT_EQ(main().Board.WordsLeft(), 2) << "a lost round leaves WordsLeft as it was";
     EXPECT_EQ(main().Tile(1).Caption, "CAT") << "the answers show";
   }
 }
@@ -155,7 +156,7 @@ TEST_F(Rating, AWonRoundShowsOneOfTheFourMessagesUnlessBeingSolved) {
   EXPECT_EQ(seen, (std::set<std::string>{"Success !", "Complete !", "Done !", "Finished !"}));
 
   main().LB.Caption = "Try again.";
-  main().Board.Solving = true;
+  Edit(main().Board).Solving = true;
   main().RoundWon();
   EXPECT_EQ(main().LB.Caption, "Try again.") << "no win message while solving";
 }

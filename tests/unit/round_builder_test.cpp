@@ -12,6 +12,7 @@
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 using game::tTile;
@@ -26,13 +27,13 @@ class Round : public ruzoror::testing::ProgramFixture {
     takeLog();
   }
   game::BoardModel& board() { return main().Board; }
-  tTile& cell(int n) { return board().Cells[static_cast<std::size_t>(n)]; }
+  tTile& cell(int n) { return Edit(board()).Cells[static_cast<std::size_t>(n)]; }
   bool movable(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
   // Cells for rows of the given parts, set up as the builder does, each row on its own line,
   // its first part fixed.
   void rows(const std::vector<std::vector<std::string>>& parts) {
-    board().CellCount = 0;
+    Edit(board()).CellCount = 0;
     int row = 1;
     for (const auto& word : parts) addRow(word, 0, row++);
   }
@@ -66,9 +67,9 @@ class Round : public ruzoror::testing::ProgramFixture {
   void buildFixedWords(int preset, int words) {
     fo().Presets.ItemIndex = preset;
     const int length = game::FormatLength(game::SplitFormats[static_cast<std::size_t>(preset)]);
-    board().RoundWords.clear();
+    Edit(board()).RoundWords.clear();
     for (int i = 0; i < words; ++i)
-      board().RoundWords.push_back(
+      Edit(board()).RoundWords.push_back(
           {std::string(static_cast<std::size_t>(length), static_cast<char>('A' + i % 26)), ""});
     main().BuildCells();
   }
@@ -130,7 +131,7 @@ TEST_F(Round, BoardColumnsAndWindowSizeFollowTheNumberOfWords) {
     EXPECT_EQ(main().WindowWidth(), c.width) << c.words;
     EXPECT_EQ(main().WindowHeight(), c.height) << c.words;
     std::vector<int> starts;
-    for (int n = 1; n <= board().CellCount; n += 3) {
+    for (int n = 1; n <= board().CellCount(); n += 3) {
       const tTile& first = cell(n);
       if (first.RowInColumn == 1) starts.push_back(first.WordIndex);
       EXPECT_EQ(main().Tile(n).Top, 10 + 37 * (first.RowInColumn - 1));
@@ -156,21 +157,21 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
   };
   for (const Case& c : table) {
     game::BoardModel& b = board();
-    b.pop = b.penalty = b.good = b.bad = b.start = b.delay = 0;
+    Edit(b).Parameters.pop = Edit(b).Parameters.penalty = Edit(b).Parameters.good = Edit(b).Parameters.bad = Edit(b).Parameters.start = Edit(b).Parameters.delay = 0;
     for (const auto& expected : {c.first, c.second}) {
-      board().ApplyHandicap(c.h);
-      EXPECT_EQ((std::array{b.pop, b.penalty, b.good, b.bad, b.start, b.delay}), expected) << c.h;
-      EXPECT_EQ(b.level, 1);
-      EXPECT_EQ(b.word, 0);
+      board().BeginRound({c.h, false});
+      EXPECT_EQ((std::array{b.pop(), b.penalty(), b.good(), b.bad(), b.start(), b.delay()}), expected) << c.h;
+      EXPECT_EQ(b.level(), 1);
+      EXPECT_EQ(b.word(), 0);
     }
   }
   game::BoardModel& b = board();
-  b.pop = 90;
-  board().ApplyHandicap(-3);
-  EXPECT_EQ(b.pop, 90) << "90 + 27 is lowered to 90";
-  b.pop = 50;
-  board().ApplyHandicap(3);
-  EXPECT_EQ(b.pop, 35) << "50 x 0.1 x 3 = 15 off";
+  Edit(b).Parameters.pop = 90;
+  board().BeginRound({-3, false});
+  EXPECT_EQ(b.pop(), 90) << "90 + 27 is lowered to 90";
+  Edit(b).Parameters.pop = 50;
+  board().BeginRound({3, false});
+  EXPECT_EQ(b.pop(), 35) << "50 x 0.1 x 3 = 15 off";
 }
 
 TEST_F(Round, OnePartOfEveryWordStartsFixedByTheChosenRule) {
@@ -192,7 +193,7 @@ TEST_F(Round, OnePartOfEveryWordStartsFixedByTheChosenRule) {
     for (const auto& [preset, parts] : presets) {
       buildFixedWords(preset, 40);
       std::set<int> seen;
-      for (int first = 1; first <= board().CellCount; first += parts) {
+      for (int first = 1; first <= board().CellCount(); first += parts) {
         int fixedCount = 0;
         for (int k = 0; k < parts; ++k) {
           if (!cell(first + k).Fixed) continue;
@@ -218,11 +219,11 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
       main().New1Click();
       ++rounds;
       const std::string format = game::SplitFormats[static_cast<std::size_t>(preset)];
-      ASSERT_EQ(board().RoundWords.size(), static_cast<std::size_t>(words)) << format;
+      ASSERT_EQ(board().RoundWords().size(), static_cast<std::size_t>(words)) << format;
       const int parts = wordlists::SplitFormats[static_cast<std::size_t>(preset)].PartCount();
-      ASSERT_EQ(board().CellCount, words * parts);
+      ASSERT_EQ(board().CellCount(), words * parts);
       std::multiset<std::string> captions, homes;
-      for (int first = 1; first <= board().CellCount; first += parts) {
+      for (int first = 1; first <= board().CellCount(); first += parts) {
         std::string joined;
         int fixedCount = 0, width = 0;
         for (int n = first; n < first + parts; ++n) {
@@ -260,9 +261,9 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   startWithList();
   main().New1Click();
   const game::BoardModel& b = board();
-  EXPECT_EQ(b.WordsLeft, 10);
-  EXPECT_EQ(b.TimerPhase, game::TimerPhase::Waiting);
-  EXPECT_EQ(b.CluesLeft, 2);
+  EXPECT_EQ(b.WordsLeft(), 10);
+  EXPECT_EQ(b.TimerPhase(), game::TimerPhase::Waiting);
+  EXPECT_EQ(b.CluesLeft(), 2);
   EXPECT_EQ(main().Rating(), 30);
   EXPECT_EQ(main().Counter.Caption, "30");
   EXPECT_EQ(main().Counter.Color, colors::Navy);
@@ -271,12 +272,12 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   EXPECT_EQ(main().mReveal->Caption, "Clue (2)");
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1, main().Game1})
     EXPECT_TRUE(item->Enabled) << item->name();
-  EXPECT_FALSE(b.Building);
+  EXPECT_FALSE(b.Building());
   EXPECT_EQ(services.CurrentCursor, Cursor::Default);
   EXPECT_EQ(main().LB.Caption, std::string(18, ' ') +
                                    "Drag a red cell to another red cell to form a word" +
                                    std::string(16, ' '));
-  for (int n = 1; n <= b.CellCount; ++n) {
+  for (int n = 1; n <= b.CellCount(); ++n) {
     EXPECT_EQ(cell(n).HomeLeft, main().Tile(n).Left);
     EXPECT_EQ(cell(n).HomeWidth, main().Tile(n).Width);
   }
@@ -290,7 +291,7 @@ TEST_F(Round, TheDragHelpComesOnceAndTheRoundLineWithoutTheBanner) {
       "message information \"Ruzoror\" \"Using your mouse, drag red cells around\\n\\ronto other "
       "red cells to form words.\" -> OK";
   EXPECT_EQ(takeLog(), std::vector<std::string>{help});
-  EXPECT_TRUE(board().DragHelpShown);
+  EXPECT_TRUE(board().DragHelpShown());
   main().Banner->setChecked(false);
   main().New1Click();
   EXPECT_EQ(main().LB.Caption,
@@ -301,13 +302,13 @@ TEST_F(Round, TheMarkerFileGivesEveryRound999Clues) {
   startWithList();
   put("c999", "");
   main().New1Click();
-  EXPECT_EQ(board().CluesLeft, 999);
+  EXPECT_EQ(board().CluesLeft(), 999);
   EXPECT_EQ(main().mReveal->Caption, "Clue");
 }
 
 TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
   startWithList();
-  board().ShowRoundParameters = true;
+  Edit(board()).ShowRoundParameters = true;
   main().New1Click();
   const auto log = takeLog();
   ASSERT_GE(log.size(), 1u);
@@ -327,7 +328,7 @@ TEST_F(Round, WithoutAListNewGameAsksForOneAndOpensTheSettingsPage) {
                 "message information \"Ruzoror\" \"Please pick a word list first\" -> OK",
                 "modal fo -> 2"}));
   EXPECT_EQ(fo().PageControl1.ActivePage, &fo().TabSheet1);
-  EXPECT_EQ(board().CellCount, 0);
+  EXPECT_EQ(board().CellCount(), 0);
 }
 
 TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
@@ -335,7 +336,7 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
   int builds = 0, requests = 0;
   Timer intruder(services, "intruder", 3, true);
   intruder.OnTimer = [&] {
-    if (!board().Building) return;
+    if (!board().Building()) return;
     ++requests;
     EXPECT_FALSE(main().Game1->Enabled);
     EXPECT_EQ(services.CurrentCursor, Cursor::HourGlass);
@@ -347,7 +348,7 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
   intruder.setEnabled(false);
   EXPECT_GT(requests, 5) << "the build lets messages run "
                          << services.ProcessMessagesCalls - before;
-  EXPECT_EQ(board().WordsLeft, 10);
+  EXPECT_EQ(board().WordsLeft(), 10);
   EXPECT_EQ(takeLog().size(), 1u) << "one round, one drag help";
   EXPECT_EQ(builds, 1);
 }
@@ -356,11 +357,11 @@ TEST_F(Round, TooFewWordsLeaveThePreviousRoundAsItWasButHidden) {
   startWithList(8);
   fo().nWords.setValue(8);
   main().New1Click();
-  const int cells = board().CellCount;
+  const int cells = board().CellCount();
   fo().nWords.setValue(9);
   main().New1Click();
-  EXPECT_EQ(board().CellCount, cells);
-  EXPECT_EQ(board().WordsLeft, 8);
+  EXPECT_EQ(board().CellCount(), cells);
+  EXPECT_EQ(board().WordsLeft(), 8);
   for (int n = 1; n <= cells; ++n) EXPECT_FALSE(main().Tile(n).Visible);
 }
 
@@ -374,7 +375,7 @@ class Scramble : public Round {
   void board(const std::vector<std::pair<std::vector<std::string>, int>>& words) {
     start();
     fo().Presets.ItemIndex = 3;
-    Round::board().CellCount = 0;
+    Edit(Round::board()).CellCount = 0;
     int row = 1;
     for (const auto& [parts, fixedPart] : words) addRow(parts, fixedPart, row++);
   }
@@ -438,7 +439,7 @@ TEST_F(Round, ScramblingWithALonePartPerFormatTakesFewDraws) {
   fo().nWords.setValue(4);
   int worst = 0, passes = 0;
   for (int round = 0; round < 50; ++round) {
-    board().RoundWords.clear();
+    Edit(board()).RoundWords.clear();
     main().GetWords();
     main().BuildCells();
     const game::ScrambleReport report = main().ScrambleCells();
@@ -461,7 +462,7 @@ TEST_F(Round, WithNoListAtAllNewGameSaysWhereTheListsBelong) {
                 "the folder " +
                 dir.string() + "/DICT\" -> OK"})
       << "no trip to the options, where there is nothing to pick";
-  EXPECT_EQ(board().CellCount, 0);
+  EXPECT_EQ(board().CellCount(), 0);
 }
 
 namespace {
@@ -470,12 +471,12 @@ namespace {
 void playToTheEnd(game::TfrmMain& main) {
   game::BoardModel& b = main.Board;
   auto red = [&](int n) { return main.Tile(n).Font.Color == game::tileColors::Red; };
-  for (int guard = 0; b.RoundInPlay && guard < 1000; ++guard) {
+  for (int guard = 0; b.RoundInPlay() && guard < 1000; ++guard) {
     int target = 1;
-    while (target <= b.CellCount && !red(target)) ++target;
-    ASSERT_LE(target, b.CellCount);
-    game::tTile& home = b.cell(target);
-    for (int n = 1; n <= b.CellCount; ++n) {
+    while (target <= b.CellCount() && !red(target)) ++target;
+    ASSERT_LE(target, b.CellCount());
+    const game::tTile& home = b.cell(target);
+    for (int n = 1; n <= b.CellCount(); ++n) {
       if (n != target && red(n) && main.Tile(n).Caption == home.HomeText) {
         main.bgDragDrop(main.Tile(target), main.Tile(n));
         break;
@@ -492,7 +493,7 @@ struct Shown {
 
 Shown shown(game::TfrmMain& main) {
   Shown s{main.LB.Caption, main.Counter.Caption, {}};
-  for (int n = 1; n <= main.Board.CellCount; ++n) {
+  for (int n = 1; n <= main.Board.CellCount(); ++n) {
     const Panel& tile = main.Tile(n);
     s.tiles.emplace_back(tile.Caption, tile.Visible);
   }
@@ -511,9 +512,9 @@ TEST_F(Round, AnEndedRoundStaysEndedWhateverThePlayerAsks) {
   };
   for (const auto& [how, end] : endings) {
     main().New1Click();
-    ASSERT_TRUE(board().RoundInPlay);
+    ASSERT_TRUE(board().RoundInPlay());
     end();
-    EXPECT_FALSE(board().RoundInPlay) << how;
+    EXPECT_FALSE(board().RoundInPlay()) << how;
     // A won round's place in the Honor Roll joins the win message a moment after it.
     services.advance(game::RecordMarkDelay);
     const Shown before = shown(main());
@@ -536,7 +537,7 @@ TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
   takeLog();
   main().New1Click();
   EXPECT_EQ(takeLog().size(), 1u) << "the warning";
-  EXPECT_FALSE(board().RoundInPlay);
+  EXPECT_FALSE(board().RoundInPlay());
   EXPECT_FALSE(main().Timer1.enabled());
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
     EXPECT_FALSE(item->Enabled) << item->name();
@@ -568,7 +569,7 @@ TEST_F(Round, TilesOfALostRoundLeaveOneByOneThoseOfAFinishedOneAllAtOnce) {
     watch.OnTimer = [&] {
       if (gone) return;
       int visible = 0;
-      for (int n = 1; n <= board().CellCount; ++n) visible += main().Tile(n).Visible;
+      for (int n = 1; n <= board().CellCount(); ++n) visible += main().Tile(n).Visible;
       if (visible == 0) gone = true;
       if (counts.empty() || counts.back() != visible) counts.push_back(visible);
     };

@@ -8,21 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "game/board_model.h"
+#include "board_notation.h"
+#include "rules/board_model.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror::game;
+using namespace ruzoror::testing;
 
 namespace {
 
 // The round parameters of a first round at handicap 0 and a rating of 50.
 BoardModel Board(const std::string& notation) {
   BoardModel b;
-  b.good = 2;
-  b.bad = -1;
-  b.penalty = -1;
-  b.pop = 3;
-  b.word = 0;
-  b.Rating = 50;
+  Edit(b).Parameters.good = 2;
+  Edit(b).Parameters.bad = -1;
+  Edit(b).Parameters.penalty = -1;
+  Edit(b).Parameters.pop = 3;
+  Edit(b).Parameters.word = 0;
+  Edit(b).Rating = 50;
   SetUpModel(b, notation);
   return b;
 }
@@ -68,11 +71,11 @@ TEST(Rules, DropsAreScoredMergedAndFinished) {
     BoardModel b = Board(c.board);
     const DropOutcome outcome = b.Drop(c.source, c.target, Always(0));
     EXPECT_EQ(DescribeModel(b), c.after) << c.what;
-    EXPECT_EQ(b.Rating, c.rating) << c.what;
-    EXPECT_EQ(b.WordsLeft, c.wordsLeft) << c.what;
+    EXPECT_EQ(b.Rating(), c.rating) << c.what;
+    EXPECT_EQ(b.WordsLeft(), c.wordsLeft) << c.what;
     EXPECT_EQ(outcome.Won, c.won) << c.what;
     EXPECT_EQ(outcome.Lost, c.lost) << c.what;
-    EXPECT_EQ(b.RoundInPlay, !c.won && !c.lost) << c.what;
+    EXPECT_EQ(b.RoundInPlay(), !c.won && !c.lost) << c.what;
   }
 }
 
@@ -81,73 +84,150 @@ TEST(Rules, ADropTellsWhatHappenedInTheOrderItHappened) {
   const DropOutcome outcome = b.Drop(2, 3, Always(0));
   using K = Effect::Kind;
   EXPECT_EQ(Kinds(outcome.Steps),
-            (std::vector<K>{K::Placed, K::Rating, K::Sound, K::Placed, K::Rating, K::Merged,
-                            K::Merged, K::Rating, K::Sound, K::Sound, K::Completed}));
+            (std::vector<K>{K::Swapped, K::Placed, K::Rating, K::Sound, K::Placed, K::Rating,
+                            K::Merged, K::Merged, K::Rating, K::Sound, K::Sound, K::Completed}));
   int total = 0;
   for (const Effect& e : outcome.Steps)
     if (e.What == K::Rating) total += e.Change.Delta;
-  EXPECT_EQ(50 + total, b.Rating) << "the changes add up to the rating";
-  EXPECT_EQ(outcome.Steps[5].Cell, 1);
-  EXPECT_EQ(outcome.Steps[5].Retired, 3) << "the last cell of the word leaves the row";
-  EXPECT_EQ(outcome.Steps[7].Change.Cause, RatingCause::Word);
-  EXPECT_EQ(outcome.Steps[7].Change.Delta, 3 + 0 - 1) << "parts + word - 1";
+  EXPECT_EQ(50 + total, b.Rating()) << "the changes add up to the rating";
+  EXPECT_EQ(outcome.Steps[0].Cell, 2) << "the dropped cell";
+  EXPECT_EQ(outcome.Steps[0].Retired, 3) << "the cell it was dropped on";
+  EXPECT_EQ(outcome.Steps[6].Cell, 1);
+  EXPECT_EQ(outcome.Steps[6].Retired, 3) << "the last cell of the word leaves the row";
+  EXPECT_EQ(outcome.Steps[8].Change.Cause, RatingCause::Word);
+  EXPECT_EQ(outcome.Steps[8].Change.Delta, 3 + 0 - 1) << "parts + word - 1";
 }
 
 TEST(Rules, ARatingThatReachesZeroLosesTheRoundAndShowsTheAnswers) {
   BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
-  b.Rating = 1;
+  Edit(b).Rating = 1;
   const DropOutcome outcome = b.Drop(6, 2, Always(0));
   EXPECT_TRUE(outcome.Lost);
-  EXPECT_FALSE(b.RoundInPlay);
-  EXPECT_EQ(b.Rating, 0);
+  EXPECT_FALSE(b.RoundInPlay());
+  EXPECT_EQ(b.Rating(), 0);
   EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
   EXPECT_FALSE(b.Drop(3, 5, Always(0)).Moved) << "an ended round takes no move";
 
   BoardModel capped = Board("C* A=O T=G");
-  capped.Rating = 99;
+  Edit(capped).Rating = 99;
   EXPECT_EQ(capped.AddToRating(5).Rating, 100);
   EXPECT_TRUE(capped.AddToRating(0).Lost) << "a zero delta resets the rating";
 }
 
 TEST(Rules, TheTimerWaitsThenTakesAPenaltyEveryTick) {
   BoardModel b = Board("C* A=O T=G");
-  b.TimerPhase = TimerPhase::Waiting;
-  b.Rating = 2;
-  int interval = 0;
-  Effects first = b.TimerTick(interval);
-  EXPECT_EQ(interval, 3);
-  EXPECT_EQ(b.TimerPhase, TimerPhase::Penalties);
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0].Sound, Sound::TimerStart);
-  EXPECT_EQ(b.Rating, 2);
-  interval = 0;
-  b.TimerTick(interval);
-  EXPECT_EQ(b.Rating, 1);
-  const Effects last = b.TimerTick(interval);
-  EXPECT_EQ(last[0].Change.Cause, RatingCause::Penalty);
-  EXPECT_TRUE(last[0].Change.Lost);
-  EXPECT_FALSE(b.RoundInPlay);
+  Edit(b).TimerPhase = TimerPhase::Waiting;
+  Edit(b).Rating = 2;
+  const TickOutcome first = b.TimerTick();
+  EXPECT_TRUE(first.InPlay);
+  EXPECT_EQ(first.NextInterval, 3);
+  EXPECT_EQ(b.TimerPhase(), TimerPhase::Penalties);
+  ASSERT_EQ(first.Steps.size(), 1u);
+  EXPECT_EQ(first.Steps[0].Sound, Sound::TimerStart);
+  EXPECT_EQ(b.Rating(), 2);
+  EXPECT_EQ(b.TimerTick().NextInterval, 0) << "the interval stays";
+  EXPECT_EQ(b.Rating(), 1);
+  const TickOutcome last = b.TimerTick();
+  EXPECT_EQ(last.Steps[0].Change.Cause, RatingCause::Penalty);
+  EXPECT_TRUE(last.Steps[0].Change.Lost);
+  EXPECT_FALSE(b.RoundInPlay());
+  EXPECT_FALSE(b.TimerTick().InPlay) << "an ended round is not timed";
+  EXPECT_EQ(b.Rating(), 0);
 }
 
-TEST(Rules, AClueFindsThePartThatBelongsAndCharges) {
+TEST(Rules, AClueFindsThePartThatBelongsMovesItAndCharges) {
   BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
-  b.CluesLeft = 2;
+  Edit(b).CluesLeft = 2;
   EXPECT_EQ(b.ClueTarget(2), 5) << "cell 5 shows A, which belongs in cell 2";
   EXPECT_EQ(b.ClueTarget(1), 0) << "C is shown by no red cell";
-  const RatingChange charge = b.ChargeClue();
-  EXPECT_EQ(charge.Delta, -2);
-  EXPECT_EQ(charge.Cause, RatingCause::Clue);
-  EXPECT_EQ(b.CluesLeft, 1);
+  // The first pick, cell 1, is green; the second, cell 2, is red.
+  int picks = 0;
+  const ClueOutcome clue = b.GiveClue([&](int n) { return picks++ % n; });
+  EXPECT_EQ(picks, 2);
+  EXPECT_TRUE(clue.Given);
+  EXPECT_EQ(clue.Source, 2);
+  EXPECT_EQ(clue.Target, 5);
+  EXPECT_EQ(DescribeModel(b), "CA* T=G ; DO* G=T") << "both texts landed in place and merged";
+  EXPECT_EQ(clue.Charge.Delta, -2);
+  EXPECT_EQ(clue.Charge.Cause, RatingCause::Clue);
+  EXPECT_EQ(b.Rating(), 50 + 2 + 2 - 2);
+  EXPECT_EQ(b.CluesLeft(), 1);
+}
+
+TEST(Rules, AClueIsRefusedWithoutChargeWhenItCannotBeGiven) {
+  struct Case {
+    const char* what;
+    const char* board;
+    int rating, clues;
+    int draw;  // what every pick draws
+  } table[] = {
+      {"no clue left", "C* A=O T=G ; D* O=A G=T", 50, 0, 1},
+      {"it would use up the whole rating", "C* A=O T=G ; D* O=A G=T", 2, 2, 1},
+      {"99 picks of a green cell", "C* A=O T=G ; D* O=A G=T", 50, 2, 0},
+  };
+  for (const Case& c : table) {
+    BoardModel b = Board(c.board);
+    Edit(b).Rating = c.rating;
+    Edit(b).CluesLeft = c.clues;
+    int picks = 0;
+    const ClueOutcome clue = b.GiveClue([&](int n) { return ++picks, c.draw % n; });
+    EXPECT_FALSE(clue.Given) << c.what;
+    EXPECT_EQ(DescribeModel(b), c.board) << c.what;
+    EXPECT_EQ(b.Rating(), c.rating) << c.what;
+    EXPECT_EQ(b.CluesLeft(), c.clues) << c.what;
+    EXPECT_EQ(picks, c.draw == 0 ? 99 : 0) << c.what;
+  }
+}
+
+TEST(Rules, AnOperationGoesOnOnlyWithItsRoundStillInPlay) {
+  // The window lets messages run at every stage: Solve, or a penalty that loses, may come in.
+  for (const Stage stopAt : {Stage::Moving, Stage::Swapped, Stage::Scored}) {
+    BoardModel b = Board("C* A=T T=A ; D* O=G G=O");
+    std::vector<Stage> heard;
+    const DropOutcome outcome = b.Drop(2, 3, Always(0), [&](Stage stage, const Effects&) {
+      heard.push_back(stage);
+      if (stage == stopAt) b.Solve();
+    });
+    EXPECT_EQ(heard.back(), stopAt) << "nothing follows once the round was given up";
+    EXPECT_FALSE(outcome.Won);
+    EXPECT_EQ(b.Rating(), 0);
+    EXPECT_EQ(b.Story().Moves, stopAt == Stage::Moving ? 0 : 1) << "a swap made is counted";
+  }
+  BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
+  Edit(b).CluesLeft = 2;
+  const ClueOutcome clue = b.GiveClue(Always(1), [&](Stage stage, const Effects&) {
+    if (stage == Stage::Picking) b.Solve();
+  });
+  EXPECT_FALSE(clue.Given) << "a clue of a round that ended while it picked is not charged";
+  EXPECT_EQ(b.CluesLeft(), 2);
 }
 
 TEST(Rules, SolvingShowsTheAnswersWithoutAWin) {
   BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
-  b.Solve();
+  EXPECT_TRUE(b.Solve());
   EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
-  EXPECT_EQ(b.WordsLeft, 0);
-  EXPECT_EQ(b.Rating, 0);
-  EXPECT_FALSE(b.RoundInPlay);
-  EXPECT_FALSE(b.RoundWon()) << "no win is announced while solving";
+  EXPECT_EQ(b.WordsLeft(), 0);
+  EXPECT_EQ(b.Rating(), 0);
+  EXPECT_FALSE(b.RoundInPlay());
+  EXPECT_TRUE(b.Solving());
+  EXPECT_FALSE(b.Solve()) << "an ended round is not given up again";
+}
+
+TEST(Rules, ARoundBeginsFromTheHandicapWithItsClues) {
+  BoardModel b;
+  Edit(b).Parameters = {0, 30, -1, 1, -1, 0, 30, 20};
+  const RoundBegun begun = b.BeginRound({1, false});
+  EXPECT_EQ(begun.Before.level, 1);
+  EXPECT_EQ(begun.Before.pop, 30);
+  EXPECT_EQ(RoundParameterText(begun.After, " pop="),
+            "level=1 pop=27 penalty=-2 good=1 bad=-2 word=0 start=30 delay=10");
+  EXPECT_EQ(begun.Start.Cause, RatingCause::Start);
+  EXPECT_EQ(b.Rating(), 30);
+  EXPECT_EQ(b.CluesLeft(), 2);
+  EXPECT_EQ(b.TimerPhase(), TimerPhase::Waiting);
+  EXPECT_FALSE(b.RoundInPlay()) << "play starts once the window has shown the board";
+  EXPECT_EQ(b.BeginRound({0, true}).After.pop, 27);
+  EXPECT_EQ(b.CluesLeft(), 999) << "the marker file";
 }
 
 TEST(Rules, ScramblingLeavesNoRedCellOnItsOwnPlaceAndKeepsTheParts) {
@@ -157,7 +237,7 @@ TEST(Rules, ScramblingLeavesNoRedCellOnItsOwnPlaceAndKeepsTheParts) {
   const ScrambleReport report = b.Scramble(random, false);
   EXPECT_EQ(report.Passes, 1);
   std::multiset<std::string> shown, homes;
-  for (int n = 1; n <= b.CellCount; ++n) {
+  for (int n = 1; n <= b.CellCount(); ++n) {
     if (!b.cell(n).movable()) {
       EXPECT_TRUE(b.cell(n).correct());
       continue;
@@ -183,7 +263,7 @@ TEST(Rules, TheFixedPartFollowsTheRule) {
   for (const Case& c : table) {
     b.ChooseFixedParts(c.parts, c.rule, Always(1));
     for (int k = 0; k < c.parts; ++k)
-      EXPECT_EQ(b.FixedParts[static_cast<std::size_t>(k)], k == c.fixed)
+      EXPECT_EQ(b.FixedParts()[static_cast<std::size_t>(k)], k == c.fixed)
           << static_cast<int>(c.rule) << " of " << c.parts << " part " << k;
   }
 }
@@ -204,15 +284,17 @@ TEST(Rules, RetiredCellsNeverMergeWhateverTheirOldText) {
   const DropOutcome outcome = b.Drop(2, 3, Always(0));
   EXPECT_TRUE(outcome.Moved);
   EXPECT_EQ(DescribeModel(b), "ABCDEF??#");
-  EXPECT_EQ(b.WordsLeft, 0);
+  EXPECT_EQ(b.WordsLeft(), 0);
 }
 
 TEST(Rules, AClueOnARedCellShowingItsOwnTextPlacesItThere) {
   BoardModel b = Board("C* A T=G ; D* O=T G=O");
+  Edit(b).CluesLeft = 2;
   EXPECT_EQ(b.ClueTarget(2), 2) << "no other red cell shows A";
-  Effects effects;
-  EXPECT_TRUE(b.PlaceWhereItStands(2, effects));
-  EXPECT_EQ(DescribeModel(b), "C* A* T=G ; D* O=T G=O");
-  EXPECT_EQ(b.Rating, 52);
-  EXPECT_FALSE(b.PlaceWhereItStands(3, effects)) << "T shows G: not in place";
+  const ClueOutcome clue = b.GiveClue(Always(1));  // picks cell 2
+  EXPECT_TRUE(clue.Given);
+  EXPECT_EQ(clue.Target, 2);
+  EXPECT_EQ(DescribeModel(b), "CA* T=G ; D* O=T G=O") << "placed where it stands, and merged";
+  EXPECT_EQ(b.Rating(), 50 + 2 - 2);
+  EXPECT_EQ(b.ClueTarget(2), 5) << "T, in cell 2 since the merge, is shown by cell 5";
 }

@@ -11,12 +11,13 @@
 
 using namespace ruzoror;
 using namespace ruzoror::platform;
+using ruzoror::testing::Edit;
 
 namespace {
 
 class Soak : public ruzoror::testing::ProgramFixture {
  protected:
-  game::tTile& cell(int n) { return main().Board.Cells[static_cast<std::size_t>(n)]; }
+  game::tTile& cell(int n) { return Edit(main().Board).Cells[static_cast<std::size_t>(n)]; }
   bool red(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
   // The invariants of a board in play or at the end of a round.
@@ -29,13 +30,13 @@ class Soak : public ruzoror::testing::ProgramFixture {
     const game::BoardModel& b = main().Board;
     ASSERT_LE(main().Rating(), 100) << where();
     const bool lost = main().LB.Caption == "Sorry, please try again.";
-    const bool over = b.WordsLeft == 0 || lost;
-    const std::size_t rows = b.RoundWords.size();
+    const bool over = b.WordsLeft() == 0 || lost;
+    const std::size_t rows = b.RoundWords().size();
     std::vector<std::string> joined(rows);
     std::vector<int> widths(rows);
     std::vector<char> blue(rows), seen(rows);
-    for (int n = 1; n <= b.CellCount; ++n) {
-      const game::tTile& c = b.Cells[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= b.CellCount(); ++n) {
+      const game::tTile& c = b.cell(n);
       if (c.WordIndex == game::RetiredWord) {
         ASSERT_FALSE(main().Tile(n).Visible) << where();
         continue;
@@ -54,13 +55,13 @@ class Soak : public ruzoror::testing::ProgramFixture {
     for (std::size_t word = 0; word < rows; ++word) {
       if (!seen[word]) continue;
       if (!over) {
-        ASSERT_EQ(joined[word], b.RoundWords[word].Text) << where();
+        ASSERT_EQ(joined[word], b.RoundWords()[word].Text) << where();
       }
       ASSERT_EQ(widths[word], main().BoardRowWidth) << where() << " row " << word;
       notBlue += !blue[word];
     }
     if (!lost) {
-      ASSERT_EQ(b.WordsLeft, notBlue) << where();
+      ASSERT_EQ(b.WordsLeft(), notBlue) << where();
     }
   }
 };
@@ -90,13 +91,13 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
     ASSERT_NO_FATAL_FAILURE(check(format, words, round, -1));
     for (int step = 0; step < 400; ++step) {
       const game::BoardModel& b = main().Board;
-      if (b.WordsLeft == 0 || main().LB.Caption == "Sorry, please try again.") break;
+      if (b.WordsLeft() == 0 || main().LB.Caption == "Sorry, please try again.") break;
       ++steps;
       const int what = player(100);
       if (what < 80) {
         // A drop between two red tiles, mostly one that places a part.
         std::vector<int> reds;
-        for (int n = 1; n <= b.CellCount; ++n)
+        for (int n = 1; n <= b.CellCount(); ++n)
           if (red(n)) reds.push_back(n);
         if (reds.size() < 2) continue;
         const int source = reds[static_cast<std::size_t>(player(static_cast<int>(reds.size())))];
@@ -127,9 +128,9 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
       ASSERT_NO_FATAL_FAILURE(check(format, words, round, step));
     }
     const bool isLost = main().LB.Caption == "Sorry, please try again.";
-    won += !isLost && !main().Board.Solving && main().Board.WordsLeft == 0;
+    won += !isLost && !main().Board.Solving() && main().Board.WordsLeft() == 0;
     lost += isLost;
-    solved += main().Board.Solving;
+    solved += main().Board.Solving();
   }
   std::printf(
       "soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games); "

@@ -11,6 +11,7 @@
 #include "game/sound_images.h"
 #include "program_fixture.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror;
 using namespace ruzoror::platform;
 namespace fs = std::filesystem;
@@ -139,13 +140,13 @@ TEST_F(Sounds, GameOverIsNeverPlayedDuringAGame) {
   fo().GameOverSound.setText("Over.WAV");
   // A round won, then one lost: neither end plays it.
   ruzoror::testing::SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  main().Board.Rating = 50;
-  main().Board.good = 2;
+  Edit(main().Board).Rating = 50;
+  Edit(main().Board).Parameters.good = 2;
   for (int move = 0; move < 2; ++move)
     services.dispatch([&] { main().Tile(2).OnDragDrop(main().Tile(2), main().Tile(5)); });
-  EXPECT_EQ(main().Board.WordsLeft, 0);
+  EXPECT_EQ(main().Board.WordsLeft(), 0);
   ruzoror::testing::SetUpBoard(main(), "C* A=T T=A");
-  main().Board.Rating = 1;
+  Edit(main().Board).Rating = 1;
   services.dispatch([&] { main().AddToRating(-5); });
   for (const std::string& entry : services.Log) EXPECT_EQ(entry.find("play wave"), std::string::npos) << entry;
 }
@@ -285,8 +286,8 @@ TEST_F(Sounds, AnImageThatCannotPlayIsSilentAndAMediaFailureDoesNotStopTheMove) 
   services.UnplayableMedia.insert(soundPath("odd.wav"));
   fo().GoodDropSound.setText("odd.wav");
   ruzoror::testing::SetUpBoard(main(), "C* A=G T=A ; D* O=T G=O");
-  main().Board.Rating = 50;
-  main().Board.good = 2;
+  Edit(main().Board).Rating = 50;
+  Edit(main().Board).Parameters.good = 2;
   takeLog();
   services.dispatch([&] { main().Tile(2).OnDragDrop(main().Tile(2), main().Tile(6)); });
   const auto log = takeLog();

@@ -55,15 +55,15 @@ TEST_F(Startup, CreatesTheSixWindowsOnceInOrderAndShowsOnlyTheMainWindow) {
 TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
   start();
   const game::BoardModel& b = main().Board;
-  EXPECT_EQ(b.CellCount, 0);
-  EXPECT_EQ(b.WordsLeft, 0);
-  EXPECT_EQ(b.TimerPhase, game::TimerPhase::None);
-  EXPECT_FALSE(b.Building);
-  EXPECT_FALSE(b.DragHelpShown);
-  EXPECT_FALSE(b.ShowRoundParameters);
-  EXPECT_TRUE(b.WordPool.empty());
-  EXPECT_TRUE(b.RoundWords.empty());
-  for (int value : {b.level, b.pop, b.penalty, b.good, b.bad, b.word, b.start, b.delay})
+  EXPECT_EQ(b.CellCount(), 0);
+  EXPECT_EQ(b.WordsLeft(), 0);
+  EXPECT_EQ(b.TimerPhase(), game::TimerPhase::None);
+  EXPECT_FALSE(b.Building());
+  EXPECT_FALSE(b.DragHelpShown());
+  EXPECT_FALSE(b.ShowRoundParameters());
+  EXPECT_TRUE(b.WordPool().empty());
+  EXPECT_TRUE(b.RoundWords().empty());
+  for (int value : {b.level(), b.pop(), b.penalty(), b.good(), b.bad(), b.word(), b.start(), b.delay()})
     EXPECT_EQ(value, 0);
   ASSERT_EQ(main().TilePool.size(), 250u);
   for (int n = 1; n <= 250; ++n) {
@@ -433,7 +433,7 @@ TEST_F(Startup, AProgramFolderSpeltInOtherCasesStartsShowsItsPicturesAndLoadsIts
   EXPECT_EQ(fo().Dictionary.Items, std::vector<std::string>{"English"});
   EXPECT_EQ(fo().Dictionary.text(), "English");
   main().GetWords();
-  EXPECT_EQ(main().Board.RoundWords.size(), static_cast<std::size_t>(fo().nWords.value()));
+  EXPECT_EQ(main().Board.RoundWords().size(), static_cast<std::size_t>(fo().nWords.value()));
   key(keys::F1);
   EXPECT_EQ(takeLog(), std::vector<std::string>{"shell open " + dir.string() + "/Ty/TY.HTM"});
 }

@@ -6,9 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "game/board_model.h"
+#include "board_notation.h"
+#include "rules/board_model.h"
 
+using ruzoror::testing::Edit;
 using namespace ruzoror::game;
+using namespace ruzoror::testing;
 
 namespace {
 
@@ -17,7 +20,8 @@ struct Script {
   const char* board;
   int start;
   std::uint32_t clockAtStart;
-  // "w MS" waits, "d S T" drops S on T, "t" is a penalty tick, "c" charges a clue, "s" solves.
+  // "w MS" waits, "d S T" drops S on T, "t" is a penalty tick, "c" is a clue that picks cell 5,
+  // "s" solves.
   const char* steps;
   const char* totals;
   int finalRating;
@@ -30,12 +34,12 @@ struct Script {
 TEST(RoundStory, TotalsAddUpToTheRatingTheRoundEndsWith) {
   const Script table[] = {
       {"won, with a bit of everything", "C* A=T T=A ; D* O=G G=O", 50, 1000,
-       "w 1000 d 2 5 w 500 d 2 5 w 3000 t c w 250 d 2 3 w 4000 d 5 6",
+       "w 1000 d 2 5 w 500 d 2 5 w 3000 t c w 250 d 2 3",
        "4 good drops +8, 2 bad drops \x96"
        "2, 2 words +4, 1 clue \x96"
        "2, 1 penalty \x96"
        "1",
-       57, RoundOutcome::Won, 8750},
+       57, RoundOutcome::Won, 4750},
       {"lost to the timer", "C* A=O T=G ; D* O=A G=T", 3, 0, "w 10 d 6 2 w 10 t w 10 t",
        "0 good drops 0, 1 bad drop \x96"
        "1, 0 words 0, 0 clues 0, 2 penalties \x96"
@@ -60,23 +64,23 @@ TEST(RoundStory, TotalsAddUpToTheRatingTheRoundEndsWith) {
   for (const Script& s : table) {
     std::uint32_t now = s.clockAtStart;
     BoardModel b;
-    b.good = 2;
-    b.bad = -1;
-    b.penalty = -1;
-    b.pop = 3;
-    b.word = 0;
-    b.ClueCost = 2;
-    b.Clock = [&now] { return now; };
+    Edit(b).Parameters.good = 2;
+    Edit(b).Parameters.bad = -1;
+    Edit(b).Parameters.penalty = -1;
+    Edit(b).Parameters.pop = 3;
+    Edit(b).Parameters.word = 0;
+    Edit(b).ClueCost = 2;
+    b.SetClock([&now] { return now; });
     SetUpModel(b, s.board);
-    b.TimerPhase = TimerPhase::Penalties;
+    Edit(b).TimerPhase = TimerPhase::Penalties;
+    Edit(b).CluesLeft = 2;
     // The words drawn while a round is built count up a rating the start replaces.
     b.AddToRating(1, RatingCause::WordDrawn);
-    b.Rating = 0;
+    Edit(b).Rating = 0;
     b.AddToRating(s.start, RatingCause::Start);
 
     std::istringstream steps(s.steps);
     for (std::string step; steps >> step;) {
-      int interval = 0;
       if (step == "w") {
         std::uint32_t ms = 0;
         steps >> ms;
@@ -86,17 +90,17 @@ TEST(RoundStory, TotalsAddUpToTheRatingTheRoundEndsWith) {
         steps >> source >> target;
         b.Drop(source, target, [](int) { return 0; });
       } else if (step == "t") {
-        b.TimerTick(interval);
+        b.TimerTick();
       } else if (step == "p3") {
-        b.penalty = -3;
+        Edit(b).Parameters.penalty = -3;
       } else if (step == "c") {
-        b.ChargeClue();
+        b.GiveClue([](int n) { return 4 % n; });
       } else if (step == "s") {
         b.Solve();
       }
     }
 
-    const RoundStory& story = b.Story;
+    const RoundStory& story = b.Story();
     ASSERT_TRUE(story.started()) << s.what;
     EXPECT_EQ(story.Events.front().Cause, RatingCause::Start) << s.what;
     EXPECT_EQ(story.Events.front().Time, 0u) << s.what;
@@ -121,28 +125,28 @@ TEST(RoundStory, TotalsAddUpToTheRatingTheRoundEndsWith) {
       sum += story.Total(cause).Points;
     EXPECT_EQ(story.StartRating() + sum, story.FinalRating()) << s.what;
     EXPECT_EQ(story.FinalRating(), s.finalRating) << s.what;
-    EXPECT_EQ(story.FinalRating(), b.Rating) << s.what;
+    EXPECT_EQ(story.FinalRating(), b.Rating()) << s.what;
   }
 }
 
 TEST(RoundStory, ANewStartBeginsANewStoryAndTheMovesAreCounted) {
   std::uint32_t now = 0;
   BoardModel b;
-  b.good = 1;
-  b.bad = -1;
-  b.Clock = [&now] { return now; };
+  Edit(b).Parameters.good = 1;
+  Edit(b).Parameters.bad = -1;
+  b.SetClock([&now] { return now; });
   SetUpModel(b, "C* A=O T=G ; D* O=A G=T");
   b.AddToRating(50, RatingCause::Start);
   b.Drop(2, 6, [](int) { return 0; });  // bad
   b.Drop(2, 2, [](int) { return 0; });  // on itself: no move
   b.Drop(2, 5, [](int) { return 0; });
-  EXPECT_EQ(b.Story.Moves, 2);
+  EXPECT_EQ(b.Story().Moves, 2);
   now = 5000;
   SetUpModel(b, "C* A=T T=A");
-  b.Rating = 0;
+  Edit(b).Rating = 0;
   b.AddToRating(40, RatingCause::Start);
-  ASSERT_EQ(b.Story.Events.size(), 1u);
-  EXPECT_EQ(b.Story.Moves, 0);
-  EXPECT_EQ(b.Story.Outcome, RoundOutcome::InPlay);
-  EXPECT_FALSE(b.Story.Kept);
+  ASSERT_EQ(b.Story().Events.size(), 1u);
+  EXPECT_EQ(b.Story().Moves, 0);
+  EXPECT_EQ(b.Story().Outcome, RoundOutcome::InPlay);
+  EXPECT_FALSE(b.Story().Kept);
 }

@@ -132,7 +132,7 @@ TEST_F(WordPicking, ExactlyTheWordsThereAreAreAllFoundNoneTwice) {
   put("DICT/English.DICT", listOf(fiveLetterWords(10)));
   start();
   main().GetWords();
-  const auto& words = main().Board.RoundWords;
+  const auto& words = main().Board.RoundWords();
   ASSERT_EQ(words.size(), 10u);
   std::set<std::string> distinct;
   for (const game::tWord& w : words) {
@@ -145,8 +145,8 @@ TEST_F(WordPicking, ExactlyTheWordsThereAreAreAllFoundNoneTwice) {
         << w.Definition;
   }
   EXPECT_EQ(distinct.size(), 10u);
-  EXPECT_EQ(main().Board.WordPool.size(), 10u);
-  EXPECT_EQ(main().Board.WordsWanted, 10);
+  EXPECT_EQ(main().Board.WordPool().size(), 10u);
+  EXPECT_EQ(main().Board.WordsWanted(), 10);
   EXPECT_EQ(main().Rating(), 10) << "the rating counts the words found";
   EXPECT_EQ(main().Counter.Caption, "10");
 }
@@ -159,8 +159,8 @@ TEST_F(WordPicking, TooFewWordsWarnAfter5001DrawsAndLeaveNothing) {
   fo().TabSheet1.Enabled = false;
   main().GetWords();
   EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough});
-  EXPECT_TRUE(main().Board.RoundWords.empty());
-  EXPECT_TRUE(main().Board.WordPool.empty());
+  EXPECT_TRUE(main().Board.RoundWords().empty());
+  EXPECT_TRUE(main().Board.WordPool().empty());
   EXPECT_TRUE(main().mSettings->Enabled);
   EXPECT_TRUE(fo().TabSheet1.Enabled);
 }
@@ -190,9 +190,9 @@ TEST_F(WordPicking, DefinitionsOffLeaveThemEmpty) {
   start();
   fo().Def.Checked = false;
   main().GetWords();
-  ASSERT_EQ(main().Board.RoundWords.size(), 10u);
-  for (const game::tWord& w : main().Board.RoundWords) EXPECT_EQ(w.Definition, "");
-  for (const std::string& line : main().Board.WordPool) EXPECT_EQ(line.back(), ',');
+  ASSERT_EQ(main().Board.RoundWords().size(), 10u);
+  for (const game::tWord& w : main().Board.RoundWords()) EXPECT_EQ(w.Definition, "");
+  for (const std::string& line : main().Board.WordPool()) EXPECT_EQ(line.back(), ',');
 }
 
 TEST_F(WordPicking, HeadwordsAreTrimmedRaisedAndTheirAccentsConverted) {
@@ -204,7 +204,7 @@ TEST_F(WordPicking, HeadwordsAreTrimmedRaisedAndTheirAccentsConverted) {
   fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
   main().GetWords();
   std::map<std::string, std::string> words;
-  for (const game::tWord& w : main().Board.RoundWords) words[w.Text] = w.Definition;
+  for (const game::tWord& w : main().Board.RoundWords()) words[w.Text] = w.Definition;
   EXPECT_EQ(words, (std::map<std::string, std::string>{{"WORLD", "[N] the earth"},
                                                        {"CR\xC9PE", "[N] a thin pancake"},
                                                        {"S,A,B", "[N] with commas"},
@@ -263,13 +263,13 @@ TEST_F(WordPicking, ABrokenListIsNamedWithItsReasonOncePerNewGame) {
                 1)
           << what << ": one box per attempt";
     }
-    EXPECT_TRUE(main().Board.RoundWords.empty());
+    EXPECT_TRUE(main().Board.RoundWords().empty());
     EXPECT_TRUE(main().mSettings->Enabled);
     // The player can go on with another list.
     fo().Dictionary.setItemIndex(0);
     services.dispatch([&] { fo().DictionaryChange(); });
     main().GetWords();
-    EXPECT_EQ(main().Board.RoundWords.size(), 10u) << what;
+    EXPECT_EQ(main().Board.RoundWords().size(), 10u) << what;
     program.reset();
   }
 }

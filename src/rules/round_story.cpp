@@ -1,4 +1,4 @@
-#include "game/round_story.h"
+#include "rules/round_story.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,571 @@
+#include "rules/board_model.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace ruzoror::game {
+
+namespace {
+constexpr int MaxRating = 100;
+constexpr int ScrambleTotalAllowance = 9999;
+constexpr std::uint16_t ScramblePassAllowance = 5000;
+// A clue gives up after this many random picks that found no red cell.
+constexpr int CluePicks = 99;
+constexpr int ManyClues = 999;
+
+}  // namespace
+
+bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
+                    const std::string& captionJ, const std::string& homeJ) {
+  // Neither part may land where it belongs: a swap that places one would hand the player a move.
+  return captionI != homeJ && captionJ != homeI;
+}
+
+std::vector<int> ColumnBreaks(int words) {
+  switch (words) {
+    case 20:
+      return {10};
+    case 24:
+      return {8, 16};
+    case 30:
+      return {15};
+    case 45:
+      return {15, 30};
+    default:
+      return {};
+  }
+}
+
+void BoardModel::ThrowBadCell(int n) {
+  throw std::out_of_range("Cell index out of bounds (" + std::to_string(n) + ")");
+}
+
+// --- building a round ----------------------------------------------------------------------------
+
+bool BoardModel::BeginBuild() {
+  if (s_.Building) return false;
+  s_.Building = true;
+  // The round on the board ends here: its timer must not score it, nor Clue or Solve bring its
+  // answers back, while the build lets messages run.
+  s_.RoundInPlay = false;
+  s_.Solving = false;
+  ++s_.RoundNumber;
+  return true;
+}
+
+void BoardModel::EndBuild() { s_.Building = false; }
+
+void BoardModel::BeginDraw(int wordsWanted) {
+  s_.WordPool.clear();
+  s_.Rating = 0;
+  s_.RoundWords.clear();
+  s_.WordsWanted = static_cast<std::uint16_t>(wordsWanted);
+}
+
+RatingChange BoardModel::AddDrawnWord(const std::string& word, const std::string& definition) {
+  s_.WordPool.push_back(word + "," + definition);
+  return AddToRating(1, RatingCause::WordDrawn);
+}
+
+void BoardModel::EndDraw(std::vector<tWord> words) {
+  if (words.empty()) s_.WordPool.clear();
+  // Word and definition travel apart, so a word holding "," keeps its own definition.
+  for (tWord& w : words) s_.RoundWords.push_back(std::move(w));
+}
+
+void BoardModel::ClearCells() { s_.CellCount = 0; }
+
+int BoardModel::AddCell(const TileSetup& setup) {
+  if (s_.CellCount >= MaxCells)
+    throw std::length_error("The board holds at most " + std::to_string(MaxCells) + " cells");
+  if (s_.CellCount == 0) s_.AnswersShown = false;
+  const int n = ++s_.CellCount;
+  tTile& c = at(n);
+  c.HomeText = setup.Text;
+  c.Shown = setup.Text;
+  c.StartText = setup.Text;
+  c.WordIndex = setup.WordIndex;
+  c.Column = setup.Column;
+  c.RowInColumn = setup.RowInColumn;
+  c.PartCount = static_cast<std::uint16_t>(setup.PartCount);
+  c.Word = setup.Word;
+  c.FirstInWord = setup.FirstInWord;
+  // A cell of the last round may have been fixed; this one is fixed only if it starts so.
+  c.Fixed = setup.FixedAtStart;
+  c.State = setup.FixedAtStart ? CellState::Green : CellState::Red;
+  c.HomeLeft = static_cast<std::uint16_t>(setup.Left);
+  c.HomeWidth = static_cast<std::uint16_t>(setup.Width);
+  return n;
+}
+
+void BoardModel::NoteHomePlace(int n, int left, int width) {
+  at(n).HomeLeft = static_cast<std::uint16_t>(left);
+  at(n).HomeWidth = static_cast<std::uint16_t>(width);
+}
+
+void BoardModel::ChooseFixedParts(int n, FixedCell rule, const Draw& random) {
+  auto& fixed = s_.FixedParts;
+  fixed.fill(false);
+  auto part = [&](int k) -> bool& { return fixed.at(static_cast<std::size_t>(k)); };
+  if (rule == FixedCell::Random) {
+    part(random(n)) = true;
+  } else if (rule == FixedCell::NotFirst) {
+    part(1 + random(n - 1)) = true;
+  } else {
+    // The three named rules share one shape; for four parts "Middle" draws its part, and the
+    // draw is made whichever of the three is chosen.
+    part(0) = rule == FixedCell::First;
+    if (n == 3) {
+      part(1) = rule == FixedCell::Middle;
+      part(2) = rule == FixedCell::Last;
+    } else if (n == 4) {
+      part(1 + random(2)) = rule == FixedCell::Middle;
+      part(3) = rule == FixedCell::Last;
+    } else if (n == 5) {
+      part(2) = rule == FixedCell::Middle;
+      part(4) = rule == FixedCell::Last;
+    }
+  }
+}
+
+std::vector<TileSetup> BoardModel::CutWord(int wordIndex, const std::vector<int>& lengths,
+                                           FixedCell rule, const Draw& random) {
+  // The part table holds five parts; the formats never have more.
+  s_.PartTotal = static_cast<std::uint16_t>(std::min<std::size_t>(lengths.size(), 5));
+  for (int k = 1; k <= s_.PartTotal; ++k)
+    s_.PartLengths[static_cast<std::size_t>(k)] = lengths[static_cast<std::size_t>(k - 1)];
+  const int n = s_.PartTotal;
+  ChooseFixedParts(n, rule, random);
+
+  const tWord& w = s_.RoundWords.at(static_cast<std::size_t>(wordIndex));
+  std::string rest = w.Text;
+  std::vector<TileSetup> parts;
+  for (int k = 1; k <= n; ++k) {
+    const auto length =
+        static_cast<std::size_t>(std::max(0, s_.PartLengths[static_cast<std::size_t>(k)]));
+    TileSetup part;
+    part.Text = rest.substr(0, length);
+    rest.erase(0, std::min(length, rest.size()));
+    part.FixedAtStart = s_.FixedParts[static_cast<std::size_t>(k - 1)];
+    part.WordIndex = wordIndex;
+    part.PartCount = n;
+    part.Word = w.Text;
+    part.FirstInWord = k == 1;
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+ScrambleReport BoardModel::Scramble(const Draw& random, bool anyLengths) {
+  ScrambleReport report;
+  const int cells = s_.CellCount;
+  int total = ScrambleTotalAllowance;
+  bool settled = false;
+  while (!settled && total >= 0) {
+    ++report.Passes;
+    std::uint16_t pass = ScramblePassAllowance;
+    int j = 0;
+    for (int i = 1; i <= cells; ++i) {
+      if (!at(i).movable()) continue;
+      int search = 0;
+      for (;;) {
+        // Sixteen bits wide: after reaching 0 the allowance wraps round to 65535.
+        if (--pass == 0) break;
+        do {
+          j = random(cells) + 1;
+        } while (j == i || !at(j).movable());
+        ++search;
+        const tTile& a = at(i);
+        const tTile& b = at(j);
+        bool acceptable = SwapAcceptable(a.Shown, a.HomeText, b.Shown, b.HomeText);
+        const bool sameLength = a.Shown.size() == b.Shown.size();
+        if (sameLength) --total;
+        if (!anyLengths && !sameLength) acceptable = false;
+        if (acceptable || total < 0) break;
+      }
+      report.Candidates += search;
+      report.LongestSearch = std::max(report.LongestSearch, search);
+      // An allowance that ran out leaves the candidate drawn last, taken without checks whatever
+      // its length: a part alone of its length must still leave its place.
+      if (j != 0) std::swap(at(i).Shown, at(j).Shown);
+    }
+    settled = true;
+    for (int i = 1; i <= cells && settled; ++i)
+      if (at(i).movable() && at(i).correct()) settled = false;
+  }
+  return report;
+}
+
+void BoardModel::ApplyHandicap(int h) {
+  RoundParameters& p = s_.Parameters;
+  p.level = 1;
+  p.pop = std::clamp(p.pop - p.pop * h / 10, 3, 90);  // pop x 0.1 x h, truncated toward zero
+  p.penalty = std::min(p.penalty - h, -1);
+  p.good = std::max(h > 0 ? p.good - 1 : p.good + 1, 1);
+  p.bad = std::min(p.bad - h, -1);
+  p.start = std::clamp(p.start - 10 * h, 30, 100);
+  p.delay = p.delay - 10 * h;
+  if (p.delay <= 0) p.delay = 1;
+}
+
+std::string RoundParameterText(const RoundParameters& p, const char* popLabel) {
+  return "level=" + std::to_string(p.level) + popLabel + std::to_string(p.pop) +
+         " penalty=" + std::to_string(p.penalty) + " good=" + std::to_string(p.good) +
+         " bad=" + std::to_string(p.bad) + " word=" + std::to_string(p.word) +
+         " start=" + std::to_string(p.start) + " delay=" + std::to_string(p.delay);
+}
+
+RoundBegun BoardModel::BeginRound(const RoundStart& start) {
+  RoundBegun begun;
+  s_.Parameters.level = 1;
+  begun.Before = s_.Parameters;
+  ApplyHandicap(start.Handicap);
+  begun.After = s_.Parameters;
+  s_.Rating = 0;
+  begun.Start = AddToRating(s_.Parameters.start, RatingCause::Start);
+  s_.CluesLeft = std::clamp(s_.Parameters.level, 2, 20);
+  if (start.ManyClues) s_.CluesLeft = ManyClues;
+  s_.TimerPhase = game::TimerPhase::Waiting;
+  return begun;
+}
+
+void BoardModel::StartPlay() {
+  s_.WordsLeft = static_cast<std::int32_t>(s_.RoundWords.size());
+  s_.RoundInPlay = true;
+}
+
+// --- the rating and the end of a round ---------------------------------------------------------
+
+std::uint32_t BoardModel::StoryTime() const {
+  // The counter may wrap round between the start and now: the difference is still right.
+  return clock_ ? static_cast<std::uint32_t>(clock_() - storyStart_) : 0;
+}
+
+void BoardModel::EndStory(RoundOutcome outcome) {
+  RoundStory& story = s_.Story;
+  if (!story.started() || story.Outcome != RoundOutcome::InPlay) return;
+  story.Outcome = outcome;
+  story.EndTime = StoryTime();
+}
+
+bool BoardModel::KeepStory() {
+  RoundStory& story = s_.Story;
+  if (story.Kept || !story.started() || story.Outcome == RoundOutcome::InPlay) return false;
+  story.Kept = true;
+  return true;
+}
+
+RatingChange BoardModel::AddToRating(int delta, RatingCause cause) {
+  const int before = s_.Rating;
+  long rating = delta == 0 ? 0 : static_cast<long>(s_.Rating) + delta;  // a zero delta is a reset
+  if (rating > MaxRating) rating = MaxRating;
+  s_.Rating = static_cast<int>(rating);
+  RatingChange change{delta, s_.Rating, delta == 0 ? RatingCause::Reset : cause, false};
+  RoundStory& story = s_.Story;
+  // The start opens a new story; the words drawn while a round is built count up a rating that
+  // the start then replaces, so they are no part of it.
+  if (change.Cause == RatingCause::Start) {
+    story = {};
+    storyStart_ = clock_ ? clock_() : 0;
+  }
+  if (change.Cause != RatingCause::WordDrawn &&
+      (story.started() || change.Cause == RatingCause::Start))
+    story.Events.push_back({StoryTime(), change.Cause, s_.Rating - before, s_.Rating});
+  if (s_.Rating > 0) return change;
+  change.Lost = true;
+  s_.RoundInPlay = false;
+  EndStory(RoundOutcome::Lost);
+  ShowAnswers();
+  return change;
+}
+
+void BoardModel::ShowAnswers() {
+  for (int n = 1; n <= s_.CellCount; ++n) {
+    tTile& c = at(n);
+    c.Shown = c.Word;
+    c.State = CellState::Blue;
+  }
+  s_.AnswersShown = true;
+}
+
+bool BoardModel::RoundWon() {
+  s_.RoundInPlay = false;
+  EndStory(s_.Solving ? RoundOutcome::Solved : RoundOutcome::Won);
+  return !s_.Solving;
+}
+
+// --- play ----------------------------------------------------------------------------------------
+
+void BoardModel::Swap(int source, int target) {
+  std::swap(at(source).Shown, at(target).Shown);
+  if (s_.RoundInPlay) ++s_.Story.Moves;
+}
+
+bool BoardModel::Score(int source, int target, Effects& out) {
+  tTile& t = at(target);
+  tTile& s = at(source);
+  const int good = s_.Parameters.good;
+  auto place = [&](int n) {
+    at(n).State = CellState::Green;
+    at(n).Fixed = true;
+    out.push_back({Effect::Kind::Placed, n});
+  };
+  auto rate = [&](int delta, RatingCause cause) {
+    out.push_back({Effect::Kind::Rating, 0, 0, AddToRating(delta, cause)});
+  };
+  auto sound = [&](game::Sound which) { out.push_back({Effect::Kind::Sound, 0, 0, {}, which}); };
+
+  bool placed = false;
+  if (t.correct() && s.correct() && t.movable() && s.movable() && t.WordIndex == s.WordIndex) {
+    // Both parts of one word in place: two scores, one sound.
+    place(target);
+    rate(good, RatingCause::GoodDrop);
+    sound(game::Sound::GoodDrop);
+    place(source);
+    rate(good, RatingCause::GoodDrop);
+    placed = true;
+  }
+  if (t.correct() && t.movable()) {
+    place(target);
+    rate(good, RatingCause::GoodDrop);
+    sound(game::Sound::GoodDrop);
+    placed = true;
+  }
+  if (s.correct() && s.movable()) {
+    place(source);
+    rate(good, RatingCause::GoodDrop);
+    sound(game::Sound::GoodDrop);
+    placed = true;
+  }
+  if (!placed) {
+    rate(s_.Parameters.bad, RatingCause::BadDrop);
+    sound(game::Sound::Incorrect);
+  }
+  return placed;
+}
+
+bool BoardModel::MergeNext(Effects& out, const Draw& random) {
+  if (!s_.RoundInPlay) return false;
+  RoundParameters& p = s_.Parameters;
+  // Every merge starts the scan again from the first cell, as a merge may make another.
+  for (int i = 1; i < s_.CellCount; ++i) {
+    tTile& merged = at(i);
+    // Retired cells share one word index and may show their old home text ("??" is a part a
+    // word can have): they are out of their rows and never merge.
+    if (merged.WordIndex == RetiredWord || !merged.correct() || !at(i + 1).correct() ||
+        merged.WordIndex != at(i + 1).WordIndex)
+      continue;
+    merged.Shown += at(i + 1).Shown;
+    merged.HomeText = merged.Shown;
+    merged.Fixed = true;
+    merged.State = CellState::Green;
+    // The later cells of the word move one place to the left, each taking its right
+    // neighbour's text and state: what can be dragged still can, wherever it is now.
+    int j = i + 1;
+    for (; j + 1 <= s_.CellCount && at(j + 1).WordIndex == merged.WordIndex; ++j) {
+      tTile& to = at(j);
+      const tTile& from = at(j + 1);
+      to.Shown = from.Shown;
+      to.HomeText = from.HomeText;
+      to.State = from.State;
+      to.Fixed = from.Fixed;
+    }
+    tTile& retired = at(j);
+    retired.State = CellState::Retired;
+    retired.Shown = "??";
+    retired.Word = "?";
+    retired.WordIndex = RetiredWord;
+    out.push_back({Effect::Kind::Merged, i, j});
+
+    if (merged.Shown == merged.Word) {
+      --s_.WordsLeft;
+      out.push_back({Effect::Kind::Rating, 0, 0,
+                     AddToRating(merged.PartCount + p.word - 1, RatingCause::Word)});
+      // More than a fifth of the words found: the round gets harder.
+      if (s_.WordsLeft < s_.WordsWanted - s_.WordsWanted / 5) {
+        switch (random(3)) {
+          case 0:
+            --p.penalty;
+            break;
+          case 1:
+            --p.bad;
+            break;
+          default:
+            p.pop /= 10;
+            break;
+        }
+        p.penalty = std::max(p.penalty, -6);
+        p.bad = std::max(p.bad, -10);
+        p.pop = std::max(p.pop, 3);
+      }
+      out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::Silence});
+      out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodWord});
+      merged.State = CellState::Blue;
+      out.push_back({Effect::Kind::Completed, i});
+    }
+    return true;
+  }
+  return false;
+}
+
+// Hands each stage's effects to the step hook as they happen; all of them stay in the outcome.
+class BoardModel::Reporter {
+ public:
+  Reporter(const StepHook& hook, const Effects& steps) : hook_(hook), steps_(steps) {}
+  void operator()(Stage where) {
+    if (!hook_) return;
+    const Effects since(steps_.begin() + static_cast<std::ptrdiff_t>(shown_), steps_.end());
+    shown_ = steps_.size();
+    hook_(where, since);
+  }
+
+ private:
+  const StepHook& hook_;
+  const Effects& steps_;
+  std::size_t shown_ = 0;
+};
+
+void BoardModel::MergeAndFinish(std::uint32_t round, DropOutcome& outcome, const Draw& random,
+                                Reporter& report) {
+  while (s_.RoundNumber == round && MergeNext(outcome.Steps, random)) report(Stage::Merged);
+  if (!StillPlaying(round) || s_.WordsLeft != 0) return;
+  ShowAnswers();
+  outcome.Steps.push_back({Effect::Kind::Answers});
+  report(Stage::Ended);
+  // Solve may come in while the answers show: the round is then given up, not won.
+  if (!StillPlaying(round)) return;
+  outcome.Won = RoundWon();
+  outcome.Steps.push_back({Effect::Kind::Won});
+  report(Stage::Ended);
+}
+
+DropOutcome BoardModel::Drop(int source, int target, const Draw& random, const StepHook& step) {
+  DropOutcome outcome;
+  if (source == target) return outcome;
+  const std::uint32_t round = s_.RoundNumber;
+  Reporter report(step, outcome.Steps);
+  // Solve, a round lost to the timer or a New Game may come in while messages run: a move on
+  // cells that are no longer red, or of a round that has ended, would score it.
+  auto playable = [&] {
+    return StillPlaying(round) && at(source).movable() && at(target).movable();
+  };
+  report(Stage::Moving);
+  if (!playable()) return outcome;
+  outcome.Moved = true;
+  Swap(source, target);
+  outcome.Steps.push_back({Effect::Kind::Swapped, source, target});
+  report(Stage::Swapped);
+  if (!playable()) return outcome;
+
+  const bool placed = Score(source, target, outcome.Steps);
+  for (const Effect& e : outcome.Steps)
+    if (e.What == Effect::Kind::Rating && e.Change.Lost) outcome.Lost = true;
+  report(Stage::Scored);
+  if (placed) MergeAndFinish(round, outcome, random, report);
+  return outcome;
+}
+
+int BoardModel::ClueTarget(int source) const {
+  const std::string& home = at(source).HomeText;
+  for (int k = 1; k <= s_.CellCount; ++k)
+    if (k != source && at(k).movable() && at(k).Shown == home) return k;
+  // A red cell left on its own text by scrambling: the clue places it where it stands.
+  if (at(source).movable() && at(source).correct()) return source;
+  return 0;
+}
+
+bool BoardModel::PlaceWhereItStands(int n, Effects& out) {
+  tTile& c = at(n);
+  if (!s_.RoundInPlay || !c.movable() || !c.correct()) return false;
+  c.State = CellState::Green;
+  c.Fixed = true;
+  out.push_back({Effect::Kind::Placed, n});
+  out.push_back(
+      {Effect::Kind::Rating, 0, 0, AddToRating(s_.Parameters.good, RatingCause::GoodDrop)});
+  out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodDrop});
+  return true;
+}
+
+ClueOutcome BoardModel::GiveClue(const Draw& random, const StepHook& step) {
+  ClueOutcome clue;
+  // A clue may not use up the whole rating.
+  if (!ClueAffordable()) return clue;
+  const std::uint32_t round = s_.RoundNumber;
+  for (int pick = 0; pick < CluePicks && !clue.Source; ++pick) {
+    const int n = random(s_.CellCount) + 1;
+    if (step) step(Stage::Picking, {});
+    // A round that ended meanwhile takes no clue and pays for none.
+    if (!StillPlaying(round)) return ClueOutcome{};
+    if (at(n).movable()) clue.Source = n;
+  }
+  if (!clue.Source) return clue;
+  clue.Target = ClueTarget(clue.Source);
+  if (clue.Target == clue.Source) {
+    DropOutcome& placed = clue.Drop;
+    Reporter report(step, placed.Steps);
+    if (PlaceWhereItStands(clue.Source, placed.Steps)) {
+      report(Stage::Scored);
+      MergeAndFinish(round, placed, random, report);
+    }
+  } else if (clue.Target) {
+    // As if the picked cell had been dropped on the one that shows its text.
+    clue.Drop = Drop(clue.Source, clue.Target, random, step);
+  }
+  // The move may have ended the round (or something meanwhile a newer one began): a clue asked
+  // for is paid for all the same, as long as it is this round's.
+  if (s_.RoundNumber != round) return clue;
+  clue.Given = true;
+  clue.Charge = AddToRating(-s_.ClueCost, RatingCause::Clue);
+  --s_.CluesLeft;
+  return clue;
+}
+
+bool BoardModel::Solve() {
+  // An ended round keeps its result: only a round in play can be given up.
+  if (!s_.RoundInPlay) return false;
+  s_.RoundInPlay = false;
+  s_.Solving = true;
+  ShowAnswers();
+  s_.WordsLeft = 0;
+  // Giving up takes the rating to 0 without a loss: the story tells it as a change of its own.
+  RoundStory& story = s_.Story;
+  if (story.started() && story.Outcome == RoundOutcome::InPlay)
+    story.Events.push_back({StoryTime(), RatingCause::Solve, -s_.Rating, 0});
+  EndStory(RoundOutcome::Solved);
+  s_.Rating = 0;
+  return true;
+}
+
+TickOutcome BoardModel::TimerTick() {
+  TickOutcome tick;
+  if (!s_.RoundInPlay) return tick;
+  tick.InPlay = true;
+  if (s_.TimerPhase == game::TimerPhase::Waiting) {
+    tick.NextInterval = s_.Parameters.pop;
+    tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::TimerStart});
+    s_.TimerPhase = game::TimerPhase::Penalties;
+    return tick;
+  }
+  tick.Steps.push_back(
+      {Effect::Kind::Rating, 0, 0, AddToRating(s_.Parameters.penalty, RatingCause::Penalty)});
+  tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::Penalty});
+  return tick;
+}
+
+bool BoardModel::HoldTimer(int millisecondsLeft) {
+  if (s_.TimerHeld || !s_.RoundInPlay) return false;
+  s_.TimerHeld = true;
+  s_.PenaltyTimeLeft = millisecondsLeft;
+  return true;
+}
+
+std::optional<int> BoardModel::ReleaseTimer() {
+  if (!s_.TimerHeld) return std::nullopt;
+  s_.TimerHeld = false;
+  // A round that ended meanwhile has no timer to go on with.
+  if (!s_.RoundInPlay) return std::nullopt;
+  return s_.PenaltyTimeLeft;
+}
+
+}  // namespace ruzoror::game
