@@ -19,11 +19,11 @@ void LoadSoundFolder(benchmark::State& state) {
   ruzoror::game::Tfo& fo = *program.fo;
   for (auto _ : state) {
     fo.FormCreate();
-    benchmark::DoNotOptimize(fo.SoundData.data());
+    benchmark::DoNotOptimize(fo.Sounds().SoundData.data());
   }
   double bytes = 0;
-  for (const std::string& image : fo.SoundData) bytes += static_cast<double>(image.size());
-  state.counters["effects"] = static_cast<double>(fo.wavlist.size());
+  for (const std::string& image : fo.Sounds().SoundData) bytes += static_cast<double>(image.size());
+  state.counters["effects"] = static_cast<double>(fo.Sounds().wavlist.size());
   state.counters["heldMB"] = bytes / (1024 * 1024);
 }
 

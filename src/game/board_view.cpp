@@ -71,9 +71,7 @@ void TfrmMain::SetTile(TileSetup setup) {
   const int n = Board.AddCell(setup);
   if (n == 1) {
     // A new board: the cursor looks for its first red cell.
-    PutDown();
-    MoveCursor(0);
-    CursorPlaced = false;
+    Cursor.NewBoard();
   }
   Panel& tile = Tile(n);
 
@@ -106,7 +104,7 @@ void TfrmMain::ShowCell(int n) {
   else
     DetachDragHandlers(tile);
   DescribeRow(n);
-  FollowBoard();
+  Cursor.Follow();
 }
 
 void TfrmMain::LayoutRow(int Column, int RowInColumn, int rowWidth) {

@@ -21,17 +21,17 @@ void TfrmMain::Clue1Click() {
   services().processMessages();
 
   // The round a clue ends is recorded once its cost has been charged.
-  GivingClue = true;
+  Records.HoldWhileClueIsGiven(true);
   const ClueOutcome clue = b.GiveClue(Random(), MoveStepHook());
   EndMoveSteps();
-  GivingClue = false;
+  Records.HoldWhileClueIsGiven(false);
   if (!clue.Given) {
     // No pick found a red cell (or the round ended meanwhile): nothing counted, nothing charged.
     mReveal->Enabled = b.CluesToGive();
     return;
   }
   ShowRatingChange(clue.Charge);
-  PlaySound(Sound::GoodDrop);
+  PlaySound(game::Sound::GoodDrop);
 
   if (b.CluesLeft() < ShownClueCount)
     mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";

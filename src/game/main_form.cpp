@@ -10,6 +10,7 @@
 #include "game/news_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "game/story_form.h"
 #include "game/splash_form.h"
 #include "game/style_form.h"
 #include "platform/files.h"
@@ -27,6 +28,19 @@ TfrmMain::TfrmMain(Program& program)
     : Form(program.services, "frmMain"),
       Timer1(program.services, "Timer1", 15000, false),
       bTimer(program.services, "bTimer", 100, false),
+      Records(program.services, Board, LB,
+              [&program](const RoundRecord& round) {
+                TfrmStory& story = program.StoryWindow();
+                story.ShowStory(round);
+                story.ShowModal();
+              }),
+      Sounds(program.services, [this] { return mSOund && mSOund->checked(); },
+            [this] { return mMusic && mMusic->checked(); }),
+      Cursor(
+          Board, [this](int n) -> Panel& { return Tile(n); },
+          [this](int source, int target) { bgDragDrop(Tile(target), Tile(source)); },
+          [this] { services().beep(); }),
+      Pause(Board, Timer1, pPause, pGame),
       program_(program) {
   Caption = ApplicationTitle;
   BorderStyle = FormBorder::Single;
@@ -131,6 +145,7 @@ void TfrmMain::BuildMenus() {
   game.addSeparator();
   mRoundStory = item(game, "mRoundStory", "Round Story", 0, [this] { mRoundStoryClick(); });
   mRoundStory->Enabled = false;  // until a round has ended
+  Records.SetStoryItem(*mRoundStory);
   mHonorRoll = item(game, "mHonorRoll", "Honor Roll", 0, [this] { HonorRoll1Click(); });
 
   MenuItem& options = MainMenu1.add("Options", "&Options");
@@ -378,11 +393,7 @@ void TfrmMain::FormClose() {
   StopWaveSound();
   s.waveOutSetVolume(SavedVolume);
   SaveBackground();
-  if (Mp3Playing) {
-    s.mediaStop();
-    s.mediaClose();
-    Mp3Playing = false;
-  }
+  Sounds.EndEffect();
 }
 
 void TfrmMain::SaveBackground() {

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "rules/board_model.h"
+#include "game/board_cursor.h"
+#include "game/game_pause.h"
 #include "game/honor_roll.h"
+#include "game/records_view.h"
 #include "game/round_settings.h"
+#include "game/sound_player.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -58,9 +62,6 @@ inline constexpr int BoardMargin = 10;
 inline constexpr int ColumnSpacing = 240;
 inline constexpr int MinTileWidth = 15;
 inline constexpr int StatusAllowance = 86;
-
-// How long the win message stands alone before a place in the Honor Roll is added to it.
-inline constexpr int RecordMarkDelay = 2500;
 
 // The height of the board's rows for `words` rows of tiles `tileHeight` high.
 int BoardRowsHeight(int words, int tileHeight);
@@ -229,65 +230,36 @@ class TfrmMain : public platform::Form {
   // --- the records and the round's story (records_view.cpp) ---
   platform::MenuItem* mRoundStory = nullptr;
   platform::MenuItem* mHonorRoll = nullptr;
+  RecordsView Records;
   void mRoundStoryClick();
-  // The round was won, lost or given up: it goes into the records (once, however often this is
-  // called), its story can be opened, and a place it takes in the Honor Roll is marked on the
-  // status line once the win message has had its time.
+  // The round on the board ended: it goes into the records.
   void RoundEnded();
-  void tRecordTimer();
   // The settings the round on the board was built from.
   RoundSettings PlayedSettings;
-  // The last round that ended, as the records keep it; none before one has.
-  std::optional<RoundRecord> LastRound;
-  // What the status line says of a place in the Honor Roll, and the win message it follows.
-  std::string RecordMark;
-  std::string MarkFollows;
-  // A clue is being given: the round it ends is recorded after its cost has been charged.
-  bool GivingClue = false;
-  platform::Timer tRecord{services(), "tRecord", RecordMarkDelay, false};
 
   // Puts the next tip, or BannerText, on the status line and starts it scrolling.
   void NextBannerTip();
 
-  // Plays the effect a sound list names ("None" and unknown names play nothing), if "Sound
-  // Effects" is on; it stops the effect or music before it.
-  void PlaySoundEffect(const std::string& name);
-  // (Re)starts the chosen music, looping, if "Music" is on.
-  void PlayMusic();
-  // Stops what the wave-sound call plays, and music looping in the media player.
-  void StopWaveSound();
-  // The media player played an effect to its end.
-  void mp3Notify();
-  // The media player is playing an effect; the music loops in it (an MP3 chosen as music).
-  bool Mp3Playing = false;
-  bool MusicInMediaPlayer = false;
+  // The effects and the music, as the options chose them and the two switches allow.
+  SoundPlayer Sounds;
+  void PlaySoundEffect(const std::string& name) { Sounds.PlayEffect(name); }
+  void PlayMusic() { Sounds.PlayMusic(); }
+  void StopWaveSound() { Sounds.Stop(); }
+  void mp3Notify() { Sounds.MediaFinished(); }
+  // The options dialog lets the player hear a choice: the switch goes on for it.
+  void PreviewEffect(const std::string& name);
+  void PreviewMusic(const std::function<void()>& load);
 
   // --- play without the mouse, pause, zoom, shape marks (keyboard_play.cpp) ---
-  // The cell the board cursor stands on (0 without a board) and the red cell picked up to be
-  // moved (0 for none). The cursor starts on a round's first red cell.
-  int BoardCursor = 0;
-  int PickedUp = 0;
-  // The cursor's focus frame shows from the first key that plays.
-  bool KeyboardPlay = false;
-  // The cursor has found the round's first red cell.
-  bool CursorPlaced = false;
+  // The board cursor with keyboard and click play, and what a screen reader hears of the board.
+  BoardCursor Cursor;
   // Arrows, Space, Return and Escape on the board, P, Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+Q;
   // false for any other key.
   bool PlayKey(int shortCut);
   // A click on red cell n (a press and release without a drag): picks it up, puts it down, or
   // moves the picked-up cell onto it as a drop of that cell on it would.
   void TileClick(int n);
-  // Space or Return on cell n.
-  void SelectCell(int n);
-  void PutDown();
-  void MoveCursor(int n);
-  // Whether cell n has a tile on the board: not merged away, and its row's first while the
-  // answers show.
-  bool OnBoard(int n) const;
-  // Keeps the cursor on the board after tiles merged or answers showed.
-  void FollowBoard();
-  // What a screen reader says of cell n: "movable, row 3, cell 2 of 3".
-  std::string CellDescription(int n) const;
+  void PutDown() { Cursor.PutDown(); }
   // Every tile of cell n's row gets its state, place and mark.
   void DescribeRow(int n);
   // The rating as a screen reader reads it: "Rating 30, good".
@@ -298,14 +270,10 @@ class TfrmMain : public platform::Form {
   platform::MenuItem* mShapeMarks = nullptr;
   // Covers the board while the game is paused.
   platform::Panel pPause{"pPause", &pGame};
-  bool Paused = false;
-  void PauseClick();
-  void Resume();
+  GamePause Pause;
+  void PauseClick() { Pause.Toggle(); }
+  void Resume() { Pause.Resume(); }
   void mShapeMarksClick();
-  // The penalty timer is held while the game is paused or one of its dialogs is open, and goes
-  // on with the time it had left once neither holds it.
-  void UpdateTimerHold();
-  bool DialogHold = false;
   // Zoom in (+1), out (-1) or back to 100 % (0).
   void ZoomBy(int direction);
   void SetUpPlayControls();

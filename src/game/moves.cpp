@@ -2,7 +2,6 @@
 // belongs where it stands turns green; green neighbours of one word merge; a word in one tile
 // turns blue. Every move changes the rating, and the penalty timer takes points while nothing does.
 #include "game/main_form.h"
-#include "game/options_form.h"
 #include "game/program.h"
 
 namespace ruzoror::game {
@@ -134,25 +133,24 @@ void TfrmMain::ShowEffects(const Effects& effects) {
 }
 
 void TfrmMain::PlaySound(Sound sound) {
-  Tfo& fo = *program_.fo;
   switch (sound) {
     case Sound::Silence:
-      PlaySoundEffect("");
+      Sounds.PlayEffect("");
       break;
     case Sound::GoodDrop:
-      PlaySoundEffect(fo.GoodDropSound.text());
+      Sounds.Play(SoundEvent::GoodDrop);
       break;
     case Sound::Incorrect:
-      PlaySoundEffect(fo.IncorrectSound.text());
+      Sounds.Play(SoundEvent::Incorrect);
       break;
     case Sound::GoodWord:
-      PlaySoundEffect(fo.GoodWordSound.text());
+      Sounds.Play(SoundEvent::GoodWord);
       break;
     case Sound::Penalty:
-      PlaySoundEffect(fo.PenaltySound.text());
+      Sounds.Play(SoundEvent::Penalty);
       break;
     case Sound::TimerStart:
-      PlaySoundEffect(fo.TimerStartSound.text());
+      Sounds.Play(SoundEvent::TimerStart);
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/round_settings.h"
+#include "game/sound_player.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -22,7 +23,7 @@ constexpr int NewCells = 4;
 
 inline constexpr const char* DefaultWordList = "English";
 
-class Tfo : public platform::Form {
+class Tfo : public platform::Form, public SoundChoices {
  public:
   explicit Tfo(Program& program);
 
@@ -76,25 +77,20 @@ class Tfo : public platform::Form {
     return {&GoodDropSound, &IncorrectSound, &GoodWordSound, &PenaltySound,
             &GameOverSound, &GameWonSound,   &NewGameSound,  &TimerStartSound};
   }
+  std::array<const platform::ComboBox*, 8> EffectLists() const {
+    return {&GoodDropSound, &IncorrectSound, &GoodWordSound, &PenaltySound,
+            &GameOverSound, &GameWonSound,   &NewGameSound,  &TimerStartSound};
+  }
 
   // The settings of the next round, as the "Settings" page shows them now. With no fixed-cell
   // button checked (which only code can bring about) the fixed cell reads as the default, Random.
   RoundSettings Settings() const;
 
   // --- sounds and music ---
-  // The sound folders' names as listed at start (without "None"), and the files they name, as
-  // spelt on disk with their folders; the effects are looked up here, never re-read.
-  std::vector<std::string> wavlist;
-  std::vector<std::string> wavFiles;
-  // The memory image of each effect list entry (0 = "None", empty), each with one zero byte
-  // appended. Loaded once at start and never changed: effects play from these bytes in place.
-  std::vector<std::string> SoundData;
-  // "None", empty, the chosen music's file content, or the text naming a file that could not be
-  // read. MusicBuffer is what the looping music plays from, kept until the next PlayMusic.
-  std::string MusicData;
-  std::string MusicBuffer;
-  // The file the music text names, as found on disk; empty for "None".
-  std::string MusicFile;
+  // The sounds listed and loaded at creation, and the effect each event has.
+  SoundLibrary& Sounds() override { return sounds_; }
+  const SoundLibrary& Sounds() const { return sounds_; }
+  std::string EffectFor(SoundEvent event) const override;
   std::string MusicFolder() const;
 
   // Lists the music and sound folders and loads the effects; a missing folder is an error, and
@@ -112,6 +108,7 @@ class Tfo : public platform::Form {
  private:
   // MusicData from the music list's text (see MusicData).
   void LoadMusic();
+  SoundLibrary sounds_;
 
   Program& program_;
 };

@@ -44,6 +44,7 @@ void Program::Start() {
   frmAbout = std::make_unique<TfrmAbout>(*this);
   Forms.push_back(frmAbout.get());
   fo = std::make_unique<Tfo>(*this);
+  frmMain->Sounds.Attach(*fo);
   // A missing sound folder is reported and the program goes on without those sounds.
   services.dispatch([this] { fo->FormCreate(); });
   Forms.push_back(fo.get());

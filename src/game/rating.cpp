@@ -68,7 +68,7 @@ void TfrmMain::RoundWon() {
   // Given up (Solve), the round ends without a win.
   if (!Board.Solving()) {
     LB.Caption = WinMessages[program_.Random(4)];
-    PlaySoundEffect(program_.fo->GameWonSound.text());
+    Sounds.Play(SoundEvent::GameWon);
     LB.Font.Color = colors::Maroon;
     LB.Font.Bold = false;
   }

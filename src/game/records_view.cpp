@@ -3,6 +3,7 @@
 // win message.
 #include "game/honor_roll_form.h"
 #include "game/main_form.h"
+#include "game/records_view.h"
 #include "game/program.h"
 #include "game/records.h"
 #include "game/story_form.h"
@@ -25,16 +26,25 @@ std::string Ordinal(int n) {
 }
 }  // namespace
 
-void TfrmMain::RoundEnded() {
+RecordsView::RecordsView(Services& services, BoardModel& board, Label& statusLine,
+                         std::function<void(const RoundRecord&)> openStory)
+    : tRecord(services, "tRecord", RecordMarkDelay, false),
+      services_(services),
+      board_(board),
+      statusLine_(statusLine),
+      openStory_(std::move(openStory)) {
+  tRecord.OnTimer = [this] { tRecordTimer(); };
+}
+
+void RecordsView::RoundEnded(const RoundSettings& settings) {
   // A clue charges its cost after the move that may end the round: the round ends with it.
-  if (GivingClue || !Board.KeepStory()) return;
-  const RoundStory& story = Board.Story();
-  const RoundSettings& settings = PlayedSettings;
+  if (givingClue_ || !board_.KeepStory()) return;
+  const RoundStory& story = board_.Story();
   RoundRecord round;
-  round.Date = services().localDateTime();
+  round.Date = services_.localDateTime();
   round.List = settings.List;
   round.Format = settings.Split() ? settings.Split()->Caption : "";
-  round.Words = static_cast<int>(Board.RoundWords().size());
+  round.Words = static_cast<int>(board_.RoundWords().size());
   round.Handicap = settings.Handicap;
   round.Outcome = story.Outcome;
   round.Rating = story.FinalRating();
@@ -42,31 +52,40 @@ void TfrmMain::RoundEnded() {
   round.Moves = story.Moves;
   round.Clues = story.Total(RatingCause::Clue).Count;
   round.Story = story;
-  LastRound = round;
-  mRoundStory->Enabled = true;
+  lastRound_ = round;
+  if (storyItem_) storyItem_->Enabled = true;
 
   std::string notice;
   int place = 0;
   try {
-    place = RecordRound(services(), round, notice);
+    place = RecordRound(services_, round, notice);
   } catch (const FileError& error) {
     notice = std::string("The round could not be added to the Honor Roll. ") + error.what();
   }
   if (!notice.empty())
-    services().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    services_.messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (place == 0) return;
   // Short: the status line of a small board shows little more than the win message.
-  RecordMark = "Honor Roll: " + Ordinal(place);
-  MarkFollows = LB.Caption;
-  tRecord.OnTimer = [this] { tRecordTimer(); };
+  recordMark_ = "Honor Roll: " + Ordinal(place);
+  markFollows_ = statusLine_.Caption;
   tRecord.setEnabled(true);
 }
 
-void TfrmMain::tRecordTimer() {
+void RecordsView::tRecordTimer() {
   tRecord.setEnabled(false);
   // Anything else on the status line since the win (a new round's words) keeps its place.
-  if (LB.Caption != MarkFollows) return;
-  LB.Caption = MarkFollows + "   " + RecordMark;
+  if (statusLine_.Caption != markFollows_) return;
+  statusLine_.Caption = markFollows_ + "   " + recordMark_;
+}
+
+void RecordsView::OpenLastStory() {
+  if (lastRound_) openStory_(*lastRound_);
+}
+
+// --- the main window's commands -----------------------------------------------------------------
+
+void TfrmMain::RoundEnded() {
+  Records.RoundEnded(PlayedSettings);
 }
 
 void TfrmMain::HonorRoll1Click() {
@@ -74,10 +93,7 @@ void TfrmMain::HonorRoll1Click() {
 }
 
 void TfrmMain::mRoundStoryClick() {
-  if (!LastRound) return;
-  TfrmStory& story = program_.StoryWindow();
-  story.ShowStory(*LastRound);
-  story.ShowModal();
+  Records.OpenLastStory();
 }
 
 }  // namespace ruzoror::game

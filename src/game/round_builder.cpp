@@ -113,7 +113,7 @@ void TfrmMain::New1Click() {
   }
   b.StartPlay();
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
-  PlaySoundEffect(fo.NewGameSound.text());
+  Sounds.Play(SoundEvent::NewGame);
   if (!b.DragHelpShown()) {
     s.messageBox(DragHelp, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     b.MarkDragHelpShown();

@@ -7,6 +7,7 @@
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/sound_images.h"
+#include "game/sound_player.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -20,11 +21,6 @@ constexpr const char* NoSound = "None";
 
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
-}
-
-bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() &&
-         equalsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 // The names of a sound or music folder as the game shows them, with the files on disk beside
@@ -56,15 +52,6 @@ void ListSoundFolders(const std::vector<std::string>& folders, std::vector<std::
   }
 }
 
-// `bytes` and one zero byte, held in no more memory than that: appending to a string of its own
-// size would double its room, and the images stay for the whole run.
-std::string WithZeroByte(const std::string& bytes) {
-  std::string held;
-  held.reserve(bytes.size() + 1);
-  held.append(bytes).push_back('\0');
-  return held;
-}
-
 // The file of `name` in the first of `folders` that holds it, ignoring case; empty when none.
 std::string FindInFolders(const std::vector<std::string>& folders, const std::string& name) {
   for (const std::string& folder : folders) {
@@ -85,15 +72,16 @@ std::string Tfo::MusicFolder() const {
 void Tfo::FormCreate() {
   // Until the music folder is read, the list is empty; it stays so without the folder.
   music.Items.clear();
+  SoundLibrary& sounds = Sounds();
   std::vector<std::string> names, files;
   ListSoundFolders(program_.ReadDirs("music/"), names, files);
   music.Items.assign(1, NoSound);
   music.Items.insert(music.Items.end(), names.begin(), names.end());
 
   const std::vector<std::string> soundFolders = program_.ReadDirs("sound/");
-  ListSoundFolders(soundFolders, wavlist, wavFiles);
-  SoundData.assign(1, std::string());
-  for (const std::string& path : wavFiles) {
+  ListSoundFolders(soundFolders, sounds.wavlist, sounds.wavFiles);
+  sounds.SoundData.assign(1, std::string());
+  for (const std::string& path : sounds.wavFiles) {
     const std::string file = path.substr(path.find_last_of('/') + 1);
     std::string image;
     try {
@@ -115,12 +103,12 @@ void Tfo::FormCreate() {
       // An effect that cannot be read or stored plays what was read of it, or nothing.
     }
     // The images never change or move from here on: the wave-sound call plays them in place.
-    SoundData.push_back(WithZeroByte(image));
+    sounds.SoundData.push_back(WithZeroByte(image));
   }
   for (ComboBox* list : EffectLists()) {
     const std::string shown = list->text();
     list->Items.assign(1, NoSound);
-    list->Items.insert(list->Items.end(), wavlist.begin(), wavlist.end());
+    list->Items.insert(list->Items.end(), sounds.wavlist.begin(), sounds.wavlist.end());
     list->setText(shown);
   }
 
@@ -131,35 +119,46 @@ void Tfo::FormCreate() {
 void Tfo::LoadMusic() {
   // An empty text names a file too (the folder itself, which cannot be read); only "None" is
   // no music. A file that cannot be read is reported, and the text stays as the music data.
-  MusicData = music.text();
-  MusicFile.clear();
+  SoundLibrary& sounds = Sounds();
+  sounds.MusicData = music.text();
+  sounds.MusicFile.clear();
   if (music.text() == NoSound) return;
   const std::string name = fileNameFromText(music.text());
-  MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
-  if (MusicFile.empty()) MusicFile = resolveIgnoringCase(MusicFolder(), name);
-  MusicData = readFile(MusicFile);
+  sounds.MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
+  if (sounds.MusicFile.empty()) sounds.MusicFile = resolveIgnoringCase(MusicFolder(), name);
+  sounds.MusicData = readFile(sounds.MusicFile);
 }
 
 void Tfo::tbSoundChange() {
   services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
 }
 
+std::string Tfo::EffectFor(SoundEvent event) const {
+  return EffectLists()[static_cast<std::size_t>(event)]->text();
+}
+
 void Tfo::GoodDropSoundChange(ComboBox& list) {
-  TfrmMain& main = *program_.frmMain;
-  main.StopWaveSound();
-  main.mSOund->setChecked(true);
-  main.PlaySoundEffect(list.text());
+  program_.frmMain->PreviewEffect(list.text());
 }
 
 void Tfo::musicChange() {
-  TfrmMain& main = *program_.frmMain;
-  main.StopWaveSound();
-  main.mMusic->setChecked(true);
-  LoadMusic();
-  main.PlayMusic();
+  program_.frmMain->PreviewMusic([this] { LoadMusic(); });
 }
 
 // --- the main window's part -----------------------------------------------------------------
+
+void TfrmMain::PreviewEffect(const std::string& name) {
+  Sounds.Stop();
+  mSOund->setChecked(true);
+  Sounds.PlayEffect(name);
+}
+
+void TfrmMain::PreviewMusic(const std::function<void()>& load) {
+  Sounds.Stop();
+  mMusic->setChecked(true);
+  load();
+  Sounds.PlayMusic();
+}
 
 void TfrmMain::mSOundClick() {
   mSOund->setChecked(!mSOund->checked());
@@ -167,84 +166,8 @@ void TfrmMain::mSOundClick() {
 
 void TfrmMain::mMusicClick() {
   mMusic->setChecked(!mMusic->checked());
-  StopWaveSound();
-  if (mMusic->checked()) PlayMusic();
-}
-
-void TfrmMain::mp3Notify() {
-  Mp3Playing = false;
-}
-
-void TfrmMain::StopWaveSound() {
-  services().stopSound();
-  // Music that loops in the media player stands where the wave-sound call's music would.
-  if (MusicInMediaPlayer) {
-    services().mediaClose();
-    MusicInMediaPlayer = false;
-  }
-}
-
-void TfrmMain::PlayMusic() {
-  Tfo& fo = *program_.fo;
-  if (!mMusic->checked() || fo.MusicData == NoSound || fo.MusicData.empty()) return;
-  StopWaveSound();
-  if (Mp3Playing) {
-    services().mediaStop();
-    Mp3Playing = false;
-  }
-  if (endsWithIgnoringCase(fo.MusicFile, ".mp3")) {
-    // A wave header in front of an MP3 plays nothing: the media player loops the file instead.
-    Services& s = services();
-    s.mediaClose();
-    try {
-      s.mediaOpen(fo.MusicFile);
-    } catch (const MediaError& e) {
-      s.errorBox(e.what());
-      return;
-    }
-    s.mediaPlay(true, {});
-    MusicInMediaPlayer = true;
-    return;
-  }
-  // Decided on the content: a stored form is restored once and kept restored.
-  if (fo.MusicData.compare(0, 4, "RIFF") != 0) fo.MusicData = RestoreWaveImage(fo.MusicData);
-  fo.MusicBuffer = WithZeroByte(fo.MusicData);
-  services().playWave(fo.MusicBuffer, true);
-}
-
-void TfrmMain::PlaySoundEffect(const std::string& name) {
-  if (!mSOund->checked()) return;
-  Services& s = services();
-  // Each effect stops the one before, and the music.
-  StopWaveSound();
-  if (name == NoSound) {
-    if (Mp3Playing) s.mediaClose();
-    Mp3Playing = false;
-  }
-  const Tfo& fo = *program_.fo;
-  const auto found = std::find_if(fo.wavlist.begin(), fo.wavlist.end(), [&](const std::string& entry) {
-    return equalsIgnoringCase(entry, name);
-  });
-  if (found == fo.wavlist.end()) return;
-  const auto index = static_cast<std::size_t>(found - fo.wavlist.begin());
-  if (contains(name, ".WAV")) {
-    s.playWave(fo.SoundData[index + 1], false);
-    return;
-  }
-  if (Mp3Playing) s.mediaStop();
-  Mp3Playing = false;
-  s.mediaClose();
-  const std::string& path = fo.wavFiles[index];
-  if (!fileExists(path)) return;
-  try {
-    s.mediaOpen(path);
-  } catch (const MediaError& e) {
-    // Reported, and the move or clue that asked for the effect goes on.
-    s.errorBox(e.what());
-    return;
-  }
-  s.mediaPlay(false, [this] { mp3Notify(); });
-  Mp3Playing = true;
+  Sounds.Stop();
+  if (mMusic->checked()) Sounds.PlayMusic();
 }
 
 }  // namespace ruzoror::game

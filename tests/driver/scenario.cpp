@@ -599,11 +599,11 @@ class Session {
     if (!wave) {
       out << "none";
     } else {
-      if (wave == &o.MusicBuffer) {
+      if (wave == &o.Sounds().MusicBuffer) {
         out << "music";
       } else {
-        for (std::size_t i = 1; i < o.SoundData.size(); ++i)
-          if (wave == &o.SoundData[i]) out << "effect " << quoted(o.wavlist[i - 1]);
+        for (std::size_t i = 1; i < o.Sounds().SoundData.size(); ++i)
+          if (wave == &o.Sounds().SoundData[i]) out << "effect " << quoted(o.Sounds().wavlist[i - 1]);
       }
       out << " " << wave->size() << " bytes" << (services_.WaveLoops ? " looping" : "");
     }
@@ -613,7 +613,7 @@ class Session {
     else
       out << services_.MediaFile << (services_.MediaPlaying ? " playing" : " stopped")
           << (services_.MediaLoops ? " looping" : "");
-    out << " Mp3Playing=" << (m.Mp3Playing ? "yes" : "no") << "\n";
+    out << " Mp3Playing=" << (m.Sounds.Mp3Playing() ? "yes" : "no") << "\n";
     out << "music list:";
     for (const std::string& item : o.music.Items) out << " " << quoted(item);
     out << "\nsound list:";

@@ -395,25 +395,25 @@ class MainWindowTest : public QObject {
         if (k != s && red(k) && main.Tile(k).Caption == board.cell(s).HomeText)
           source = s, target = k;
     QVERIFY(target);
-    QVERIFY(red(main.BoardCursor));
-    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    QVERIFY(red(main.Cursor.Cell()));
+    QCOMPARE(mainView().focusWidget(), widget(main.Cursor.Cell()));
     const int before = main.Rating();
     const QPoint centre = widget(source)->rect().center();
     QTest::mousePress(widget(source), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseMove(widget(source), centre + QPoint(1, 1));  // within the drag distance
     QTest::mouseRelease(widget(source), Qt::LeftButton, Qt::NoModifier, centre + QPoint(1, 1));
-    QCOMPARE(main.PickedUp, source);
-    QCOMPARE(main.BoardCursor, source);
+    QCOMPARE(main.Cursor.PickedUp(), source);
+    QCOMPARE(main.Cursor.Cell(), source);
     QTest::mouseClick(widget(target), Qt::LeftButton);
-    QCOMPARE(main.PickedUp, 0);
+    QCOMPARE(main.Cursor.PickedUp(), 0);
     QVERIFY(main.Rating() >= before + board.good());
-    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    QCOMPARE(mainView().focusWidget(), widget(main.Cursor.Cell()));
     // Keys: the focus follows the cursor, and the frame shows.
-    const int from = main.BoardCursor;
+    const int from = main.Cursor.Cell();
     QTest::keyClick(mainView().focusWidget(), Qt::Key_Down);
-    QVERIFY(main.BoardCursor != from);
-    QVERIFY(main.Tile(main.BoardCursor).FocusFrame);
-    QCOMPARE(mainView().focusWidget(), widget(main.BoardCursor));
+    QVERIFY(main.Cursor.Cell() != from);
+    QVERIFY(main.Tile(main.Cursor.Cell()).FocusFrame);
+    QCOMPARE(mainView().focusWidget(), widget(main.Cursor.Cell()));
     // Zoom scales the window and the tiles with it; Ctrl+0 brings the described size back.
     const QSize size = mainView().size();
     const int width = widget(1)->width();

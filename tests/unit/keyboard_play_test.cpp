@@ -30,7 +30,7 @@ class KeyboardPlay : public ruzoror::testing::ProgramFixture {
   }
 
   Panel& tile(int n) { return main().Tile(n); }
-  int cursor() { return main().BoardCursor; }
+  int cursor() { return main().Cursor.Cell(); }
 
   // The penalty timer in its penalty phase, a penalty every `pop` seconds.
   void penaltiesEvery(int pop) {
@@ -83,27 +83,27 @@ TEST_F(KeyboardPlay, PickingUpPuttingDownAndTilesThatCannotBePickedUp) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
   const std::string before = DescribeBoard(main());
   EXPECT_TRUE(key(keys::Space));
-  EXPECT_EQ(main().PickedUp, 2);
+  EXPECT_EQ(main().Cursor.PickedUp(), 2);
   EXPECT_TRUE(tile(2).PickedUp);
   EXPECT_TRUE(key(keys::Escape));
-  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(main().Cursor.PickedUp(), 0);
   EXPECT_FALSE(tile(2).PickedUp);
   EXPECT_TRUE(key(keys::Enter));
   EXPECT_TRUE(key(keys::Space)) << "Space on the same tile puts it down";
-  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(main().Cursor.PickedUp(), 0);
   EXPECT_FALSE(tile(2).PickedUp);
   // A green tile cannot be picked up: a beep, and nothing else.
   key(keys::Left);
   takeLog();
   EXPECT_TRUE(key(keys::Space));
-  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(main().Cursor.PickedUp(), 0);
   EXPECT_EQ(takeLog(), std::vector<std::string>{"beep"});
   EXPECT_EQ(DescribeBoard(main()), before);
   // A drag meanwhile puts the picked-up tile down.
   key(keys::Right);
   key(keys::Space);
   services.dispatch([&] { tile(5).OnDragDrop(tile(5), tile(6)); });
-  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(main().Cursor.PickedUp(), 0);
   EXPECT_FALSE(tile(2).PickedUp);
 }
 
@@ -131,7 +131,7 @@ TEST_F(KeyboardPlay, TheCursorStaysOnTheBoardAsTilesMergeAndTheRoundEnds) {
   EXPECT_EQ(DescribeBoard(main()), "CAT# ; DOG#");
   EXPECT_EQ(cursor(), 4) << "each row's answer stands in its first tile";
   EXPECT_TRUE(tile(4).Visible);
-  EXPECT_FALSE(key(keys::Space) && main().PickedUp) << "nothing to pick up once the round ended";
+  EXPECT_FALSE(key(keys::Space) && main().Cursor.PickedUp()) << "nothing to pick up once the round ended";
 }
 
 TEST_F(KeyboardPlay, AScreenReaderIsToldEachTilesTextStateAndPlace) {
@@ -196,7 +196,7 @@ TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
   penaltiesEvery(3);
   services.advance(1000);
   EXPECT_TRUE(key('P'));
-  EXPECT_TRUE(main().Paused);
+  EXPECT_TRUE(main().Pause.Paused());
   EXPECT_TRUE(main().mPause->checked());
   EXPECT_TRUE(main().pPause.Visible);
   EXPECT_EQ(main().pGame.children().back(), &main().pPause) << "the cover stands over the tiles";
@@ -205,9 +205,9 @@ TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
   EXPECT_EQ(main().Rating(), 50) << "a minute paused costs nothing";
   // Moves wait for the pause to end: the first move key ends it and does nothing else.
   EXPECT_TRUE(key(keys::Space));
-  EXPECT_FALSE(main().Paused);
+  EXPECT_FALSE(main().Pause.Paused());
   EXPECT_FALSE(main().pPause.Visible);
-  EXPECT_EQ(main().PickedUp, 0);
+  EXPECT_EQ(main().Cursor.PickedUp(), 0);
   services.advance(1999);
   EXPECT_EQ(main().Rating(), 50) << "the two seconds left before the pause";
   services.advance(1);
@@ -217,10 +217,10 @@ TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
   // P again ends a pause; a round that is not in play cannot be paused.
   key('P');
   key('P');
-  EXPECT_FALSE(main().Paused);
+  EXPECT_FALSE(main().Pause.Paused());
   main().Solve1Click();
   key('P');
-  EXPECT_FALSE(main().Paused);
+  EXPECT_FALSE(main().Pause.Paused());
 }
 
 TEST_F(KeyboardPlay, TheTimerWaitsWhileTheGamesDialogsAreOpenUnlessThatIsOff) {

@@ -54,12 +54,12 @@ class Play : public ruzoror::testing::ProgramFixture {
   // Moves the board cursor to cell n with the arrow keys alone.
   void cursorTo(int n) {
     const game::BoardModel& b = main().Board;
-    for (int step = 0; step < 40 && main().BoardCursor != n; ++step) {
-      const int at = main().BoardCursor;
+    for (int step = 0; step < 40 && main().Cursor.Cell() != n; ++step) {
+      const int at = main().Cursor.Cell();
       const int row = b.cell(at).WordIndex, wanted = b.cell(n).WordIndex;
       key(row < wanted ? keys::Down : row > wanted ? keys::Up : at < n ? keys::Right : keys::Left);
     }
-    ASSERT_EQ(main().BoardCursor, n);
+    ASSERT_EQ(main().Cursor.Cell(), n);
   }
 
   template <typename Case>

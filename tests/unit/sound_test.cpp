@@ -53,15 +53,15 @@ TEST_F(Sounds, TheFoldersAreListedWithNoneFirstSortedWithoutRegardToCase) {
   }
   EXPECT_EQ(items(fo().music), (std::vector<std::string>{"None", "calm.Mp3", "Tune.WAV"}));
   EXPECT_EQ(fo().music.text(), "") << "no music is loaded at start";
-  EXPECT_EQ(fo().wavlist, std::vector<std::string>(effects.begin() + 1, effects.end()));
+  EXPECT_EQ(fo().Sounds().wavlist, std::vector<std::string>(effects.begin() + 1, effects.end()));
   // One image per entry, "None" empty, each with one zero byte appended; a ".music" name is
   // restored to the wave it was stored from.
-  ASSERT_EQ(fo().SoundData.size(), 5u);
-  EXPECT_EQ(fo().SoundData[0], "");
-  EXPECT_EQ(fo().SoundData[1], waveFile(30) + '\0');
-  EXPECT_EQ(fo().SoundData[3], waveFile(20) + '\0');
-  EXPECT_EQ(fo().SoundData[4], waveFile(10) + '\0');
-  EXPECT_TRUE(fo().MusicData.empty());
+  ASSERT_EQ(fo().Sounds().SoundData.size(), 5u);
+  EXPECT_EQ(fo().Sounds().SoundData[0], "");
+  EXPECT_EQ(fo().Sounds().SoundData[1], waveFile(30) + '\0');
+  EXPECT_EQ(fo().Sounds().SoundData[3], waveFile(20) + '\0');
+  EXPECT_EQ(fo().Sounds().SoundData[4], waveFile(10) + '\0');
+  EXPECT_TRUE(fo().Sounds().MusicData.empty());
 }
 
 TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName) {
@@ -89,16 +89,16 @@ TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName)
   };
   for (const Case& c : table) {
     services.mediaClose();
-    main().Mp3Playing = false;
+    main().Sounds.MediaFinished();
     effect(c.name);
     if (c.image) {
-      EXPECT_EQ(services.PlayingWave, &fo().SoundData[static_cast<std::size_t>(c.image)]) << c.name;
+      EXPECT_EQ(services.PlayingWave, &fo().Sounds().SoundData[static_cast<std::size_t>(c.image)]) << c.name;
       EXPECT_FALSE(services.WaveLoops) << c.name;
     } else {
       EXPECT_EQ(services.PlayingWave, nullptr) << c.name;
     }
     EXPECT_EQ(services.MediaPlaying, *c.mediaFile != 0) << c.name;
-    EXPECT_EQ(main().Mp3Playing, *c.mediaFile != 0) << c.name;
+    EXPECT_EQ(main().Sounds.Mp3Playing(), *c.mediaFile != 0) << c.name;
     if (*c.mediaFile) {
       EXPECT_EQ(services.MediaFile, soundPath(c.mediaFile)) << c.name;
     }
@@ -106,13 +106,13 @@ TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName)
   // The media player's end of play clears Mp3Playing.
   effect("drop.wav");
   services.finishMedia();
-  EXPECT_FALSE(main().Mp3Playing);
+  EXPECT_FALSE(main().Sounds.Mp3Playing());
   // "None" closes a media player that plays an effect.
   effect("drop.wav");
   takeLog();
   effect("None");
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"stop sound", "media close"}));
-  EXPECT_FALSE(main().Mp3Playing);
+  EXPECT_FALSE(main().Sounds.Mp3Playing());
 }
 
 TEST_F(Sounds, WithBothSwitchesOffNothingPlaysAndAPreviewTurnsEffectsOn) {
@@ -124,7 +124,7 @@ TEST_F(Sounds, WithBothSwitchesOffNothingPlaysAndAPreviewTurnsEffectsOn) {
   choose(fo().GameOverSound, "Chime.WAV");
   EXPECT_TRUE(main().mSOund->checked());
   EXPECT_FALSE(main().mMusic->checked());
-  EXPECT_EQ(services.PlayingWave, &fo().SoundData[1]) << "\"Game Over:\" can be previewed";
+  EXPECT_EQ(services.PlayingWave, &fo().Sounds().SoundData[1]) << "\"Game Over:\" can be previewed";
   // "Sound Effects" off again: previews still switch it on, effects of play do not sound.
   services.dispatch([&] { main().mSOundClick(); });
   EXPECT_FALSE(main().mSOund->checked());
@@ -159,7 +159,7 @@ TEST_F(Sounds, AWwwFileIsStoredOnceInTheMusicFormWhateverTheNumberOfStarts) {
   ASSERT_TRUE(fs::exists(stored));
   EXPECT_EQ(readFile(stored.string()), game::StoreWaveImage(wave));
   EXPECT_EQ(fs::file_size(stored), wave.size() - 12);
-  EXPECT_EQ(fo().SoundData[1], game::StoreWaveImage(wave) + '\0') << "the entry holds the stored form";
+  EXPECT_EQ(fo().Sounds().SoundData[1], game::StoreWaveImage(wave) + '\0') << "the entry holds the stored form";
   for (int run = 0; run < 2; ++run) {
     program.reset();
     start();
@@ -170,8 +170,8 @@ TEST_F(Sounds, AWwwFileIsStoredOnceInTheMusicFormWhateverTheNumberOfStarts) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"ring.www.wav", "ring.www.wav.music"}));
   // The stored form, listed from the second start on, is the original wave when restored.
-  EXPECT_EQ(fo().wavlist, (std::vector<std::string>{"ring.www.wav", "ring.www.wav.music"}));
-  EXPECT_EQ(fo().SoundData[2], wave + '\0');
+  EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"ring.www.wav", "ring.www.wav.music"}));
+  EXPECT_EQ(fo().Sounds().SoundData[2], wave + '\0');
 }
 
 TEST_F(Sounds, TheMusicFormRestoresAWaveFileByteForByte) {
@@ -196,14 +196,14 @@ TEST_F(Sounds, ChosenMusicLoopsFromMemoryAndAnMp3LoopsInTheMediaPlayer) {
   choose(fo().music, "Tune.WAV");
   EXPECT_TRUE(main().mMusic->checked());
   EXPECT_FALSE(main().mSOund->checked());
-  EXPECT_EQ(fo().MusicData, wave);
-  EXPECT_EQ(services.PlayingWave, &fo().MusicBuffer);
-  EXPECT_EQ(fo().MusicBuffer, wave + '\0');
+  EXPECT_EQ(fo().Sounds().MusicData, wave);
+  EXPECT_EQ(services.PlayingWave, &fo().Sounds().MusicBuffer);
+  EXPECT_EQ(fo().Sounds().MusicBuffer, wave + '\0');
   EXPECT_TRUE(services.WaveLoops);
 
   // The stored form is restored once and kept restored.
   choose(fo().music, "stored.music");
-  EXPECT_EQ(fo().MusicData, wave);
+  EXPECT_EQ(fo().Sounds().MusicData, wave);
   EXPECT_TRUE(services.WaveLoops);
 
   choose(fo().music, "Calm.mp3");
@@ -221,11 +221,11 @@ TEST_F(Sounds, ChosenMusicLoopsFromMemoryAndAnMp3LoopsInTheMediaPlayer) {
   choose(fo().music, "Tune.WAV");
   services.dispatch([&] { main().mSOundClick(); });
   effect("drop.wav");
-  ASSERT_TRUE(main().Mp3Playing);
+  ASSERT_TRUE(main().Sounds.Mp3Playing());
   services.dispatch([&] { main().mMusicClick(); });
-  EXPECT_FALSE(main().Mp3Playing);
+  EXPECT_FALSE(main().Sounds.Mp3Playing());
   EXPECT_FALSE(services.MediaPlaying);
-  EXPECT_EQ(services.PlayingWave, &fo().MusicBuffer);
+  EXPECT_EQ(services.PlayingWave, &fo().Sounds().MusicBuffer);
 
   // "None" is no music; unchecking "Music" stops it.
   choose(fo().music, "None");
@@ -246,7 +246,7 @@ TEST_F(Sounds, MusicThatCannotBeReadIsReportedAndDoesNotStart) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().rfind("error \"Cannot open file " + (dir / "music").string(), 0), 0u)
         << log.back();
-    EXPECT_EQ(fo().MusicData, text) << "the text stays until the next choice";
+    EXPECT_EQ(fo().Sounds().MusicData, text) << "the text stays until the next choice";
     EXPECT_EQ(services.PlayingWave, nullptr);
   }
 }
@@ -297,7 +297,7 @@ TEST_F(Sounds, AnImageThatCannotPlayIsSilentAndAMediaFailureDoesNotStopTheMove) 
             log.end());
   EXPECT_EQ(main().Rating(), 52) << "the move still scores";
   EXPECT_EQ(ruzoror::testing::DescribeBoard(main()), "C* A=O T=A ; D* O=T G*");
-  EXPECT_FALSE(main().Mp3Playing);
+  EXPECT_FALSE(main().Sounds.Mp3Playing());
 }
 
 TEST_F(Sounds, NamesWithAccentedLettersCrossTheFileBoundaryBothWays) {
@@ -305,14 +305,14 @@ TEST_F(Sounds, NamesWithAccentedLettersCrossTheFileBoundaryBothWays) {
   put("sound/Café.wav", waveFile(10));
   put("music/Été.WAV", waveFile(30));
   start();
-  EXPECT_EQ(fo().wavlist, (std::vector<std::string>{"Caf\xE9.wav", "Cl\xE9.WAV"}));
+  EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"Caf\xE9.wav", "Cl\xE9.WAV"}));
   main().mSOund->setChecked(true);
   effect("CL\xE9.WAV");
-  EXPECT_EQ(services.PlayingWave, &fo().SoundData[2]);
+  EXPECT_EQ(services.PlayingWave, &fo().Sounds().SoundData[2]);
   effect("caf\xE9.wav");
   EXPECT_EQ(services.MediaFile, soundPath("Café.wav"));
   choose(fo().music, "\xC9t\xE9.WAV");
-  EXPECT_EQ(fo().MusicData, waveFile(30));
+  EXPECT_EQ(fo().Sounds().MusicData, waveFile(30));
 }
 
 TEST_F(Sounds, ClosingStopsTheMediaPlayerAndFadesTheMusicOverTime) {
@@ -335,7 +335,7 @@ TEST_F(Sounds, ClosingStopsTheMediaPlayerAndFadesTheMusicOverTime) {
   const auto log = takeLog();
   EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
             (std::vector<std::string>{"media stop", "media close"}));
-  EXPECT_FALSE(main().Mp3Playing);
+  EXPECT_FALSE(main().Sounds.Mp3Playing());
   EXPECT_FALSE(services.MediaPlaying);
   EXPECT_EQ(services.PlayingWave, nullptr);
   // 369 steps of the fade, a pause after each: heard as a fade, not as a cut.
@@ -367,10 +367,10 @@ TEST_F(Sounds, AReadOnlyProgramFolderConvertsIntoTheUsersSoundFolderAndReadsItFi
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(user / "sound")) ++files;
   EXPECT_EQ(files, 1u) << "converted once in three starts";
 
-  EXPECT_EQ(fo().wavlist, (std::vector<std::string>{"Chime.WAV", "ring.www.wav", "ring.www.wav.music"}));
-  EXPECT_EQ(fo().SoundData[3], wave + '\0') << "the user's stored form, restored";
+  EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"Chime.WAV", "ring.www.wav", "ring.www.wav.music"}));
+  EXPECT_EQ(fo().Sounds().SoundData[3], wave + '\0') << "the user's stored form, restored";
   EXPECT_EQ(items(fo().music), (std::vector<std::string>{"None", "tune.wav"}))
       << "one name for the two spellings of one file";
   choose(fo().music, "tune.wav");
-  EXPECT_EQ(fo().MusicData, waveFile(40)) << "the user's file";
+  EXPECT_EQ(fo().Sounds().MusicData, waveFile(40)) << "the user's file";
 }

@@ -1,0 +1,58 @@
+// The records seen from the main window: a round that ends goes into the Honor Roll, its story
+// can be opened from the Game menu, and a place it takes is marked on the status line after the
+// win message.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/honor_roll.h"
+#include "game/round_settings.h"
+#include "platform/controls.h"
+#include "platform/menu.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "rules/board_model.h"
+
+namespace ruzoror::game {
+
+// How long the win message stands alone before a place in the Honor Roll is added to it.
+inline constexpr int RecordMarkDelay = 2500;
+
+class RecordsView {
+ public:
+  // `statusLine` shows the mark; `openStory` shows a round's story.
+  RecordsView(platform::Services& services, BoardModel& board, platform::Label& statusLine,
+              std::function<void(const RoundRecord&)> openStory);
+
+  // The Game menu's item for the last round's story, off until a round has ended.
+  void SetStoryItem(platform::MenuItem& item) { storyItem_ = &item; }
+
+  // The round was won, lost or given up, with the settings it was built from: it goes into the
+  // records (once, however often this is called), its story can be opened, and a place it takes
+  // in the Honor Roll is marked on the status line once the win message has had its time.
+  void RoundEnded(const RoundSettings& played);
+  // A clue is being given: the round it ends is recorded after its cost has been charged.
+  void HoldWhileClueIsGiven(bool giving) { givingClue_ = giving; }
+  void OpenLastStory();
+  // The last round that ended, as the records keep it; none before one has.
+  const std::optional<RoundRecord>& LastRound() const { return lastRound_; }
+
+  platform::Timer tRecord;
+  void tRecordTimer();
+
+ private:
+  platform::Services& services_;
+  BoardModel& board_;
+  platform::Label& statusLine_;
+  std::function<void(const RoundRecord&)> openStory_;
+  platform::MenuItem* storyItem_ = nullptr;
+  std::optional<RoundRecord> lastRound_;
+  // What the status line says of a place in the Honor Roll, and the win message it follows.
+  std::string recordMark_;
+  std::string markFollows_;
+  bool givingClue_ = false;
+};
+
+}  // namespace ruzoror::game

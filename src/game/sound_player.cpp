@@ -1,0 +1,118 @@
+#include "game/sound_player.h"
+
+#include <algorithm>
+
+#include "game/sound_images.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* NoSound = "None";
+
+bool contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         equalsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+}  // namespace
+
+std::string WithZeroByte(const std::string& bytes) {
+  std::string held;
+  held.reserve(bytes.size() + 1);
+  held.append(bytes).push_back('\0');
+  return held;
+}
+
+SoundPlayer::SoundPlayer(Services& services, std::function<bool()> effectsOn,
+                         std::function<bool()> musicOn)
+    : services_(services),
+      effectsOn_(std::move(effectsOn)),
+      musicOn_(std::move(musicOn)) {}
+
+void SoundPlayer::Stop() {
+  services_.stopSound();
+  // Music that loops in the media player stands where the wave-sound call's music would.
+  if (musicInMediaPlayer_) {
+    services_.mediaClose();
+    musicInMediaPlayer_ = false;
+  }
+}
+
+void SoundPlayer::EndEffect() {
+  if (!mp3Playing_) return;
+  services_.mediaStop();
+  services_.mediaClose();
+  mp3Playing_ = false;
+}
+
+void SoundPlayer::PlayMusic() {
+  if (!choices_) return;
+  SoundLibrary& sounds = choices_->Sounds();
+  if (!musicOn_() || sounds.MusicData == NoSound || sounds.MusicData.empty()) return;
+  Stop();
+  if (mp3Playing_) {
+    services_.mediaStop();
+    mp3Playing_ = false;
+  }
+  if (endsWithIgnoringCase(sounds.MusicFile, ".mp3")) {
+    // A wave header in front of an MP3 plays nothing: the media player loops the file instead.
+    services_.mediaClose();
+    try {
+      services_.mediaOpen(sounds.MusicFile);
+    } catch (const MediaError& e) {
+      services_.errorBox(e.what());
+      return;
+    }
+    services_.mediaPlay(true, {});
+    musicInMediaPlayer_ = true;
+    return;
+  }
+  // Decided on the content: a stored form is restored once and kept restored.
+  if (sounds.MusicData.compare(0, 4, "RIFF") != 0)
+    sounds.MusicData = RestoreWaveImage(sounds.MusicData);
+  sounds.MusicBuffer = WithZeroByte(sounds.MusicData);
+  services_.playWave(sounds.MusicBuffer, true);
+}
+
+void SoundPlayer::PlayEffect(const std::string& name) {
+  if (!choices_ || !effectsOn_()) return;
+  Services& s = services_;
+  // Each effect stops the one before, and the music.
+  Stop();
+  if (name == NoSound) {
+    if (mp3Playing_) s.mediaClose();
+    mp3Playing_ = false;
+  }
+  const SoundLibrary& sounds = choices_->Sounds();
+  const auto found =
+      std::find_if(sounds.wavlist.begin(), sounds.wavlist.end(),
+                   [&](const std::string& entry) { return equalsIgnoringCase(entry, name); });
+  if (found == sounds.wavlist.end()) return;
+  const auto index = static_cast<std::size_t>(found - sounds.wavlist.begin());
+  if (contains(name, ".WAV")) {
+    s.playWave(sounds.SoundData[index + 1], false);
+    return;
+  }
+  if (mp3Playing_) s.mediaStop();
+  mp3Playing_ = false;
+  s.mediaClose();
+  const std::string& path = sounds.wavFiles[index];
+  if (!fileExists(path)) return;
+  try {
+    s.mediaOpen(path);
+  } catch (const MediaError& e) {
+    // Reported, and the move or clue that asked for the effect goes on.
+    s.errorBox(e.what());
+    return;
+  }
+  s.mediaPlay(false, [this] { MediaFinished(); });
+  mp3Playing_ = true;
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,13 @@
+// The zoom of the board: Ctrl+Plus and Ctrl+Minus scale the cells, their letters and the window
+// together in steps from 50 % to 200 %, as far as the screen allows; Ctrl+0 goes back to 100 %.
+#pragma once
+
+#include "platform/types.h"
+
+namespace ruzoror::game {
+
+// The zoom after Ctrl+Plus (+1), Ctrl+Minus (-1) or Ctrl+0 (0) from `zoom` percent, for a window
+// whose outer size at 100 % is `window` and that must stay within `area`.
+int NextZoom(int zoom, int direction, platform::Size window, platform::Size area);
+
+}  // namespace ruzoror::game
