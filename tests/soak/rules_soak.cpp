@@ -388,6 +388,7 @@ struct Before {
   int good = 0;
   int bad = 0;
   int penalty = 0;
+  int pop = 0;
   bool inPlay = false;
   std::vector<char> red;          // by cell
   std::vector<std::string> shown;  // by cell
@@ -401,6 +402,7 @@ struct Before {
         good(b.good()),
         bad(b.bad()),
         penalty(b.penalty()),
+        pop(b.pop()),
         inPlay(b.RoundInPlay()),
         red(static_cast<std::size_t>(b.CellCount()) + 1),
         shown(static_cast<std::size_t>(b.CellCount()) + 1),
@@ -527,6 +529,10 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
     HOLDS(b.RoundInPlay(), "a round that went on is in play");
     if (placed) CheckNothingLeftToMerge(b);
   }
+  // The round gets harder only once more than a fifth of the words asked for are found.
+  if (b.WordsLeft() >= b.WordsWanted() - b.WordsWanted() / 5)
+    HOLDS(b.penalty() == before.penalty && b.bad() == before.bad && b.pop() == before.pop,
+          "the round got harder with ", b.WordsLeft(), " of ", b.WordsWanted(), " words left");
   f.merges += merges;
   f.words += completions;
   f.easedByWords += completions > 0 && (b.bad() > before.bad || b.penalty() > before.penalty);

@@ -380,3 +380,19 @@ TEST_F(Play, SolveDuringAMoveEndsTheRoundWithoutAWinOrALoss) {
     EXPECT_TRUE(main().pGame.Enabled) << after;
   }
 }
+
+TEST_F(Play, MessagesRunBetweenTheStepsOfAMoveAndTheWindowShowsEachStep) {
+  // The board is repainted (and ticks and commands come in) between the steps of a move: before
+  // the swap, while the rows are laid out again, and after each merge.
+  SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
+  resetParameters();
+  std::vector<std::string> seen;
+  Timer watcher(services, "watcher", 1, true);
+  watcher.OnTimer = [&] {
+    if (seen.empty() || seen.back() != DescribeBoard(main())) seen.push_back(DescribeBoard(main()));
+  };
+  drop(3, 2);
+  watcher.setEnabled(false);
+  EXPECT_EQ(seen, (std::vector<std::string>{"C* A=T T=A ; D* O=G G=O", "C* A T ; D* O=G G=O",
+                                            "CA* T* ; D* O=G G=O", "CAT# ; D* O=G G=O"}));
+}
