@@ -75,11 +75,11 @@ void TfrmBG::FileListBox1Change() {
   }
   if (!services().isBitmap(bytes))
     throw FileError(path, "Cannot load picture " + textFromFileName(path) + ": not a bitmap");
-  program_.frmMain->Image2.Picture.Bytes = std::move(bytes);
+  program_.frmMain->SetBackground(std::move(bytes));
 }
 
 void TfrmBG::CheckBox1Click() {
-  program_.frmMain->Image2.Stretch = CheckBox1.Checked;
+  program_.frmMain->StretchBackground(CheckBox1.Checked);
 }
 
 }  // namespace ruzoror::game

@@ -90,7 +90,7 @@ void TfrmMain::SetTile(TileSetup setup) {
   tile.Tag = n;
   ShowCell(n);
   tile.Hint = std::move(setup.Hint);
-  tile.ShowHint = program_.fo->Def.Checked;
+  tile.ShowHint = program_.fo->Settings().Definitions;
 }
 
 void TfrmMain::ShowCell(int n) {

@@ -244,12 +244,7 @@ void TfrmMain::FormActivate() {
   TfrmStyle& style = *program_.frmStyle;
 
   // The styles dialog starts from the template tile's colour and font.
-  style.pColor.Color = pCopy.Color;
-  style.pFont.Font.Name = pCopy.Font.Name;
-  style.pFont.Font.Size = pCopy.Font.Size;
-  style.pFont.Font.Bold = true;
-  style.pFont.Font.Italic = false;
-  style.pColor.Font = style.pFont.Font;
+  style.StartFrom(pCopy.Color, pCopy.Font);
 
   // A background picture saved by an earlier run, where it was saved; any trouble leaves the
   // board without one.
@@ -273,14 +268,7 @@ void TfrmMain::FormActivate() {
   NextBannerTip();
   LoadWordLists();
 
-  // The default list is selected by its name, and loaded unless it is the one already loaded.
-  Tfo& fo = *program_.fo;
-  const auto& names = fo.Dictionary.Items;
-  const auto found = std::find(names.begin(), names.end(), DefaultWordList);
-  if (found == names.end()) return;
-  const int index = static_cast<int>(found - names.begin());
-  fo.Dictionary.setItemIndex(index);
-  if (index != 0) fo.DictionaryChange();
+  program_.fo->SelectList(DefaultWordList);
 }
 
 bool TfrmMain::FormShortCut(int shortCut) {
@@ -321,13 +309,39 @@ void TfrmMain::pGameDblClick() {
 }
 
 void TfrmMain::Styles1Click() {
-  // The samples preview the styles in the current tile colour.
-  TfrmStyle& style = *program_.frmStyle;
-  for (const auto& sample : style.Samples)
-    if (sample) sample->Color = pCopy.Color;
-  for (Panel* button : {&style.Panel23, &style.pFont, &style.pColor, &style.Panel22})
-    button->Color = pCopy.Color;
-  style.ShowModal();
+  program_.frmStyle->ShowIn(pCopy.Color);
+}
+
+void TfrmMain::SetBackground(std::string bytes) {
+  Image2.Picture.Bytes = std::move(bytes);
+}
+
+void TfrmMain::StretchBackground(bool stretch) {
+  Image2.Stretch = stretch;
+}
+
+void TfrmMain::ApplyCellStyle(const Panel& sample) {
+  CopyCellStyle(sample, pCopy);
+  for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(sample, Tile(n));
+}
+
+void TfrmMain::SetTileColor(platform::Color color) {
+  pCopy.Color = color;
+  for (int n = 1; n <= StyledTiles; ++n) Tile(n).Color = color;
+}
+
+void TfrmMain::SetTileFont(const platform::Font& font) {
+  pCopy.Font = font;
+  // The colour of a tile's letters shows its cell's state: the tiles take the rest of the font.
+  for (int n = 1; n <= StyledTiles; ++n) {
+    platform::Font& tileFont = Tile(n).Font;
+    tileFont.Name = font.Name;
+    tileFont.Size = font.Size;
+    tileFont.Bold = font.Bold;
+    tileFont.Italic = font.Italic;
+    tileFont.Underline = font.Underline;
+    tileFont.StrikeOut = font.StrikeOut;
+  }
 }
 
 void TfrmMain::mHintsClick() {

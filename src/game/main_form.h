@@ -176,6 +176,15 @@ class TfrmMain : public platform::Form {
   int WindowHeight() const { return Height + FrameHeight; }
   void SetWindowSize(int outerWidth, int outerHeight);
 
+  // --- the board's look, as the styles and background dialogs set it ---
+  void SetBackground(std::string bytes);
+  void StretchBackground(bool stretch);
+  // The template tile and the tiles take a sample's cell style, a colour, or a font (all but
+  // its colour, which shows a cell's state).
+  void ApplyCellStyle(const platform::Panel& sample);
+  void SetTileColor(platform::Color color);
+  void SetTileFont(const platform::Font& font);
+
   // --- moves ---
   // A red tile under the pointer takes the dragged one; green and blue tiles take none.
   bool bgDragOver(platform::Panel& Target, platform::Panel& Source);

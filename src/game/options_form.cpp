@@ -1,5 +1,7 @@
 #include "game/options_form.h"
 
+#include <algorithm>
+
 #include "game/main_form.h"
 #include "game/program.h"
 #include "wordlists/split_formats.h"
@@ -144,6 +146,15 @@ void Tfo::DictionaryChange() {
   store->ClearActiveText();
   store->LoadList(index);
   main.lDict.Caption = store->ListNames()[static_cast<std::size_t>(index)];
+}
+
+void Tfo::SelectList(const std::string& name) {
+  const auto& names = Dictionary.Items;
+  const auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) return;
+  const int index = static_cast<int>(found - names.begin());
+  Dictionary.setItemIndex(index);
+  if (index != 0) DictionaryChange();
 }
 
 void Tfo::PresetsClick() {

@@ -97,6 +97,12 @@ class Tfo : public platform::Form, public SoundChoices {
   // the lists keep what was filled before it.
   void FormCreate();
 
+  // Selects the word list of that name, if there is one, and loads it unless it is the first
+  // (loaded already).
+  void SelectList(const std::string& name);
+  // Opens on the "Settings" page.
+  void ShowSettingsPage() { PageControl1.ActivePage = &TabSheet1; }
+
   // --- handlers ---
   void DictionaryChange();
   void PresetsClick();

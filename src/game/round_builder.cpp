@@ -38,7 +38,7 @@ void TfrmMain::New1Click() {
   }
   if (settings.List.empty()) {
     s.messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
-    fo.PageControl1.ActivePage = &fo.TabSheet1;
+    fo.ShowSettingsPage();
     Options1Click();
     return;
   }

@@ -38,9 +38,6 @@ constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
 // clang-format on
 }  // namespace
 
-// The tiles that take a style at once: enough for every board (45 rows of at most 5 cells).
-constexpr int StyledTiles = 240;
-
 TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), program_(program) {
   Caption = "Styles";
   BorderStyle = FormBorder::Dialog;
@@ -92,35 +89,39 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), pro
 }
 
 void TfrmStyle::panel21Click(const Panel& sample) {
-  TfrmMain& main = *program_.frmMain;
-  CopyCellStyle(sample, main.pCopy);
-  for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(sample, main.Tile(n));
+  program_.frmMain->ApplyCellStyle(sample);
 }
 
 void TfrmStyle::pColorClick() {
   const auto color = services().chooseColor(pColor.Color);
   if (!color) return;
-  TfrmMain& main = *program_.frmMain;
-  pColor.Color = pFont.Color = main.pCopy.Color = *color;
-  for (int n = 1; n <= StyledTiles; ++n) main.Tile(n).Color = *color;
+  pColor.Color = pFont.Color = *color;
+  program_.frmMain->SetTileColor(*color);
 }
 
 void TfrmStyle::pFontClick() {
   const auto font = services().chooseFont(FontDialogFont);
   if (!font) return;
   FontDialogFont = *font;
-  TfrmMain& main = *program_.frmMain;
-  pFont.Font = pColor.Font = main.pCopy.Font = *font;
-  // The colour of a tile's letters shows its cell's state: the tiles take the rest of the font.
-  for (int n = 1; n <= StyledTiles; ++n) {
-    platform::Font& tileFont = main.Tile(n).Font;
-    tileFont.Name = font->Name;
-    tileFont.Size = font->Size;
-    tileFont.Bold = font->Bold;
-    tileFont.Italic = font->Italic;
-    tileFont.Underline = font->Underline;
-    tileFont.StrikeOut = font->StrikeOut;
-  }
+  pFont.Font = pColor.Font = *font;
+  program_.frmMain->SetTileFont(*font);
+}
+
+void TfrmStyle::StartFrom(platform::Color color, const platform::Font& font) {
+  pColor.Color = color;
+  pFont.Font.Name = font.Name;
+  pFont.Font.Size = font.Size;
+  pFont.Font.Bold = true;
+  pFont.Font.Italic = false;
+  pColor.Font = pFont.Font;
+}
+
+void TfrmStyle::ShowIn(platform::Color tileColor) {
+  // The samples preview the styles in the current tile colour.
+  for (const auto& sample : Samples)
+    if (sample) sample->Color = tileColor;
+  for (Panel* button : {&Panel23, &pFont, &pColor, &Panel22}) button->Color = tileColor;
+  ShowModal();
 }
 
 void TfrmStyle::Panel22Click() {

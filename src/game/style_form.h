@@ -26,6 +26,10 @@ class TfrmStyle : public platform::Form {
 
   // The sample whose name is `name` ignoring case ("PANEL5" is `Panel5`), or none.
   platform::Panel* SampleNamed(const std::string& name) const;
+  // The dialog starts from the template tile's colour and font (made bold and upright).
+  void StartFrom(platform::Color color, const platform::Font& font);
+  // Opens the dialog with its samples in the tiles' colour.
+  void ShowIn(platform::Color tileColor);
 
   // The font the font dialog starts from: the one last chosen in it.
   platform::Font FontDialogFont{"MS Sans Serif", 11, false, false, platform::colors::Black};
@@ -44,5 +48,7 @@ class TfrmStyle : public platform::Form {
 
 // Copies a sample's bevels and border to a panel: the five properties that make a cell style.
 void CopyCellStyle(const platform::Panel& from, platform::Panel& to);
+// The tiles that take a style at once: enough for every board (45 rows of at most 5 cells).
+inline constexpr int StyledTiles = 240;
 
 }  // namespace ruzoror::game
