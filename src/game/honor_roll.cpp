@@ -40,7 +40,67 @@ RoundOutcome OutcomeOfKey(const std::string& key) {
   if (key == "lost") return RoundOutcome::Lost;
   if (key == "solved") return RoundOutcome::Solved;
   if (key == "in play") return RoundOutcome::InPlay;
-  throw DamagedRecords("a round ended \"" + key + "\"");
+  throw DamagedRecords("a round ended \"" + platform::Excerpt(key, 40) + "\"");
+}
+
+// The limits a records file's numbers keep: a count far below where adding one overflows, a
+// round's time in the 32 bits it is kept in, a rating that went below 0 by no more than a move.
+constexpr long long MaxCount = 1'000'000'000;
+constexpr long long MaxMilliseconds = 0xFFFF'FFFFll;
+constexpr long long MinRating = -1000;
+constexpr long long MaxRating = 100;
+constexpr long long MaxChange = 1000;
+// No board holds more rows than it has cells.
+constexpr long long MaxRows = 250;
+// A records file is four levels deep; a parser that follows a file into thousands of levels
+// runs out of stack.
+constexpr int MaxDepth = 16;
+
+// The integer `key` of `j`, refused by name when it is missing, not a whole number, or outside
+// min..max.
+long long Number(const json& j, const char* key, long long min, long long max) {
+  const json& value = j.at(key);
+  if (!value.is_number_integer())
+    throw DamagedRecords(std::string("its \"") + key + "\" is not a whole number");
+  // An unsigned value past the signed range reads as negative here: it is out of range either way.
+  const long long n = value.is_number_unsigned() && value.get<unsigned long long>() > MaxCount
+                          ? max + 1
+                          : value.get<long long>();
+  if (n < min || n > max)
+    throw DamagedRecords(std::string("its \"") + key + "\" is " + value.dump() + ", not " +
+                         std::to_string(min) + " to " + std::to_string(max));
+  return n;
+}
+
+int Int(const json& j, const char* key, long long min, long long max) {
+  return static_cast<int>(Number(j, key, min, max));
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped; stops counting past
+// `limit`.
+int Depth(const std::string& text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 // A story's events in one line of "milliseconds cause change" separated by ", ": a round has
@@ -60,16 +120,20 @@ json StoryToJson(const RoundStory& story) {
 RoundStory StoryFromJson(const json& j) {
   RoundStory story;
   story.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
-  story.EndTime = j.at("end").get<std::uint32_t>();
-  story.Moves = j.at("moves").get<int>();
+  story.EndTime = static_cast<std::uint32_t>(Number(j, "end", 0, MaxMilliseconds));
+  story.Moves = Int(j, "moves", 0, MaxCount);
   int rating = 0;
   std::istringstream events(j.at("events").get<std::string>());
   for (std::string text; std::getline(events, text, ',');) {
     std::istringstream fields(text);
     StoryEvent event;
+    long long time = 0, change = 0;
     std::string cause, rest;
-    if (!(fields >> event.Time >> cause >> event.Change) || (fields >> rest))
-      throw DamagedRecords("a story event reads \"" + text + "\"");
+    if (!(fields >> time >> cause >> change) || (fields >> rest) || time < 0 ||
+        time > MaxMilliseconds || change < -MaxChange || change > MaxChange)
+      throw DamagedRecords("a story event reads \"" + platform::Excerpt(text, 40) + "\"");
+    event.Time = static_cast<std::uint32_t>(time);
+    event.Change = static_cast<int>(change);
     event.Cause = CauseOfKey(cause);
     rating += event.Change;
     event.Rating = rating;
@@ -92,13 +156,13 @@ RoundRecord RoundFromJson(const json& j) {
   r.Date = j.at("date").get<std::string>();
   r.List = Text(j.at("list").get<std::string>());
   r.Format = Text(j.at("format").get<std::string>());
-  r.Words = j.at("words").get<int>();
-  r.Handicap = j.at("handicap").get<int>();
+  r.Words = Int(j, "words", 1, MaxRows);
+  r.Handicap = Int(j, "handicap", -3, 3);
   r.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
-  r.Rating = j.at("rating").get<int>();
-  r.Milliseconds = j.at("milliseconds").get<std::uint32_t>();
-  r.Moves = j.at("moves").get<int>();
-  r.Clues = j.at("clues").get<int>();
+  r.Rating = Int(j, "rating", MinRating, MaxRating);
+  r.Milliseconds = static_cast<std::uint32_t>(Number(j, "milliseconds", 0, MaxMilliseconds));
+  r.Moves = Int(j, "moves", 0, MaxCount);
+  r.Clues = Int(j, "clues", 0, MaxCount);
   r.Story = StoryFromJson(j.at("story"));
   return r;
 }
@@ -189,11 +253,14 @@ std::string RecordsToJson(const HonorRoll& roll) {
 }
 
 HonorRoll RecordsFromJson(const std::string& bytes) {
+  if (const int depth = Depth(bytes, MaxDepth); depth > MaxDepth)
+    throw DamagedRecords("its parts nest more than " + std::to_string(MaxDepth) +
+                         " levels deep, as no records file does");
   json file;
   try {
     file = json::parse(bytes);
   } catch (const json::exception& error) {
-    throw DamagedRecords(std::string("it is not JSON (") + error.what() + ")");
+    throw DamagedRecords("it is not JSON (" + platform::Excerpt(error.what(), 120) + ")");
   }
   try {
     if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
@@ -205,13 +272,14 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
     if (version < 1) throw DamagedRecords("its version is " + std::to_string(version));
     HonorRoll roll;
     const json& t = file.at("totals");
-    roll.Totals = {t.at("played").get<int>(),     t.at("won").get<int>(),
-                   t.at("lost").get<int>(),       t.at("solved").get<int>(),
-                   t.at("currentRun").get<int>(), t.at("bestRun").get<int>()};
+    roll.Totals = {Int(t, "played", 0, MaxCount),     Int(t, "won", 0, MaxCount),
+                   Int(t, "lost", 0, MaxCount),       Int(t, "solved", 0, MaxCount),
+                   Int(t, "currentRun", 0, MaxCount), Int(t, "bestRun", 0, MaxCount)};
     for (const json& r : file.at("best")) roll.Best.push_back(RoundFromJson(r));
     return roll;
   } catch (const json::exception& error) {
-    throw DamagedRecords(std::string("a part is missing or wrong (") + error.what() + ")");
+    throw DamagedRecords("a part is missing or wrong (" + platform::Excerpt(error.what(), 120) +
+                         ")");
   }
 }
 

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/windows1252.h"
@@ -115,23 +117,75 @@ void writeFile(const std::string& path, const std::string& bytes) {
   if (!out) throw FileError(path);
 }
 
+std::string Excerpt(const std::string& text, std::size_t limit) {
+  std::string out;
+  for (const char c : text) {
+    if (out.size() >= limit) return out + "...";
+    const auto u = static_cast<unsigned char>(c);
+    out += u < 0x20 || u == 0x7F ? '?' : c;
+  }
+  return out;
+}
+
+std::string FileProblem(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+      return "there is no room left on the disk";
+    case EDQUOT:
+      return "the disk quota is used up";
+    case EFBIG:
+      return "the file would be larger than this system allows";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "the folder is read-only for this user";
+    case EIO:
+      return "the disk reported an error";
+    default:
+      return std::generic_category().message(errorNumber);
+  }
+}
+
 void replaceFile(const std::string& path, const std::string& bytes) {
   const std::string saving = path + ".saving";
+  int fd = -1;
   auto fail = [&](const std::string& reason) {
-    std::error_code ignored;
-    if (fs::is_regular_file(saving, ignored)) fs::remove(saving, ignored);
+    if (fd >= 0) ::close(fd);
+    ::unlink(saving.c_str());
     throw FileError(path, "Cannot save " + path + ": " + reason);
   };
-  {
-    std::ofstream out(saving, std::ios::binary | std::ios::trunc);
-    if (!out) fail(std::generic_category().message(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) fail(std::generic_category().message(errno));
+  fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail(FileProblem(errno));
+  // Every byte is accounted for: a write that stops short (a full disk, a quota, a size limit)
+  // fails the whole save, and the old file is never replaced by a cut one.
+  const char* next = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail(FileProblem(written < 0 ? errno : ENOSPC));
+    next += written;
+    left -= static_cast<std::size_t>(written);
   }
-  std::error_code ec;
-  fs::rename(saving, path, ec);
-  if (ec) fail(ec.message());
+  // The disk may only find out that it is full when the data leaves the cache.
+  if (::fsync(fd) != 0) fail(FileProblem(errno));
+  struct stat written {};
+  if (::fstat(fd, &written) != 0) fail(FileProblem(errno));
+  if (static_cast<std::uintmax_t>(written.st_size) != bytes.size())
+    fail("only " + std::to_string(written.st_size) + " of " + std::to_string(bytes.size()) +
+         " bytes could be written");
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) fail(FileProblem(errno));
+  if (::rename(saving.c_str(), path.c_str()) != 0) fail(FileProblem(errno));
+  // The rename itself is on disk once the folder is: a crash now keeps the new file.
+  const std::string folder = fs::path(path).parent_path().string();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 bool fileExists(const std::string& path) {

@@ -22,10 +22,18 @@ class FileError : public std::runtime_error {
 std::string readFile(const std::string& path);
 // Creates or overwrites a file with `bytes`; throws FileError when it cannot be written.
 void writeFile(const std::string& path, const std::string& bytes);
-// Writes `bytes` beside `path` first and then renames them over it, so the file holds either its
-// old bytes or all of the new ones, whatever happens meanwhile. Throws FileError saying why
-// ("Cannot save PATH: REASON") when it cannot, the old file untouched.
+// The one writer of what the player keeps (records, the background picture, and whatever else
+// must outlive a run). Writes `bytes` beside `path` first, checks that every byte was written,
+// flushed and synced to the disk and that the file has their size, and only then renames it
+// over `path`: the file holds either its old bytes or all of the new ones, whatever happens
+// meanwhile. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
+// the disk") when it cannot, the old file whole and nothing left beside it.
 void replaceFile(const std::string& path, const std::string& bytes);
+// At most `limit` characters of `text` for a message, control characters and bytes that are
+// not printable shown as "?", and "..." where it was cut: a reason never quotes a file at length.
+std::string Excerpt(const std::string& text, std::size_t limit);
+// A system error number as a player reads it: no room, read-only, ... or the system's words.
+std::string FileProblem(int errorNumber);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 // Whether the program may write into `folder`: it exists, the system lets this process write

@@ -1,9 +1,13 @@
 // The player's data files: in the desktop's data folder for the program, updated under a lock
 // file that every running copy of the program takes, written beside and renamed over.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "platform/data_files.h"
@@ -19,6 +23,31 @@ namespace {
 constexpr int LockWaitMilliseconds = 10000;
 // A lock older than this is left by a copy that died holding it.
 constexpr int StaleLockMilliseconds = 30000;
+// Why the lock could not be had, in words: another copy holding it is only one of the reasons.
+std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
+  switch (error) {
+    case QLockFile::LockFailedError:
+      return "another copy of the program holds it";
+    case QLockFile::PermissionError:
+      return "the folder " + folder + " is read-only for this user";
+    case QLockFile::UnknownError:
+    case QLockFile::NoError:
+      break;
+  }
+  // Qt does not say why it could not make the lock file: a file of our own tells.
+  const std::string probe = folder + "/.lock-probe";
+  int problem = 0;
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    problem = errno;
+  } else {
+    if (::write(fd, "x", 1) != 1 || ::fsync(fd) != 0) problem = errno ? errno : ENOSPC;
+    ::close(fd);
+    ::unlink(probe.c_str());
+  }
+  if (problem == 0) return "its lock file could not be made";
+  return "its lock file could not be made: " + platform::FileProblem(problem);
+}
 }  // namespace
 
 std::string QtServices::dataFolder() {
@@ -35,9 +64,15 @@ std::string QtServices::updateDataFile(
   const QString path = folder + "/" + QString::fromStdString(name);
   QLockFile lock(path + ".lock");
   lock.setStaleLockTime(StaleLockMilliseconds);
-  if (!lock.tryLock(LockWaitMilliseconds))
-    throw FileError(path.toStdString(), "Cannot update " + path.toStdString() +
-                                            ": another copy of the program holds it");
+  // A lock that cannot be made at all (a read-only folder, a full disk) keeps every copy from
+  // writing: the file may still be read, and a full disk is no reason to show no records.
+  std::string cannotWrite;
+  if (!lock.tryLock(LockWaitMilliseconds)) {
+    cannotWrite = LockProblem(lock.error(), folder.toStdString());
+    if (lock.error() == QLockFile::LockFailedError)
+      throw FileError(path.toStdString(),
+                      "Cannot update " + path.toStdString() + ": " + cannotWrite);
+  }
 
   std::optional<std::string> bytes;
   QFile file(path);
@@ -50,6 +85,8 @@ std::string QtServices::updateDataFile(
     file.close();
   }
   const DataFileChange decided = change(bytes);
+  if (!cannotWrite.empty() && (decided.Write || (!decided.SetAsideAs.empty() && bytes)))
+    throw FileError(path.toStdString(), "Cannot update " + path.toStdString() + ": " + cannotWrite);
   std::string aside;
   if (!decided.SetAsideAs.empty() && bytes) {
     const QString asidePath =
@@ -60,13 +97,7 @@ std::string QtServices::updateDataFile(
                       "Cannot keep " + path.toStdString() + " as " + asidePath.toStdString());
     aside = asidePath.toStdString();
   }
-  if (decided.Write) {
-    QSaveFile out(path);
-    const QByteArray content = QByteArray::fromStdString(*decided.Write);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-      throw FileError(path.toStdString(),
-                      "Cannot save " + path.toStdString() + ": " + out.errorString().toStdString());
-  }
+  if (decided.Write) platform::replaceFile(path.toStdString(), *decided.Write);
   return aside;
 }
 

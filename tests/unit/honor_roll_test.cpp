@@ -307,6 +307,70 @@ TEST_F(Records, ADamagedFileIsKeptAsideAndReportedNeverWrittenOver) {
   EXPECT_EQ(readFile((dir / "data" / "honor-roll.damaged-2.json").string()), "[]");
 }
 
+TEST(HonorRollFile, RefusesNumbersOutOfRangeAndNestingNoFileHasWithAReason) {
+  HonorRoll roll;
+  RoundRecord round = Won(50);
+  round.Story.Events = {{0, RatingCause::Start, 50, 50}};
+  roll.Add(round);
+  const std::string good = RecordsToJson(roll);
+  ASSERT_NO_THROW(RecordsFromJson(good));
+  struct Case {
+    const char* field;  // as written in the file, with its value
+    const char* bad;
+    const char* reason;
+  } table[] = {
+      {"\"played\": 1", "\"played\": 2147483647", "\"played\" is 2147483647"},
+      {"\"played\": 1", "\"played\": 18446744073709551615", "\"played\""},
+      {"\"won\": 1", "\"won\": -3", "\"won\" is -3"},
+      {"\"rating\": 50", "\"rating\": 1e300", "\"rating\" is not a whole number"},
+      {"\"rating\": 50", "\"rating\": 101", "\"rating\" is 101"},
+      {"\"milliseconds\": 60000", "\"milliseconds\": -1", "\"milliseconds\" is -1"},
+      {"\"words\": 10", "\"words\": 0", "\"words\" is 0"},
+      {"\"handicap\": 0", "\"handicap\": 9", "\"handicap\" is 9"},
+      {"\"events\": \"0 start 50\"", "\"events\": \"-1 start 50\"", "a story event"},
+      {"\"events\": \"0 start 50\"", "\"events\": \"0 start 99999999999\"", "a story event"},
+  };
+  for (const Case& c : table) {
+    std::string bytes = good;
+    const auto at = bytes.find(c.field);
+    ASSERT_NE(at, std::string::npos) << c.field;
+    bytes.replace(at, std::string(c.field).size(), c.bad);
+    try {
+      RecordsFromJson(bytes);
+      ADD_FAILURE() << c.bad << " was taken";
+    } catch (const DamagedRecords& error) {
+      EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+          << c.bad << ": " << error.what();
+    }
+  }
+  // Nested far deeper than a records file ever is: refused before the parser follows it.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  try {
+    RecordsFromJson(deep);
+    ADD_FAILURE() << "a file nested 100,000 deep was taken";
+  } catch (const DamagedRecords& error) {
+    EXPECT_NE(std::string(error.what()).find("nest"), std::string::npos) << error.what();
+  }
+  EXPECT_NO_THROW(RecordsFromJson("{\"s\": \"" + std::string(1000, '[') + "\", " +
+                                  good.substr(1)))
+      << "brackets inside a text are no nesting";
+}
+
+TEST_F(Records, ADeeplyNestedFileIsKeptAsideWithAShortReasonAndTheRoundIsRecorded) {
+  fs::create_directories(dir / "data");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  writeFile(file(), deep);
+  win(50);
+  std::string notice;
+  for (const std::string& line : takeLog())
+    if (line.find("message warning") == 0) notice = line;
+  EXPECT_NE(notice.find("honor-roll.damaged.json"), std::string::npos) << notice;
+  EXPECT_LT(notice.size(), 600u) << "the notice quotes no more than an excerpt";
+  EXPECT_EQ(readFile((dir / "data" / DamagedHonorRollFile).string()), deep);
+  EXPECT_EQ(RecordsFromJson(readFile(file())).Totals.Played, 1);
+  EXPECT_FALSE(fs::exists(file() + ".lock")) << "no lock is left behind";
+}
+
 TEST_F(Records, ANewerFileIsKeptAsideWhenTheHonorRollOpens) {
   fs::create_directories(dir / "data");
   const std::string newer = R"({"version": 7})";

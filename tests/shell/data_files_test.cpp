@@ -1,0 +1,184 @@
+// The player's records on the real platform where the disk says no: a file system with no room
+// left, a file size the system will not allow, a folder that is read-only, a disk without room
+// for the lock file. Nothing the player had is ever lost, and each reason is told in words.
+//
+// The small file systems are tmpfs mounts in a folder of the test's own; where this process may
+// not mount (it is not root), those cases are skipped and said so. The size limit needs nothing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "game/records.h"
+#include "platform/files.h"
+#include "shell/qt_services.h"
+
+using namespace ruzoror;
+namespace fs = std::filesystem;
+
+namespace {
+
+game::RoundRecord WonRound(int rating, int words = 10) {
+  game::RoundRecord r;
+  r.Date = "2026-12-13 10:00";
+  r.List = "English";
+  r.Format = "5 letters: 1-2-2";
+  r.Words = words;
+  r.Rating = rating;
+  r.Milliseconds = 95000;
+  r.Moves = 31;
+  r.Outcome = game::RoundOutcome::Won;
+  r.Story.Events.push_back({0, game::RatingCause::Start, rating, rating});
+  r.Story.Outcome = game::RoundOutcome::Won;
+  r.Story.Kept = true;
+  return r;
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder of the test's own, and a tmpfs of `kilobytes` mounted on it when the process may.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name) : root_(fs::temp_directory_path() / name) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  ~Scratch() {
+    if (mounted_) umount2(root_.c_str(), MNT_DETACH);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  bool Mount(int kilobytes, const std::string& extra = "") {
+    const std::string options = "size=" + std::to_string(kilobytes) + "k" + extra;
+    mounted_ = mount("tmpfs", root_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    return mounted_;
+  }
+  bool Remount(unsigned long flags, const std::string& options) {
+    return mount("tmpfs", root_.c_str(), "tmpfs", MS_REMOUNT | flags, options.c_str()) == 0;
+  }
+  // Fills the file system up to `leave` bytes.
+  void Fill(std::uintmax_t leave) {
+    const fs::space_info space = fs::space(root_);
+    std::ofstream out(root_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (std::uintmax_t n = 0; n + leave + block.size() <= space.available; n += block.size())
+      out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+  bool mounted_ = false;
+};
+
+class DataFiles : public ::testing::Test {
+ protected:
+  // The records of a dozen won rounds, each of a table of its own, in the data folder under
+  // `root`: more than a page of the disk.
+  void Begin(const fs::path& root) {
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.string()));
+    folder_ = fs::path(services_.dataFolder());
+    std::string notice;
+    for (int words = 4; words < 4 + Rounds; ++words)
+      game::RecordRound(services_, WonRound(40 + words, words), notice);
+    ASSERT_TRUE(notice.empty()) << notice;
+    before_ = Read(File());
+    ASSERT_FALSE(before_.empty());
+  }
+  fs::path File() const { return folder_ / game::HonorRollFile; }
+  // Adds a round that cannot be written: the reason must say `why`, and nothing is lost.
+  void ExpectRefused(const std::string& why) {
+    std::string notice;
+    try {
+      game::RecordRound(services_, WonRound(70), notice);
+      ADD_FAILURE() << "the round was recorded";
+    } catch (const platform::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Read(File()), before_) << "the records file is as it was";
+    EXPECT_FALSE(fs::exists(File().string() + ".saving")) << "nothing is left beside it";
+    std::string readNotice;
+    const game::HonorRoll roll = game::ReadHonorRoll(services_, readNotice);
+    EXPECT_EQ(roll.Totals.Played, Rounds) << readNotice;
+  }
+
+  static constexpr int Rounds = 12;
+  shell::QtServices services_;
+  fs::path folder_;
+  std::string before_;
+};
+
+TEST_F(DataFiles, AFullDiskCostsNoRecordAndSaysSo) {
+  Scratch scratch("ruzoror-full-disk");
+  if (!scratch.Mount(256)) GTEST_SKIP() << "this process may not mount a tmpfs";
+  Begin(scratch.Root());
+  // One or two pages free: the lock file fits, the new records do not.
+  for (std::uintmax_t leave : {0u, 4096u, 8192u}) {
+    fs::remove(scratch.Root() / "filler");
+    scratch.Fill(leave);
+    ExpectRefused("no room left on the disk");
+  }
+}
+
+TEST_F(DataFiles, AFileLargerThanTheSystemAllowsIsRefusedWhole) {
+  Scratch scratch("ruzoror-size-limit");
+  Begin(scratch.Root());
+  // The limit applies to this process's writes: the new file stops short of its size.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limit = old;
+  limit.rlim_cur = before_.size() / 2;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  ExpectRefused("larger than this system allows");
+  setrlimit(RLIMIT_FSIZE, &old);
+}
+
+TEST_F(DataFiles, AReadOnlyFolderIsToldApartAndItsRecordsStillShow) {
+  Scratch scratch("ruzoror-read-only");
+  if (!scratch.Mount(256)) GTEST_SKIP() << "this process may not mount a tmpfs";
+  Begin(scratch.Root());
+  ASSERT_TRUE(scratch.Remount(MS_RDONLY, "size=256k"));
+  ExpectRefused("read-only");
+}
+
+TEST_F(DataFiles, ADiskWithoutRoomForTheLockFileIsNotAnotherCopy) {
+  Scratch scratch("ruzoror-no-lock-room");
+  if (!scratch.Mount(256)) GTEST_SKIP() << "this process may not mount a tmpfs";
+  Begin(scratch.Root());
+  scratch.Fill(0);
+  // Not one page left, not even for the lock file's few bytes.
+  std::ofstream(scratch.Root() / "last", std::ios::binary) << std::string(4096, 'x');
+  std::string notice;
+  try {
+    game::RecordRound(services_, WonRound(70), notice);
+    ADD_FAILURE() << "the round was recorded";
+  } catch (const platform::FileError& error) {
+    const std::string why = error.what();
+    EXPECT_EQ(why.find("another copy"), std::string::npos) << why;
+    EXPECT_NE(why.find("no room left on the disk"), std::string::npos) << why;
+  }
+  EXPECT_EQ(Read(File()), before_);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName("Ruzoror");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  // The services need an application object, as the program has one.
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  return RUN_ALL_TESTS();
+}
