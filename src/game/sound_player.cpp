@@ -1,6 +1,8 @@
 #include "game/sound_player.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "game/sound_images.h"
 #include "platform/files.h"
@@ -21,6 +23,19 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
          equalsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 }  // namespace
+
+std::string SoundTooLarge(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size <= MaxSoundImage) return {};
+  return "Cannot play " + textFromFileName(path) + ": it is " + std::to_string(size >> 20) +
+         " MB, more than the " + std::to_string(MaxSoundImage >> 20) +
+         " MB a sound played from memory may have";
+}
+
+bool PlaysFromMemory(const std::string& name) {
+  return contains(name, ".WAV");
+}
 
 std::string WithZeroByte(const std::string& bytes) {
   std::string held;
@@ -89,13 +104,20 @@ void SoundPlayer::PlayEffect(const std::string& name) {
     if (mp3Playing_) s.mediaClose();
     mp3Playing_ = false;
   }
-  const SoundLibrary& sounds = choices_->Sounds();
+  SoundLibrary& sounds = choices_->Sounds();
   const auto found =
       std::find_if(sounds.wavlist.begin(), sounds.wavlist.end(),
                    [&](const std::string& entry) { return equalsIgnoringCase(entry, name); });
   if (found == sounds.wavlist.end()) return;
   const auto index = static_cast<std::size_t>(found - sounds.wavlist.begin());
-  if (contains(name, ".WAV")) {
+  if (PlaysFromMemory(name)) {
+    if (index < sounds.Refusals.size() && !sounds.Refusals[index].empty()) {
+      // Refused by name, once; from then on it is as silent as any effect that cannot play.
+      const std::string why = std::move(sounds.Refusals[index]);
+      sounds.Refusals[index].clear();
+      s.errorBox(why);
+      return;
+    }
     s.playWave(sounds.SoundData[index + 1], false);
     return;
   }

@@ -4,6 +4,7 @@
 // has; the player asks it through SoundChoices and nothing else.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,20 @@ struct SoundLibrary {
   std::string MusicBuffer;
   // The file the music text names, as found on disk; empty for "None".
   std::string MusicFile;
+  // Why an effect that plays from memory was not loaded (too large), by list entry (0-based, as
+  // wavlist); empty for the others. Told once, when it is first played.
+  std::vector<std::string> Refusals;
 };
+
+// The most a sound may hold to be played from memory: six minutes of CD-quality wave. A larger
+// file would hold the memory all run and delay the start by as long as it takes to read.
+inline constexpr std::uintmax_t MaxSoundImage = 64u << 20;
+// Why the sound file at `path` is too large to be played from memory, in words; empty when it
+// is not (or when its size cannot be told: reading it will say why).
+std::string SoundTooLarge(const std::string& path);
+// Whether an effect of this name plays from memory (its name holds ".WAV" in capitals) rather
+// than from its file through the media player.
+bool PlaysFromMemory(const std::string& name);
 
 // What the player asks of the options dialog.
 class SoundChoices {

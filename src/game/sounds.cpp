@@ -81,8 +81,22 @@ void Tfo::FormCreate() {
   const std::vector<std::string> soundFolders = program_.ReadDirs("sound/");
   ListSoundFolders(soundFolders, sounds.wavlist, sounds.wavFiles);
   sounds.SoundData.assign(1, std::string());
-  for (const std::string& path : sounds.wavFiles) {
+  sounds.Refusals.assign(sounds.wavFiles.size(), std::string());
+  for (std::size_t i = 0; i < sounds.wavFiles.size(); ++i) {
+    const std::string& path = sounds.wavFiles[i];
     const std::string file = path.substr(path.find_last_of('/') + 1);
+    // Only effects that play from memory are held; the others play from their file, and are
+    // read only to be converted.
+    const bool fromMemory = PlaysFromMemory(textFromFileName(file));
+    if (!fromMemory && !contains(file, ".www")) {
+      sounds.SoundData.emplace_back();
+      continue;
+    }
+    if (const std::string why = SoundTooLarge(path); !why.empty()) {
+      sounds.Refusals[i] = why;
+      sounds.SoundData.emplace_back();
+      continue;
+    }
     std::string image;
     try {
       image = readFile(path);
@@ -103,7 +117,7 @@ void Tfo::FormCreate() {
       // An effect that cannot be read or stored plays what was read of it, or nothing.
     }
     // The images never change or move from here on: the wave-sound call plays them in place.
-    sounds.SoundData.push_back(WithZeroByte(image));
+    sounds.SoundData.push_back(fromMemory ? WithZeroByte(image) : std::string());
   }
   for (ComboBox* list : EffectLists()) {
     const std::string shown = list->text();
@@ -126,6 +140,8 @@ void Tfo::LoadMusic() {
   const std::string name = fileNameFromText(music.text());
   sounds.MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
   if (sounds.MusicFile.empty()) sounds.MusicFile = resolveIgnoringCase(MusicFolder(), name);
+  if (const std::string why = SoundTooLarge(sounds.MusicFile); !why.empty())
+    throw FileError(sounds.MusicFile, why);
   sounds.MusicData = readFile(sounds.MusicFile);
 }
 

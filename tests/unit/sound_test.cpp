@@ -55,12 +55,13 @@ TEST_F(Sounds, TheFoldersAreListedWithNoneFirstSortedWithoutRegardToCase) {
   EXPECT_EQ(fo().music.text(), "") << "no music is loaded at start";
   EXPECT_EQ(fo().Sounds().wavlist, std::vector<std::string>(effects.begin() + 1, effects.end()));
   // One image per entry, "None" empty, each with one zero byte appended; a ".music" name is
-  // restored to the wave it was stored from.
+  // restored to the wave it was stored from. Effects that play from their file are not held.
   ASSERT_EQ(fo().Sounds().SoundData.size(), 5u);
   EXPECT_EQ(fo().Sounds().SoundData[0], "");
   EXPECT_EQ(fo().Sounds().SoundData[1], waveFile(30) + '\0');
+  EXPECT_EQ(fo().Sounds().SoundData[2], "") << "buzz.mp3 plays from its file";
   EXPECT_EQ(fo().Sounds().SoundData[3], waveFile(20) + '\0');
-  EXPECT_EQ(fo().Sounds().SoundData[4], waveFile(10) + '\0');
+  EXPECT_EQ(fo().Sounds().SoundData[4], "") << "drop.wav plays from its file";
   EXPECT_TRUE(fo().Sounds().MusicData.empty());
 }
 
@@ -159,11 +160,15 @@ TEST_F(Sounds, AWwwFileIsStoredOnceInTheMusicFormWhateverTheNumberOfStarts) {
   ASSERT_TRUE(fs::exists(stored));
   EXPECT_EQ(readFile(stored.string()), game::StoreWaveImage(wave));
   EXPECT_EQ(fs::file_size(stored), wave.size() - 12);
-  EXPECT_EQ(fo().Sounds().SoundData[1], game::StoreWaveImage(wave) + '\0') << "the entry holds the stored form";
+  EXPECT_EQ(fo().Sounds().SoundData[1], "") << "ring.www.wav plays from its file: not held";
+  // The stored form is not converted again at a later start, whatever it holds by then.
+  const std::string changed = game::StoreWaveImage(waveFile(7));
+  writeFile(stored.string(), changed);
   for (int run = 0; run < 2; ++run) {
     program.reset();
     start();
   }
+  EXPECT_EQ(readFile(stored.string()), changed) << "the stored form was written again";
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir / "sound"))
     names.push_back(entry.path().filename().string());
@@ -171,7 +176,39 @@ TEST_F(Sounds, AWwwFileIsStoredOnceInTheMusicFormWhateverTheNumberOfStarts) {
   EXPECT_EQ(names, (std::vector<std::string>{"ring.www.wav", "ring.www.wav.music"}));
   // The stored form, listed from the second start on, is the original wave when restored.
   EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"ring.www.wav", "ring.www.wav.music"}));
-  EXPECT_EQ(fo().Sounds().SoundData[2], wave + '\0');
+  EXPECT_EQ(fo().Sounds().SoundData[2], "") << "it plays from its file";
+  // Named so that it plays from memory, the stored form is the original wave when restored.
+  program.reset();
+  fs::rename(stored, dir / "sound" / "ring.www.WAV.music");
+  start();
+  EXPECT_EQ(fo().Sounds().SoundData[2], game::RestoreWaveImage(changed) + '\0');
+}
+
+TEST_F(Sounds, ASoundTooLargeToHoldIsRefusedByNameAndOneFromItsFileIsNeverRead) {
+  // A gigabyte each, written as holes: nothing is read of the one played from its file, and the
+  // one that would play from memory is refused before it is read.
+  put("sound/Big.WAV", "");
+  put("sound/huge.wav", "");
+  put("sound/Chime.WAV", waveFile(20));
+  fs::resize_file(dir / "sound" / "Big.WAV", 1ull << 30);
+  fs::resize_file(dir / "sound" / "huge.wav", 1ull << 30);
+  start();
+  const game::SoundLibrary& sounds = fo().Sounds();
+  ASSERT_EQ(sounds.wavlist, (std::vector<std::string>{"Big.WAV", "Chime.WAV", "huge.wav"}));
+  EXPECT_EQ(sounds.SoundData[1], "");
+  EXPECT_EQ(sounds.SoundData[2], waveFile(20) + '\0');
+  EXPECT_EQ(sounds.SoundData[3], "");
+  main().mSOund->setChecked(true);
+  takeLog();
+  effect("Big.WAV");
+  const auto log = takeLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& entry) {
+    return entry.find("error") != std::string::npos &&
+           entry.find("Big.WAV: it is 1024 MB, more than the 64 MB") != std::string::npos;
+  })) << ::testing::PrintToString(log);
+  effect("Big.WAV");
+  for (const std::string& entry : takeLog())
+    EXPECT_EQ(entry.find("error"), std::string::npos) << "told once: " << entry;
 }
 
 TEST_F(Sounds, TheMusicFormRestoresAWaveFileByteForByte) {
@@ -368,7 +405,7 @@ TEST_F(Sounds, AReadOnlyProgramFolderConvertsIntoTheUsersSoundFolderAndReadsItFi
   EXPECT_EQ(files, 1u) << "converted once in three starts";
 
   EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"Chime.WAV", "ring.www.wav", "ring.www.wav.music"}));
-  EXPECT_EQ(fo().Sounds().SoundData[3], wave + '\0') << "the user's stored form, restored";
+  EXPECT_EQ(fo().Sounds().wavFiles[2], stored.string()) << "the user's stored form plays";
   EXPECT_EQ(items(fo().music), (std::vector<std::string>{"None", "tune.wav"}))
       << "one name for the two spellings of one file";
   choose(fo().music, "tune.wav");
