@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -75,6 +76,17 @@ void WebBrowserWidget::sync() {
 void WebBrowserWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!started_) startSoon();
+}
+
+void WebBrowserWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A window minimised keeps its page.
+  if (event->spontaneous() || !engine_) return;
+  engine_->onFailed = nullptr;
+  delete engine_;
+  engine_ = nullptr;
+  started_ = false;
+  loaded_ = 0;
 }
 
 void WebBrowserWidget::startSoon() {

@@ -40,6 +40,9 @@ class WebBrowserWidget : public QWidget, public ControlWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The window closed: the page stops, and the engine's page, its process and the memory they
+  // hold go; the next showing starts a browser again.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Starts a browser once the window is on the screen, not before: loading the engine takes a

@@ -2,9 +2,12 @@
 // process until the window is first shown with a page; then the engine from the news module beside
 // the executable, as in the program folder; and, where the module is missing, the plain text view
 // with a line saying so.
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -28,6 +31,60 @@ QWidget* engineView(QWidget* browser) {
     if (QByteArray(w->metaObject()->className()) == "QWebEngineView") return w;
   return nullptr;
 }
+
+// A page that tries what a hostile page would: read local files (a system file and the player's
+// records) from its script and say in its title what it got, and follow links to a local file
+// and to a web page, or loop for ever.
+const char* HostilePage =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>hostile</title></head><body>"
+    "<a id=\"file\" href=\"file:///etc/passwd\">passwd</a>"
+    "<a id=\"web\" href=\"https://ruzoror.example.org/elsewhere.htm\">elsewhere</a>"
+    "<script>"
+    "function read(url) {"
+    "  try { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send();"
+    "        return x.responseText.length > 0 ? 'read' : 'empty'; }"
+    "  catch (e) { return 'refused'; } }"
+    "const what = location.hash.substring(1);"
+    "if (what == 'read') document.title = read('file:///etc/passwd') + ' ' + read(RECORDS);"
+    "if (what == 'file') document.getElementById('file').click();"
+    "if (what == 'web') document.getElementById('web').click();"
+    "if (what == 'loop') { document.title = 'looping'; for (;;) {} }"
+    "</script></body></html>";
+
+// Serves one page over HTTP on the loopback address, as a web site would.
+class PageServer : public QTcpServer {
+ public:
+  explicit PageServer(QByteArray page) : page_(std::move(page)) {
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          if (!socket->readAll().contains("\r\n\r\n")) return;
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                        "Connection: close\r\nContent-Length: " +
+                        QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
+          socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+    listen(QHostAddress::LocalHost);
+  }
+  QString url(const QString& name) const {
+    return QString("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name);
+  }
+
+ private:
+  QByteArray page_;
+};
+
+// Hears what is handed to the desktop's browser.
+class DesktopBrowser : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 const char* Page =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>What is new</title></head>"
@@ -130,6 +187,74 @@ class WebBrowserTest : public QObject {
                               30000);
     QTest::qWait(500);
     QVERIFY(browser.usesWebEngine() && !browser.textView());
+  }
+
+  void aPageReadsNoLocalFileAndFollowsNoLinkOutOfTheWindow() {
+    if (!QFile::exists(moduleCopy_)) QVERIFY(QFile::copy(RUZOROR_NEWS_MODULE, moduleCopy_));
+    const std::string records = (folder_.path() / "honor-roll.json").string();
+    folder_.put("honor-roll.json", "{\"version\": 1}");
+    QByteArray page(HostilePage);
+    page.replace("RECORDS", "'" + QUrl::fromLocalFile(QString::fromStdString(records)).toEncoded() +
+                                "'");
+    folder_.put("ty/hostile.htm", page.toStdString());
+    PageServer server(page);
+    QVERIFY(server.isListening());
+    DesktopBrowser desktop;
+    QDesktopServices::setUrlHandler("https", &desktop, "open");
+
+    // (address, what the title says once the page has had its time)
+    const QString local = QString::fromStdString((folder_.path() / "ty/hostile.htm").string());
+    const struct {
+      QString address;
+      QString title;
+    } table[] = {
+        // The program's own pages run no script at all.
+        {QUrl::fromLocalFile(local).toString() + "#read", "hostile"},
+        // A web page's script runs, and reads no local file.
+        {server.url("news.htm#read"), "refused refused"},
+    };
+    for (const auto& c : table) {
+      shell::WebBrowserWidget& browser = show(c.address.toStdString());
+      QTRY_VERIFY(browser.usesWebEngine() || browser.textView());
+      QVERIFY2(browser.usesWebEngine(), qPrintable(browser.fallbackReason()));
+      QWidget* view = engineView(&browser);
+      QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), c.title, 30000);
+      QTest::qWait(300);
+      QCOMPARE(view->property("title").toString(), c.title);
+      form_.reset();
+    }
+
+    // Links: to a local file, nowhere; to the web, the desktop's browser.
+    for (const char* link : {"file", "web"}) {
+      const QString address = server.url(QString("news.htm#") + link);
+      shell::WebBrowserWidget& browser = show(address.toStdString());
+      QTRY_VERIFY(browser.usesWebEngine());
+      QWidget* view = engineView(&browser);
+      QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), QString("hostile"), 30000);
+      QTest::qWait(500);
+      QCOMPARE(view->property("url").toUrl(), QUrl(address));
+      form_.reset();
+    }
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl("https://ruzoror.example.org/elsewhere.htm")});
+    QDesktopServices::unsetUrlHandler("https");
+  }
+
+  void closingTheWindowStopsThePageAndLetsTheEngineGo() {
+    if (!QFile::exists(moduleCopy_)) QVERIFY(QFile::copy(RUZOROR_NEWS_MODULE, moduleCopy_));
+    PageServer server(HostilePage);
+    const QString address = server.url("news.htm#loop");
+    shell::WebBrowserWidget& browser = show(address.toStdString());
+    QTRY_VERIFY(browser.usesWebEngine());
+    QPointer<QWidget> view = engineView(&browser);
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), QString("looping"), 30000);
+    form_->Hide();
+    QVERIFY(!browser.usesWebEngine());
+    QVERIFY2(view.isNull(), "the page and its view are gone with the window");
+    // Shown again, the page is there again.
+    form_->Show();
+    QTRY_VERIFY(browser.usesWebEngine());
+    QTRY_COMPARE_WITH_TIMEOUT(engineView(&browser)->property("title").toString(),
+                              QString("looping"), 30000);
   }
 
   void cleanupTestCase() { QFile::remove(moduleCopy_); }

@@ -7,22 +7,82 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QDesktopServices>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <exception>
 
 namespace ruzoror::shell {
 namespace {
 
+// A page that shows what it was given and nothing else. Its scripts reach no local file and no
+// other site; a link to the web or a mail address goes to the desktop's browser or mail program,
+// and any other link (another file, a folder) goes nowhere: the window has no way back, and the
+// help and news pages link nowhere else.
+class GuardedPage : public QWebEnginePage {
+ public:
+  GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+    QWebEngineSettings* s = settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebGLEnabled, false);
+  }
+
+  void show(const QUrl& url) {
+    shown_ = url.adjusted(QUrl::RemoveFragment);
+    // The program's own pages need no script; a news page from the web may, as a web page.
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !url.isLocalFile());
+    setUrl(url);
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    const QUrl target = url.adjusted(QUrl::RemoveFragment);
+    if (target == shown_) return true;  // the page itself: a reload, a place on it
+    // A web page may be sent on to where it moved.
+    if (isMainFrame && type == NavigationTypeRedirect && !shown_.isLocalFile() &&
+        (url.scheme() == "https" || url.scheme() == "http"))
+      return true;
+    if (isMainFrame && type == NavigationTypeLinkClicked &&
+        (url.scheme() == "https" || url.scheme() == "http" || url.scheme() == "mailto"))
+      QDesktopServices::openUrl(url);
+    return false;
+  }
+  // No page opens windows of its own.
+  QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+ private:
+  QUrl shown_;
+};
+
 class WebEngineBrowser : public NewsBrowser {
  public:
   explicit WebEngineBrowser(QWidget* parent)
-      : NewsBrowser(parent), view_(new QWebEngineView(this)) {
+      : NewsBrowser(parent),
+        // Off the record, and the browser's own: nothing is kept on disk, and everything the
+        // engine holds for the pages goes with the browser when the window closes.
+        profile_(new QWebEngineProfile(this)),
+        page_(new GuardedPage(profile_, this)),
+        view_(new QWebEngineView(this)) {
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    view_->setPage(page_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    QObject::connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
+    QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
                      [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
                        if (status == QWebEnginePage::NormalTerminationStatus || !onFailed) return;
                        onFailed(status == QWebEnginePage::CrashedTerminationStatus
@@ -31,9 +91,18 @@ class WebEngineBrowser : public NewsBrowser {
                      });
   }
 
-  void navigate(const QUrl& url) override { view_->setUrl(url); }
+  ~WebEngineBrowser() override {
+    // The page goes before its profile; the view lets go of it first.
+    page_->triggerAction(QWebEnginePage::Stop);
+    view_->setPage(nullptr);
+    delete page_;
+  }
+
+  void navigate(const QUrl& url) override { page_->show(url); }
 
  private:
+  QWebEngineProfile* profile_;
+  GuardedPage* page_;
   QWebEngineView* view_;
 };
 
