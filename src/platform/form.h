@@ -21,10 +21,13 @@ constexpr int Cancel = 2;
 // Left, Top, Width and Height of a form are those of its client area.
 class Form : public Control {
  public:
+  Form(Dialogs& dialogs, std::string name);
+  // A form that reaches every role of the platform through services(), until each window is
+  // handed only the roles it uses.
   Form(Services& services, std::string name);
   ~Form() override;
 
-  Services& services() const { return services_; }
+  Services& services() const { return *services_; }
 
   FormBorder BorderStyle = FormBorder::Sizeable;
   FormPosition Position = FormPosition::Designed;
@@ -55,8 +58,12 @@ class Form : public Control {
   virtual void FormShow() {}
   virtual void FormClose() {}
 
+  // The window layer that shows this form, and the boxes and dialogs it may open.
+  Dialogs& dialogs() const { return dialogs_; }
+
  private:
-  Services& services_;
+  Dialogs& dialogs_;
+  Services* services_ = nullptr;
 };
 
 }  // namespace ruzoror::platform
