@@ -79,7 +79,7 @@ void TfrmMain::SetUpPlayControls() {
   mPauseDialogs->OnClick = [this] { mPauseDialogs->setChecked(!mPauseDialogs->checked()); };
   mPauseDialogs->setChecked(true);
 
-  services().OnModalWindows = [this](bool open) {
+  dialogs().OnModalWindows = [this](bool open) {
     DialogHold = open && mPauseDialogs->checked();
     UpdateTimerHold();
   };
@@ -174,7 +174,7 @@ void TfrmMain::TileClick(int n) {
 
 void TfrmMain::SelectCell(int n) {
   if (!Board.RoundInPlay() || !Board.cell(n).movable()) {
-    services().beep();
+    eventLoop().beep();
     return;
   }
   if (!PickedUp) {
@@ -311,7 +311,7 @@ void TfrmMain::ZoomBy(int direction) {
     Zoom = 100;
     return;
   }
-  const Size area = services().workArea();
+  const Size area = screen().workArea();
   if (direction > 0) {
     for (int step : ZoomSteps) {
       if (step <= Zoom) continue;

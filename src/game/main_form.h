@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "wordlists/dictionary.h"
 
@@ -66,8 +67,12 @@ inline constexpr int RecordMarkDelay = 2500;
 int BoardRowsHeight(int words, int tileHeight);
 
 class TfrmMain : public platform::Form {
+  // The platform, every role of which this window uses; first, so that the members below can be
+  // made with it.
+  platform::Services& services_;
+
  public:
-  explicit TfrmMain(Program& program);
+  TfrmMain(Program& program, platform::Services& services);
   ~TfrmMain() override;
 
   // --- the round model, which the window shows ----------------------------------------------
@@ -244,7 +249,7 @@ class TfrmMain : public platform::Form {
   std::string MarkFollows;
   // A clue is being given: the round it ends is recorded after its cost has been charged.
   bool GivingClue = false;
-  platform::Timer tRecord{services(), "tRecord", RecordMarkDelay, false};
+  platform::Timer tRecord{eventLoop(), "tRecord", RecordMarkDelay, false};
 
   // Puts the next tip, or BannerText, on the status line and starts it scrolling.
   void NextBannerTip();
@@ -320,6 +325,12 @@ class TfrmMain : public platform::Form {
   void FormClose() override;
 
  private:
+  platform::EventLoop& eventLoop() const { return services_; }
+  platform::Audio& audio() const { return services_; }
+  platform::Desktop& desktop() const { return services_; }
+  platform::Screen& screen() const { return services_; }
+  platform::DataFiles& dataFiles() const { return services_; }
+
   void BuildMenus();
   void SaveBackground();
   Program& program_;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "game/round_settings.h"
+#include "platform/audio.h"
 #include "platform/controls.h"
+#include "platform/event_loop.h"
 #include "platform/form.h"
 
 namespace ruzoror::game {
@@ -24,7 +26,7 @@ inline constexpr const char* DefaultWordList = "English";
 
 class Tfo : public platform::Form {
  public:
-  explicit Tfo(Program& program);
+  Tfo(Program& program, platform::EventLoop& eventLoop, platform::Audio& audio);
 
   platform::PageControl PageControl1{"PageControl1", this};
   platform::TabSheet TabSheet1{"TabSheet1", &PageControl1};  // "Settings"
@@ -113,7 +115,12 @@ class Tfo : public platform::Form {
   // MusicData from the music list's text (see MusicData).
   void LoadMusic();
 
+  platform::EventLoop& eventLoop() const { return eventLoop_; }
+  platform::Audio& audio() const { return audio_; }
+
   Program& program_;
+  platform::EventLoop& eventLoop_;
+  platform::Audio& audio_;
 };
 
 }  // namespace ruzoror::game

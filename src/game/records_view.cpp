@@ -31,7 +31,7 @@ void TfrmMain::RoundEnded() {
   const RoundStory& story = Board.Story();
   const RoundSettings& settings = PlayedSettings;
   RoundRecord round;
-  round.Date = services().localDateTime();
+  round.Date = dataFiles().localDateTime();
   round.List = settings.List;
   round.Format = settings.Split() ? settings.Split()->Caption : "";
   round.Words = static_cast<int>(Board.RoundWords().size());
@@ -48,12 +48,12 @@ void TfrmMain::RoundEnded() {
   std::string notice;
   int place = 0;
   try {
-    place = RecordRound(services(), round, notice);
+    place = RecordRound(dataFiles(), round, notice);
   } catch (const FileError& error) {
     notice = std::string("The round could not be added to the Honor Roll. ") + error.what();
   }
   if (!notice.empty())
-    services().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (place == 0) return;
   // Short: the status line of a small board shows little more than the win message.
   RecordMark = "Honor Roll: " + Ordinal(place);

@@ -141,7 +141,7 @@ void Tfo::LoadMusic() {
 }
 
 void Tfo::tbSoundChange() {
-  services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
+  audio().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
 }
 
 void Tfo::GoodDropSoundChange(ComboBox& list) {
@@ -176,10 +176,10 @@ void TfrmMain::mp3Notify() {
 }
 
 void TfrmMain::StopWaveSound() {
-  services().stopSound();
+  audio().stopSound();
   // Music that loops in the media player stands where the wave-sound call's music would.
   if (MusicInMediaPlayer) {
-    services().mediaClose();
+    audio().mediaClose();
     MusicInMediaPlayer = false;
   }
 }
@@ -189,17 +189,17 @@ void TfrmMain::PlayMusic() {
   if (!mMusic->checked() || fo.MusicData == NoSound || fo.MusicData.empty()) return;
   StopWaveSound();
   if (Mp3Playing) {
-    services().mediaStop();
+    audio().mediaStop();
     Mp3Playing = false;
   }
   if (endsWithIgnoringCase(fo.MusicFile, ".mp3")) {
     // A wave header in front of an MP3 plays nothing: the media player loops the file instead.
-    Services& s = services();
+    Audio& s = audio();
     s.mediaClose();
     try {
       s.mediaOpen(fo.MusicFile);
     } catch (const MediaError& e) {
-      s.errorBox(e.what());
+      dialogs().errorBox(e.what());
       return;
     }
     s.mediaPlay(true, {});
@@ -209,12 +209,12 @@ void TfrmMain::PlayMusic() {
   // Decided on the content: a stored form is restored once and kept restored.
   if (fo.MusicData.compare(0, 4, "RIFF") != 0) fo.MusicData = RestoreWaveImage(fo.MusicData);
   fo.MusicBuffer = WithZeroByte(fo.MusicData);
-  services().playWave(fo.MusicBuffer, true);
+  audio().playWave(fo.MusicBuffer, true);
 }
 
 void TfrmMain::PlaySoundEffect(const std::string& name) {
   if (!mSOund->checked()) return;
-  Services& s = services();
+  Audio& s = audio();
   // Each effect stops the one before, and the music.
   StopWaveSound();
   if (name == NoSound) {
@@ -240,7 +240,7 @@ void TfrmMain::PlaySoundEffect(const std::string& name) {
     s.mediaOpen(path);
   } catch (const MediaError& e) {
     // Reported, and the move or clue that asked for the effect goes on.
-    s.errorBox(e.what());
+    dialogs().errorBox(e.what());
     return;
   }
   s.mediaPlay(false, [this] { mp3Notify(); });

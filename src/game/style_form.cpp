@@ -41,7 +41,7 @@ constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
 // The tiles that take a style at once: enough for every board (45 rows of at most 5 cells).
 constexpr int StyledTiles = 240;
 
-TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), program_(program) {
+TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), program_(program) {
   Caption = "Styles";
   BorderStyle = FormBorder::Dialog;
   HasMinimizeButton = false;
@@ -98,7 +98,7 @@ void TfrmStyle::panel21Click(const Panel& sample) {
 }
 
 void TfrmStyle::pColorClick() {
-  const auto color = services().chooseColor(pColor.Color);
+  const auto color = dialogs().chooseColor(pColor.Color);
   if (!color) return;
   TfrmMain& main = *program_.frmMain;
   pColor.Color = pFont.Color = main.pCopy.Color = *color;
@@ -106,7 +106,7 @@ void TfrmStyle::pColorClick() {
 }
 
 void TfrmStyle::pFontClick() {
-  const auto font = services().chooseFont(FontDialogFont);
+  const auto font = dialogs().chooseFont(FontDialogFont);
   if (!font) return;
   FontDialogFont = *font;
   TfrmMain& main = *program_.frmMain;

@@ -9,11 +9,6 @@ Form::Form(Dialogs& dialogs, std::string name)
   Visible = false;
 }
 
-Form::Form(Services& services, std::string name)
-    : Form(static_cast<Dialogs&>(services), std::move(name)) {
-  services_ = &services;
-}
-
 Form::~Form() {
   dialogs_.formDestroyed(*this);
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/menu.h"
-#include "platform/services.h"
 
 namespace ruzoror::platform {
 
@@ -22,12 +22,7 @@ constexpr int Cancel = 2;
 class Form : public Control {
  public:
   Form(Dialogs& dialogs, std::string name);
-  // A form that reaches every role of the platform through services(), until each window is
-  // handed only the roles it uses.
-  Form(Services& services, std::string name);
   ~Form() override;
-
-  Services& services() const { return *services_; }
 
   FormBorder BorderStyle = FormBorder::Sizeable;
   FormPosition Position = FormPosition::Designed;
@@ -63,7 +58,6 @@ class Form : public Control {
 
  private:
   Dialogs& dialogs_;
-  Services* services_ = nullptr;
 };
 
 }  // namespace ruzoror::platform
