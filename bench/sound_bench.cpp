@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/sdl_audio.h"
+#include "shell/sound/sdl_audio.h"
 
 namespace {
 

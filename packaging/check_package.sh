@@ -2,10 +2,13 @@
 # Makes the Debian package from a build and checks it as a distribution would: lintian reports
 # no error or warning, the game's commands and program folder are where Debian keeps a game's,
 # the desktop files are in, and the run-time dependencies read off the binaries are declared.
-#   check_package.sh BUILD-FOLDER SCRATCH-FOLDER
+# MODULEs are the modules the build has ("ruzoror-sound", ...): the package holds each.
+#   check_package.sh BUILD-FOLDER SCRATCH-FOLDER [MODULE...]
 set -u
 build=$1
 out=$2
+shift 2
+modules=("$@")
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -22,12 +25,13 @@ lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privile
 lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb cannot list $deb"
+for module in "${modules[@]}"; do
+  grep -q -- "./usr/lib/ruzoror/lib/$module.so" <<<"$contents" || fail "the package lacks $module"
+done
 for expected in \
   './usr/games/ruzoror -> ../lib/ruzoror/ruzoror' \
   './usr/games/ruzoror-dict -> ../lib/ruzoror/ruzoror-dict' \
   './usr/lib/ruzoror/ruzoror$' \
-  './usr/lib/ruzoror/lib/ruzoror-sound.so' \
-  './usr/lib/ruzoror/lib/ruzoror-chart.so' \
   './usr/lib/ruzoror/DICT/English.DICT' \
   './usr/lib/ruzoror/sound/Chime.WAV' \
   './usr/lib/ruzoror/music/Evening.WAV' \
@@ -41,7 +45,9 @@ for expected in \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libsdl2-mixer-2.0-0 zlib1g qt6-qpa-plugins; do
+libraries=(libqt6widgets6 zlib1g qt6-qpa-plugins)
+[[ " ${modules[*]} " == *" ruzoror-sound "* ]] && libraries+=(libsdl2-mixer-2.0-0)
+for library in "${libraries[@]}"; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 echo "PASS: $(basename "$deb"), lintian clean, depends on: $depends"

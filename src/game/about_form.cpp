@@ -7,7 +7,7 @@ namespace ruzoror::game {
 
 using namespace platform;
 
-TfrmAbout::TfrmAbout(Program& program) : Form(program.services, "frmAbout") {
+TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(), "frmAbout") {
   Caption = "About";
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::ScreenCenter;
@@ -40,7 +40,7 @@ TfrmAbout::TfrmAbout(Program& program) : Form(program.services, "frmAbout") {
   // The picture is optional: without it the box shows its panel colour there.
   try {
     std::string bytes = readFile(resolveIgnoringCase(program.ProgramDir, AboutPicture));
-    if (program.services.isBitmap(bytes)) ProgramIcon.Picture.Bytes = std::move(bytes);
+    if (screen.isBitmap(bytes)) ProgramIcon.Picture.Bytes = std::move(bytes);
   } catch (const FileError&) {
   }
 

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 
 namespace ruzoror::game {
 
@@ -13,7 +14,8 @@ inline constexpr const char* AboutPicture = "ty/about.bmp";
 
 class TfrmAbout : public platform::Form {
  public:
-  explicit TfrmAbout(Program& program);
+  // The picture is read once, as the window is made.
+  TfrmAbout(Program& program, platform::Screen& screen);
 
   platform::Panel Panel1{"Panel1", this};
   // A lowered bevel framing the picture, which stands over it.

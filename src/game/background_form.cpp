@@ -11,7 +11,8 @@ namespace ruzoror::game {
 
 using namespace platform;
 
-TfrmBG::TfrmBG(Program& program) : Form(program.services, "frmBG"), program_(program) {
+TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
+    : Form(program.dialogs(), "frmBG"), program_(program), desktop_(desktop), screen_(screen) {
   Caption = "Background";
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
@@ -49,7 +50,7 @@ TfrmBG::TfrmBG(Program& program) : Form(program.services, "frmBG"), program_(pro
   std::error_code ec;
   std::string current = std::filesystem::current_path(ec).string();
   if (ec || !folderExists(current)) current = "/";
-  DriveComboBox1.setPlaces(services().places());
+  DriveComboBox1.setPlaces(desktop.places());
   try {
     DriveComboBox1.setItemIndex(DriveComboBox1.PlaceOf(current));
     DirectoryListBox1.setDirectory(current);
@@ -59,7 +60,7 @@ TfrmBG::TfrmBG(Program& program) : Form(program.services, "frmBG"), program_(pro
 }
 
 void TfrmBG::FormShow() {
-  DriveComboBox1.setPlaces(services().places());
+  DriveComboBox1.setPlaces(desktop().places());
   DirectoryListBox1.Update();
 }
 
@@ -73,7 +74,7 @@ void TfrmBG::FileListBox1Change() {
   } catch (const FileError&) {
     throw FileError(path, "Cannot open file " + textFromFileName(path));
   }
-  if (!services().isBitmap(bytes))
+  if (!screen().isBitmap(bytes))
     throw FileError(path, "Cannot load picture " + textFromFileName(path) + ": not a bitmap");
   program_.frmMain->SetBackground(std::move(bytes));
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 
 namespace ruzoror::game {
 
@@ -12,7 +14,7 @@ class Program;
 class TfrmBG : public platform::Form {
  public:
   // Opens first in the process's current folder, on the place that holds it.
-  explicit TfrmBG(Program& program);
+  TfrmBG(Program& program, platform::Desktop& desktop, platform::Screen& screen);
 
   platform::DriveComboBox DriveComboBox1{"DriveComboBox1", this};
   platform::DirectoryListBox DirectoryListBox1{"DirectoryListBox1", this};
@@ -32,7 +34,12 @@ class TfrmBG : public platform::Form {
   void FormShow() override;
 
  private:
+  platform::Desktop& desktop() const { return desktop_; }
+  platform::Screen& screen() const { return screen_; }
+
   Program& program_;
+  platform::Desktop& desktop_;
+  platform::Screen& screen_;
 };
 
 }  // namespace ruzoror::game

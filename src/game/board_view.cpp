@@ -140,13 +140,13 @@ void TfrmMain::LayoutRow(int Column, int RowInColumn, int rowWidth) {
   }
   // The last tile takes what is left, so the row is exactly rowWidth wide.
   row.back()->Width += remaining;
-  services().processMessages();
+  eventLoop().processMessages();
 }
 
 void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
                                 const std::vector<int>& lengths, int columns) {
   constexpr int SmallestFont = 6;
-  Services& s = services();
+  platform::Screen& s = screen();
   platform::Font font = program_.frmStyle->pFont.Font;
   const int styleSize = font.Size > 0 ? font.Size : 11;
   int total = 0;
@@ -202,7 +202,7 @@ void TfrmMain::SetWindowSize(int outerWidth, int outerHeight) {
 }
 
 void TfrmMain::DrawGrid() {
-  const Size screen = services().screenSize();
+  const Size screen = this->screen().screenSize();
   Top = (screen.Height - WindowHeight()) / 2;
   Left = (screen.Width - WindowWidth()) / 2;
 }

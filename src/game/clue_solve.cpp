@@ -18,7 +18,7 @@ void TfrmMain::Clue1Click() {
   Resume();
   if (!b.ClueAffordable()) return;
   mReveal->Enabled = false;
-  services().processMessages();
+  eventLoop().processMessages();
 
   // The round a clue ends is recorded once its cost has been charged.
   Records.HoldWhileClueIsGiven(true);

@@ -11,7 +11,7 @@ namespace ruzoror::game {
 
 class TfrmHelp : public platform::Form {
  public:
-  explicit TfrmHelp(platform::Services& services) : Form(services, "frmHelp") {
+  explicit TfrmHelp(platform::Dialogs& dialogs) : Form(dialogs, "frmHelp") {
     Caption = "How to Play";
     BorderStyle = platform::FormBorder::Sizeable;
     Position = platform::FormPosition::MainFormCenter;

@@ -16,8 +16,8 @@ std::string TotalsText(const RecordTotals& t) {
          std::to_string(t.BestRun) + ".";
 }
 
-TfrmHonorRoll::TfrmHonorRoll(Program& program)
-    : Form(program.services, "frmHonorRoll"), program_(program) {
+TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
+    : Form(program.dialogs(), "frmHonorRoll"), program_(program), dataFiles_(dataFiles) {
   Caption = "Honor Roll";
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
@@ -95,15 +95,15 @@ void TfrmHonorRoll::ShowRecords() {
   std::string note;
   HonorRoll roll;
   try {
-    roll = ReadHonorRoll(services(), notice);
+    roll = ReadHonorRoll(dataFiles(), notice);
     note = (roll.Best.empty() ? "No round won yet. " : "") + std::string("Kept in ") +
-           textFromFileName(HonorRollPath(services()));
+           textFromFileName(HonorRollPath(dataFiles()));
   } catch (const FileError& error) {
     note = std::string("The Honor Roll cannot be read: ") + error.what();
   }
   Fill(roll, note);
   if (!notice.empty())
-    services().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   ShowModal();
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/honor_roll.h"
 #include "platform/controls.h"
+#include "platform/data_files.h"
 #include "platform/form.h"
 #include "platform/report_controls.h"
 
@@ -18,7 +19,7 @@ std::string TotalsText(const RecordTotals& totals);
 
 class TfrmHonorRoll : public platform::Form {
  public:
-  explicit TfrmHonorRoll(Program& program);
+  TfrmHonorRoll(Program& program, platform::DataFiles& dataFiles);
 
   // Reads the records into the window (a file that had to be set aside is reported in a
   // message box) and shows it modally.
@@ -37,7 +38,10 @@ class TfrmHonorRoll : public platform::Form {
   platform::Button CloseButton{"CloseButton", this};
 
  private:
+  platform::DataFiles& dataFiles() const { return dataFiles_; }
+
   Program& program_;
+  platform::DataFiles& dataFiles_;
   HonorRoll roll_;
   // The round listed in each grid row below the heading.
   std::vector<const RoundRecord*> listed_;

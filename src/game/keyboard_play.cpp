@@ -39,7 +39,7 @@ void TfrmMain::SetUpPlayControls() {
   mPauseDialogs->setChecked(true);
 
   Pause.SetMenuItems(*mPause, *mPauseDialogs);
-  services().OnModalWindows = [this](bool open) { Pause.DialogsOpen(open); };
+  dialogs().OnModalWindows = [this](bool open) { Pause.DialogsOpen(open); };
   Counter.AccessibleName = RatingDescription(0);
 }
 
@@ -96,7 +96,7 @@ void TfrmMain::ZoomBy(int direction) {
     Zoom = 100;
     return;
   }
-  Zoom = NextZoom(Zoom, direction, {WindowWidth(), WindowHeight()}, services().workArea());
+  Zoom = NextZoom(Zoom, direction, {WindowWidth(), WindowHeight()}, screen().workArea());
 }
 
 }  // namespace ruzoror::game

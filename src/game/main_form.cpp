@@ -24,22 +24,23 @@ constexpr const char* RatingHint = "This is your rating. The closer to 100, the 
 constexpr const char* NewsQuestion = "Check our website via the internet for new announcements?";
 }  // namespace
 
-TfrmMain::TfrmMain(Program& program)
-    : Form(program.services, "frmMain"),
-      Timer1(program.services, "Timer1", 15000, false),
-      bTimer(program.services, "bTimer", 100, false),
-      Records(program.services, Board, LB,
+TfrmMain::TfrmMain(Program& program, Services& services)
+    : Form(services, "frmMain"),
+      services_(services),
+      Timer1(services, "Timer1", 15000, false),
+      bTimer(services, "bTimer", 100, false),
+      Records(services, services, services, Board, LB,
               [&program](const RoundRecord& round) {
                 TfrmStory& story = program.StoryWindow();
                 story.ShowStory(round);
                 story.ShowModal();
               }),
-      Sounds(program.services, [this] { return mSOund && mSOund->checked(); },
+      Sounds(services, services, [this] { return mSOund && mSOund->checked(); },
             [this] { return mMusic && mMusic->checked(); }),
       Cursor(
           Board, [this](int n) -> Panel& { return Tile(n); },
           [this](int source, int target) { bgDragDrop(Tile(target), Tile(source)); },
-          [this] { services().beep(); }),
+          [this] { eventLoop().beep(); }),
       Pause(Board, Timer1, pPause, pGame),
       program_(program) {
   Caption = ApplicationTitle;
@@ -119,12 +120,12 @@ TfrmMain::TfrmMain(Program& program)
 
   BuildMenus();
   // The round's story times its events on the platform's clock.
-  Board.SetClock([this] { return services().tickCount(); });
+  Board.SetClock([this] { return eventLoop().tickCount(); });
   SetUpPlayControls();
 }
 
 TfrmMain::~TfrmMain() {
-  services().OnModalWindows = nullptr;
+  dialogs().OnModalWindows = nullptr;
 }
 
 void TfrmMain::BuildMenus() {
@@ -200,39 +201,38 @@ void TfrmMain::BuildMenus() {
 void TfrmMain::FormCreate() {
   DoubleBuffered = true;
   // The screen's work area is taken as 16-bit values, as the tile size always was.
-  const Size area = services().workArea();
+  const Size area = screen().workArea();
   const int w = static_cast<std::uint16_t>(area.Width);
   const int h = static_cast<std::uint16_t>(area.Height);
   pCopy.Height = (h - 200) / 15;
   pCopy.Width = (w - 300) / 15;
   BaseCellWidth = pCopy.Width;
   CreateTilePool();
-  SavedVolume = services().waveOutGetVolume();
+  SavedVolume = audio().waveOutGetVolume();
 }
 
 void TfrmMain::FormShow() {
   if (mMusic->checked()) PlayMusic();
-  Services& s = services();
-  s.waveOutSetVolume(SplashStartVolume);
-  auto splash = std::make_unique<TfrmSplash>(s);
+  audio().waveOutSetVolume(SplashStartVolume);
+  auto splash = std::make_unique<TfrmSplash>(dialogs());
   bool first = true;
   for (const SplashStep& step : SplashSteps) {
     const std::string path = resolveIgnoringCase(program_.ProgramDir, step.Picture);
     try {
       std::string bytes = readFile(path);
-      if (!s.isBitmap(bytes)) throw std::runtime_error("Cannot load picture " + path);
+      if (!screen().isBitmap(bytes)) throw std::runtime_error("Cannot load picture " + path);
       splash->Image1.Picture.Bytes = std::move(bytes);
     } catch (const std::exception& error) {
       // A missing picture ends the sequence; the main window still comes up.
-      s.errorBox(error.what());
+      dialogs().errorBox(error.what());
       break;
     }
     if (first) {
       splash->Show();
       first = false;
     }
-    s.waveOutSetVolume(step.Volume);
-    s.waitProcessingMessages(step.Wait);
+    audio().waveOutSetVolume(step.Volume);
+    eventLoop().waitProcessingMessages(step.Wait);
   }
   splash.reset();
   bTimer.setEnabled(true);
@@ -253,7 +253,7 @@ void TfrmMain::FormActivate() {
     if (path.empty()) continue;
     try {
       std::string bytes = readFile(path);
-      if (services().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
+      if (screen().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
     } catch (const FileError&) {
     }
     break;
@@ -346,34 +346,33 @@ void TfrmMain::SetTileFont(const platform::Font& font) {
 
 void TfrmMain::mHintsClick() {
   mHints->setChecked(!mHints->checked());
-  services().Application.ShowHint = mHints->checked();
+  eventLoop().Application.ShowHint = mHints->checked();
 }
 
 void TfrmMain::Contents1Click() {
   const std::string page = resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm");
   // Without a desktop handler for pages the help still opens, in a window of our own.
-  if (!services().shellOpen(page)) program_.HelpWindow().ShowPage(page);
+  if (!desktop().shellOpen(page)) program_.HelpWindow().ShowPage(page);
 }
 
 void TfrmMain::ByEmail1Click() {
   const std::string subject = Caption + " support, feedback, etc.";
-  if (services().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + subject))
-    return;
+  if (desktop().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + subject)) return;
   // No mail program: the address, to copy, rather than nothing at all.
-  services().messageBox(std::string("No mail program could be opened.\r\nPlease write to ") +
-                            SupportAddress + " with the subject \"" + subject + "\".",
-                        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  dialogs().messageBox(std::string("No mail program could be opened.\r\nPlease write to ") +
+                           SupportAddress + " with the subject \"" + subject + "\".",
+                       ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::WebSite2Click() {
-  if (services().shellOpen(WebSiteAddress)) return;
-  services().messageBox(std::string("The web site could not be opened.\r\nIts address is ") +
-                            WebSiteAddress,
-                        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  if (desktop().shellOpen(WebSiteAddress)) return;
+  dialogs().messageBox(
+      std::string("The web site could not be opened.\r\nIts address is ") + WebSiteAddress,
+      ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::TryOtherGames1Click() {
-  if (services().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
+  if (dialogs().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
       MsgResult::Yes)
     return;
   program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress));
@@ -383,29 +382,28 @@ void TfrmMain::TryOtherGames1Click() {
 void TfrmMain::Close() {
   FormClose();
   Hide();
-  services().quit();
+  eventLoop().quit();
 }
 
 void TfrmMain::FormClose() {
-  Services& s = services();
   LB.Caption.clear();
-  s.processMessages();
-  const std::uint32_t volume = s.waveOutGetVolume();
+  eventLoop().processMessages();
+  const std::uint32_t volume = audio().waveOutGetVolume();
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
   if (mMusic->checked()) {
     int level = static_cast<int>(volume & 0xFFFF);
     for (int steps = 1; level > 0x1000; ++steps) {
       level -= 100;
-      s.waveOutSetVolume(static_cast<std::uint32_t>(level));
-      if (steps % 100 == 0) s.processMessages();
+      audio().waveOutSetVolume(static_cast<std::uint32_t>(level));
+      if (steps % 100 == 0) eventLoop().processMessages();
       // A pause between steps makes the fade one the player hears (under a second from the
       // splash level) rather than a cut.
-      s.pause(FadeStepMilliseconds);
+      eventLoop().pause(FadeStepMilliseconds);
     }
   }
   StopWaveSound();
-  s.waveOutSetVolume(SavedVolume);
+  audio().waveOutSetVolume(SavedVolume);
   SaveBackground();
   Sounds.EndEffect();
 }
@@ -417,7 +415,7 @@ void TfrmMain::SaveBackground() {
     // Written beside and renamed over: a crash or a full disk never leaves half a picture.
     replaceFile(resolveIgnoringCase(program_.WriteDir, BackgroundSaveName), Image2.Picture.Bytes);
   } catch (const FileError& error) {
-    services().errorBox("The background picture could not be saved. " + std::string(error.what()));
+    dialogs().errorBox("The background picture could not be saved. " + std::string(error.what()));
   }
 }
 

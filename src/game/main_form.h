@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "wordlists/dictionary.h"
 
@@ -67,8 +68,12 @@ inline constexpr int StatusAllowance = 86;
 int BoardRowsHeight(int words, int tileHeight);
 
 class TfrmMain : public platform::Form {
+  // The platform, every role of which this window uses; first, so that the members below can be
+  // made with it.
+  platform::Services& services_;
+
  public:
-  explicit TfrmMain(Program& program);
+  TfrmMain(Program& program, platform::Services& services);
   ~TfrmMain() override;
 
   // --- the round model, which the window shows ----------------------------------------------
@@ -297,6 +302,12 @@ class TfrmMain : public platform::Form {
   void FormClose() override;
 
  private:
+  platform::EventLoop& eventLoop() const { return services_; }
+  platform::Audio& audio() const { return services_; }
+  platform::Desktop& desktop() const { return services_; }
+  platform::Screen& screen() const { return services_; }
+  platform::DataFiles& dataFiles() const { return services_; }
+
   void BuildMenus();
   void SaveBackground();
   Program& program_;

@@ -38,7 +38,7 @@ StepHook TfrmMain::MoveStepHook() {
 }
 
 void TfrmMain::ShowMoveStep(Stage stage, const Effects& effects) {
-  Services& s = services();
+  EventLoop& s = eventLoop();
   switch (stage) {
     case Stage::Moving:
       // No second drop starts on the board until this one is over; commands and ticks may.
@@ -73,7 +73,7 @@ void TfrmMain::ShowMoveStep(Stage stage, const Effects& effects) {
 }
 
 void TfrmMain::EndMoveSteps() {
-  if (MergingCursor) services().setCursor(Cursor::Default);
+  if (MergingCursor) eventLoop().setCursor(Cursor::Default);
   MergingCursor = false;
   if (BoardHeldByMove) pGame.Enabled = true;
   BoardHeldByMove = false;

@@ -33,7 +33,7 @@ inline std::string NewsPage(const std::string& programDir, const std::string& ad
 
 class TfrmNews : public platform::Form {
  public:
-  explicit TfrmNews(platform::Services& services) : Form(services, "frmNews") {
+  explicit TfrmNews(platform::Dialogs& dialogs) : Form(dialogs, "frmNews") {
     Caption = "News and New Games";
     BorderStyle = platform::FormBorder::Sizeable;
     Position = platform::FormPosition::MainFormCenter;

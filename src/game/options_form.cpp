@@ -24,7 +24,8 @@ void label(Label& l, const char* caption, int left, int top, int width) {
 }
 }  // namespace
 
-Tfo::Tfo(Program& program) : Form(program.services, "fo"), program_(program) {
+Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
+    : Form(program.dialogs(), "fo"), program_(program), eventLoop_(eventLoop), audio_(audio) {
   Caption = "Ruzoror Options";
   BorderStyle = FormBorder::Sizeable;
   Position = FormPosition::MainFormCenter;
@@ -159,11 +160,11 @@ void Tfo::SelectList(const std::string& name) {
 
 void Tfo::PresetsClick() {
   if (Presets.ItemIndex == 0) vmiddle.setChecked(true);
-  services().processMessages();
+  eventLoop().processMessages();
 }
 
 void Tfo::Label8DblClick() {
-  services().beep();
+  eventLoop().beep();
   BoardModel& board = program_.frmMain->Board;
   board.ToggleRoundParameters();
 }

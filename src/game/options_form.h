@@ -10,7 +10,9 @@
 
 #include "game/round_settings.h"
 #include "game/sound_player.h"
+#include "platform/audio.h"
 #include "platform/controls.h"
+#include "platform/event_loop.h"
 #include "platform/form.h"
 
 namespace ruzoror::game {
@@ -25,7 +27,7 @@ inline constexpr const char* DefaultWordList = "English";
 
 class Tfo : public platform::Form, public SoundChoices {
  public:
-  explicit Tfo(Program& program);
+  Tfo(Program& program, platform::EventLoop& eventLoop, platform::Audio& audio);
 
   platform::PageControl PageControl1{"PageControl1", this};
   platform::TabSheet TabSheet1{"TabSheet1", &PageControl1};  // "Settings"
@@ -116,7 +118,12 @@ class Tfo : public platform::Form, public SoundChoices {
   void LoadMusic();
   SoundLibrary sounds_;
 
+  platform::EventLoop& eventLoop() const { return eventLoop_; }
+  platform::Audio& audio() const { return audio_; }
+
   Program& program_;
+  platform::EventLoop& eventLoop_;
+  platform::Audio& audio_;
 };
 
 }  // namespace ruzoror::game

@@ -19,7 +19,7 @@ std::string ProgramDirOf(const std::string& executablePath) {
   return folder + "/";
 }
 
-Program::Program(platform::Services& platformServices) : services(platformServices) {}
+Program::Program(platform::Services& services) : services_(services) {}
 
 // The windows go in the reverse order of their creation.
 Program::~Program() {
@@ -35,22 +35,22 @@ Program::~Program() {
 }
 
 void Program::Start() {
-  services.Application.Title = ApplicationTitle;
+  services_.Application.Title = ApplicationTitle;
   StartupStep();
 
-  frmMain = std::make_unique<TfrmMain>(*this);
+  frmMain = std::make_unique<TfrmMain>(*this, services_);
   frmMain->FormCreate();
   Forms.push_back(frmMain.get());
-  frmAbout = std::make_unique<TfrmAbout>(*this);
+  frmAbout = std::make_unique<TfrmAbout>(*this, services_);
   Forms.push_back(frmAbout.get());
-  fo = std::make_unique<Tfo>(*this);
+  fo = std::make_unique<Tfo>(*this, services_, services_);
   frmMain->Sounds.Attach(*fo);
   // A missing sound folder is reported and the program goes on without those sounds.
-  services.dispatch([this] { fo->FormCreate(); });
+  services_.dispatch([this] { fo->FormCreate(); });
   Forms.push_back(fo.get());
-  frmBG = std::make_unique<TfrmBG>(*this);
+  frmBG = std::make_unique<TfrmBG>(*this, services_, services_);
   Forms.push_back(frmBG.get());
-  frmNews = std::make_unique<TfrmNews>(services);
+  frmNews = std::make_unique<TfrmNews>(services_);
   Forms.push_back(frmNews.get());
   frmStyle = std::make_unique<TfrmStyle>(*this);
   Forms.push_back(frmStyle.get());
@@ -58,7 +58,7 @@ void Program::Start() {
 
 TfrmHelp& Program::HelpWindow() {
   if (!frmHelp) {
-    frmHelp = std::make_unique<TfrmHelp>(services);
+    frmHelp = std::make_unique<TfrmHelp>(services_);
     Forms.push_back(frmHelp.get());
   }
   return *frmHelp;
@@ -66,7 +66,7 @@ TfrmHelp& Program::HelpWindow() {
 
 TfrmHonorRoll& Program::HonorRollWindow() {
   if (!frmHonorRoll) {
-    frmHonorRoll = std::make_unique<TfrmHonorRoll>(*this);
+    frmHonorRoll = std::make_unique<TfrmHonorRoll>(*this, services_);
     Forms.push_back(frmHonorRoll.get());
   }
   return *frmHonorRoll;
@@ -74,22 +74,22 @@ TfrmHonorRoll& Program::HonorRollWindow() {
 
 TfrmStory& Program::StoryWindow() {
   if (!frmStory) {
-    frmStory = std::make_unique<TfrmStory>(services);
+    frmStory = std::make_unique<TfrmStory>(services_);
     Forms.push_back(frmStory.get());
   }
   return *frmStory;
 }
 
 void Program::StartupStep() {
-  Random.seed(services.clockSeed());
-  services.Application.HintHidePause = 7000;
-  ProgramDir = ProgramDirOf(services.executablePath());
+  Random.seed(services_.clockSeed());
+  services_.Application.HintHidePause = 7000;
+  ProgramDir = ProgramDirOf(services_.executablePath());
   WriteDir = ProgramDir;
   if (!platform::folderWritable(ProgramDir)) {
     // Without a data folder the writes go on being tried where the program is, and each one
     // that fails says why.
     try {
-      WriteDir = services.dataFolder() + "/";
+      WriteDir = services_.dataFolder() + "/";
     } catch (const platform::FileError&) {
     }
   }
@@ -104,9 +104,9 @@ std::vector<std::string> Program::ReadDirs(const std::string& relative) const {
 
 void Program::ShowMainWindow() {
   // Both are events of the main window: an error in them is shown, and the program goes on.
-  services.dispatch([this] { frmMain->Show(); });
+  services_.dispatch([this] { frmMain->Show(); });
   // The main window is the active window once it is on the screen.
-  services.dispatch([this] { frmMain->FormActivate(); });
+  services_.dispatch([this] { frmMain->FormActivate(); });
 }
 
 }  // namespace ruzoror::game

@@ -43,7 +43,9 @@ class Program {
   // Shows the main window: the splash sequence runs first, then its first activation.
   void ShowMainWindow();
 
-  platform::Services& services;
+  // The window layer every window is shown through.
+  platform::Dialogs& dialogs() const { return services_; }
+
   platform::Random Random;
   std::string ProgramDir;
   // Where the program's own files go (the background picture, the sound folder's conversions):
@@ -75,6 +77,9 @@ class Program {
 
  private:
   void StartupStep();
+
+  // The platform: each window is handed the roles it uses as it is made, and reaches no other.
+  platform::Services& services_;
 };
 
 }  // namespace ruzoror::game

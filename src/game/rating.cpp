@@ -57,7 +57,7 @@ void TfrmMain::ShowAnswers() {
     Panel& tile = Tile(n);
     tile.Visible = Board.cell(n).FirstInWord;
     tile.Caption = Board.cell(n).Shown;
-    services().processMessages();
+    eventLoop().processMessages();
     tile.Width = BoardRowWidth;
     ShowCell(n);
     tile.ShowHint = mHints->checked();

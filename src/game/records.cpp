@@ -6,7 +6,7 @@
 
 namespace ruzoror::game {
 
-using platform::Services;
+using platform::DataFiles;
 
 namespace {
 
@@ -31,43 +31,43 @@ Reading Read(const std::optional<std::string>& bytes) {
   return r;
 }
 
-std::string SetAsideNotice(Services& services, const std::string& aside, const std::string& why) {
-  return "The Honor Roll file " + platform::textFromFileName(HonorRollPath(services)) +
+std::string SetAsideNotice(DataFiles& files, const std::string& aside, const std::string& why) {
+  return "The Honor Roll file " + platform::textFromFileName(HonorRollPath(files)) +
          " could not be read: " + platform::textFromFileName(why) + ". It has been kept as " +
          platform::textFromFileName(aside) + ", and a new one begun.";
 }
 
 }  // namespace
 
-std::string HonorRollPath(Services& services) {
-  return services.dataFolder() + "/" + HonorRollFile;
+std::string HonorRollPath(DataFiles& files) {
+  return files.dataFolder() + "/" + HonorRollFile;
 }
 
-HonorRoll ReadHonorRoll(Services& services, std::string& notice) {
+HonorRoll ReadHonorRoll(DataFiles& files, std::string& notice) {
   notice.clear();
   Reading reading;
   const std::string aside =
-      services.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
+      files.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
         reading = Read(bytes);
-        return Services::DataFileChange{std::nullopt, reading.SetAsideAs};
+        return DataFiles::DataFileChange{std::nullopt, reading.SetAsideAs};
       });
-  if (!aside.empty()) notice = SetAsideNotice(services, aside, reading.Why);
+  if (!aside.empty()) notice = SetAsideNotice(files, aside, reading.Why);
   return reading.Roll.value_or(HonorRoll{});
 }
 
-int RecordRound(Services& services, const RoundRecord& round, std::string& notice) {
+int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice) {
   notice.clear();
   int place = 0;
   std::string why;
   const std::string aside =
-      services.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
+      files.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
         Reading reading = Read(bytes);
         why = reading.Why;
         HonorRoll roll = reading.Roll.value_or(HonorRoll{});
         place = roll.Add(round);
-        return Services::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
+        return DataFiles::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
       });
-  if (!aside.empty()) notice = SetAsideNotice(services, aside, why);
+  if (!aside.empty()) notice = SetAsideNotice(files, aside, why);
   return place;
 }
 

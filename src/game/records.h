@@ -6,18 +6,18 @@
 #include <string>
 
 #include "game/honor_roll.h"
-#include "platform/services.h"
+#include "platform/data_files.h"
 
 namespace ruzoror::game {
 
 // The records as they stand ("" in `notice`), or none when there are none yet or the file had to
 // be set aside (`notice` then tells where it went and why). Throws platform::FileError when the
 // data folder cannot be used.
-HonorRoll ReadHonorRoll(platform::Services& services, std::string& notice);
+HonorRoll ReadHonorRoll(platform::DataFiles& files, std::string& notice);
 // Adds an ended round to the records; its place in its table (0 for none). A file that cannot
 // be read is set aside and a new one begun with this round, `notice` telling of it.
-int RecordRound(platform::Services& services, const RoundRecord& round, std::string& notice);
+int RecordRound(platform::DataFiles& files, const RoundRecord& round, std::string& notice);
 // The full path of the records file.
-std::string HonorRollPath(platform::Services& services);
+std::string HonorRollPath(platform::DataFiles& files);
 
 }  // namespace ruzoror::game

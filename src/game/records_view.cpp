@@ -26,10 +26,11 @@ std::string Ordinal(int n) {
 }
 }  // namespace
 
-RecordsView::RecordsView(Services& services, BoardModel& board, Label& statusLine,
-                         std::function<void(const RoundRecord&)> openStory)
-    : tRecord(services, "tRecord", RecordMarkDelay, false),
-      services_(services),
+RecordsView::RecordsView(EventLoop& events, Dialogs& dialogs, DataFiles& files, BoardModel& board,
+                         Label& statusLine, std::function<void(const RoundRecord&)> openStory)
+    : tRecord(events, "tRecord", RecordMarkDelay, false),
+      dialogs_(dialogs),
+      files_(files),
       board_(board),
       statusLine_(statusLine),
       openStory_(std::move(openStory)) {
@@ -41,7 +42,7 @@ void RecordsView::RoundEnded(const RoundSettings& settings) {
   if (givingClue_ || !board_.KeepStory()) return;
   const RoundStory& story = board_.Story();
   RoundRecord round;
-  round.Date = services_.localDateTime();
+  round.Date = files_.localDateTime();
   round.List = settings.List;
   round.Format = settings.Split() ? settings.Split()->Caption : "";
   round.Words = static_cast<int>(board_.RoundWords().size());
@@ -58,12 +59,12 @@ void RecordsView::RoundEnded(const RoundSettings& settings) {
   std::string notice;
   int place = 0;
   try {
-    place = RecordRound(services_, round, notice);
+    place = RecordRound(files_, round, notice);
   } catch (const FileError& error) {
     notice = std::string("The round could not be added to the Honor Roll. ") + error.what();
   }
   if (!notice.empty())
-    services_.messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs_.messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (place == 0) return;
   // Short: the status line of a small board shows little more than the win message.
   recordMark_ = "Honor Roll: " + Ordinal(place);

@@ -11,7 +11,9 @@
 #include "game/round_settings.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
-#include "platform/services.h"
+#include "platform/data_files.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
 #include "platform/timer.h"
 #include "rules/board_model.h"
 
@@ -23,7 +25,8 @@ inline constexpr int RecordMarkDelay = 2500;
 class RecordsView {
  public:
   // `statusLine` shows the mark; `openStory` shows a round's story.
-  RecordsView(platform::Services& services, BoardModel& board, platform::Label& statusLine,
+  RecordsView(platform::EventLoop& events, platform::Dialogs& dialogs, platform::DataFiles& files,
+              BoardModel& board, platform::Label& statusLine,
               std::function<void(const RoundRecord&)> openStory);
 
   // The Game menu's item for the last round's story, off until a round has ended.
@@ -43,7 +46,8 @@ class RecordsView {
   void tRecordTimer();
 
  private:
-  platform::Services& services_;
+  platform::Dialogs& dialogs_;
+  platform::DataFiles& files_;
   BoardModel& board_;
   platform::Label& statusLine_;
   std::function<void(const RoundRecord&)> openStory_;

@@ -27,17 +27,17 @@ void TfrmMain::New1Click() {
   if (b.Building()) return;
   Resume();
   Tfo& fo = *program_.fo;
-  Services& s = services();
+  EventLoop& s = eventLoop();
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
   const RoundSettings settings = fo.Settings();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
-    s.messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
-                 ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (settings.List.empty()) {
-    s.messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    dialogs().messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     fo.ShowSettingsPage();
     Options1Click();
     return;
@@ -57,7 +57,7 @@ void TfrmMain::New1Click() {
       if (done) return;
       main.Board.EndBuild();
       main.Game1->Enabled = true;
-      main.services().setCursor(Cursor::Default);
+      main.eventLoop().setCursor(Cursor::Default);
     }
   } guard{*this};
   Timer1.setEnabled(false);
@@ -88,9 +88,9 @@ void TfrmMain::New1Click() {
          fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker))});
     ShowRatingChange(begun.Start);
     if (b.ShowRoundParameters())
-      s.messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
-                       RoundParameterText(begun.After, " pop="),
-                   ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
+      dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
+                               RoundParameterText(begun.After, " pop="),
+                           ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
     LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords().size()) +
                  " words to find, level: " + std::to_string(b.level()) +
                  ", dictionary: " + settings.List;
@@ -115,7 +115,7 @@ void TfrmMain::New1Click() {
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   Sounds.Play(SoundEvent::NewGame);
   if (!b.DragHelpShown()) {
-    s.messageBox(DragHelp, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    dialogs().messageBox(DragHelp, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     b.MarkDragHelpShown();
   }
   if (Banner->checked()) {
@@ -130,7 +130,7 @@ void TfrmMain::BuildCells() {
 
 void TfrmMain::BuildCells(const RoundSettings& settings) {
   BoardModel& b = Board;
-  Services& s = services();
+  EventLoop& s = eventLoop();
   b.ClearCells();
   const int words = static_cast<int>(b.RoundWords().size());
   const std::vector<int> breaks = ColumnBreaks(words);
@@ -194,13 +194,13 @@ void TfrmMain::RevealTiles() {
     while (!hidden(j) && looked++ < b.CellCount()) j = j % b.CellCount() + 1;
     if (!hidden(j)) return;
     Tile(j).Visible = true;
-    services().processMessages();
+    eventLoop().processMessages();
   }
 }
 
 void TfrmMain::HideTiles() {
   BoardModel& b = Board;
-  Services& s = services();
+  EventLoop& s = eventLoop();
   auto visible = [&](int n) { return Tile(n).Visible; };
   s.processMessages();
   int count = 0;

@@ -44,25 +44,26 @@ std::string WithZeroByte(const std::string& bytes) {
   return held;
 }
 
-SoundPlayer::SoundPlayer(Services& services, std::function<bool()> effectsOn,
+SoundPlayer::SoundPlayer(Audio& audio, Dialogs& dialogs, std::function<bool()> effectsOn,
                          std::function<bool()> musicOn)
-    : services_(services),
+    : audio_(audio),
+      dialogs_(dialogs),
       effectsOn_(std::move(effectsOn)),
       musicOn_(std::move(musicOn)) {}
 
 void SoundPlayer::Stop() {
-  services_.stopSound();
+  audio_.stopSound();
   // Music that loops in the media player stands where the wave-sound call's music would.
   if (musicInMediaPlayer_) {
-    services_.mediaClose();
+    audio_.mediaClose();
     musicInMediaPlayer_ = false;
   }
 }
 
 void SoundPlayer::EndEffect() {
   if (!mp3Playing_) return;
-  services_.mediaStop();
-  services_.mediaClose();
+  audio_.mediaStop();
+  audio_.mediaClose();
   mp3Playing_ = false;
 }
 
@@ -72,19 +73,19 @@ void SoundPlayer::PlayMusic() {
   if (!musicOn_() || sounds.MusicData == NoSound || sounds.MusicData.empty()) return;
   Stop();
   if (mp3Playing_) {
-    services_.mediaStop();
+    audio_.mediaStop();
     mp3Playing_ = false;
   }
   if (endsWithIgnoringCase(sounds.MusicFile, ".mp3")) {
     // A wave header in front of an MP3 plays nothing: the media player loops the file instead.
-    services_.mediaClose();
+    audio_.mediaClose();
     try {
-      services_.mediaOpen(sounds.MusicFile);
+      audio_.mediaOpen(sounds.MusicFile);
     } catch (const MediaError& e) {
-      services_.errorBox(e.what());
+      dialogs_.errorBox(e.what());
       return;
     }
-    services_.mediaPlay(true, {});
+    audio_.mediaPlay(true, {});
     musicInMediaPlayer_ = true;
     return;
   }
@@ -92,12 +93,12 @@ void SoundPlayer::PlayMusic() {
   if (sounds.MusicData.compare(0, 4, "RIFF") != 0)
     sounds.MusicData = RestoreWaveImage(sounds.MusicData);
   sounds.MusicBuffer = WithZeroByte(sounds.MusicData);
-  services_.playWave(sounds.MusicBuffer, true);
+  audio_.playWave(sounds.MusicBuffer, true);
 }
 
 void SoundPlayer::PlayEffect(const std::string& name) {
   if (!choices_ || !effectsOn_()) return;
-  Services& s = services_;
+  Audio& s = audio_;
   // Each effect stops the one before, and the music.
   Stop();
   if (name == NoSound) {
@@ -115,7 +116,7 @@ void SoundPlayer::PlayEffect(const std::string& name) {
       // Refused by name, once; from then on it is as silent as any effect that cannot play.
       const std::string why = std::move(sounds.Refusals[index]);
       sounds.Refusals[index].clear();
-      s.errorBox(why);
+      dialogs_.errorBox(why);
       return;
     }
     s.playWave(sounds.SoundData[index + 1], false);
@@ -130,7 +131,7 @@ void SoundPlayer::PlayEffect(const std::string& name) {
     s.mediaOpen(path);
   } catch (const MediaError& e) {
     // Reported, and the move or clue that asked for the effect goes on.
-    s.errorBox(e.what());
+    dialogs_.errorBox(e.what());
     return;
   }
   s.mediaPlay(false, [this] { MediaFinished(); });

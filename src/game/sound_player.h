@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/audio.h"
+#include "platform/dialogs.h"
 
 namespace ruzoror::game {
 
@@ -60,7 +61,7 @@ class SoundChoices {
 class SoundPlayer {
  public:
   // `effectsOn` and `musicOn` read the two menu switches.
-  SoundPlayer(platform::Services& services, std::function<bool()> effectsOn,
+  SoundPlayer(platform::Audio& audio, platform::Dialogs& dialogs, std::function<bool()> effectsOn,
               std::function<bool()> musicOn);
   // The options dialog is made after the main window: until it is there, nothing plays.
   void Attach(SoundChoices& choices) { choices_ = &choices; }
@@ -86,7 +87,8 @@ class SoundPlayer {
   bool MusicInMediaPlayer() const { return musicInMediaPlayer_; }
 
  private:
-  platform::Services& services_;
+  platform::Audio& audio_;
+  platform::Dialogs& dialogs_;
   SoundChoices* choices_ = nullptr;
   std::function<bool()> effectsOn_;
   std::function<bool()> musicOn_;

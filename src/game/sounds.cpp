@@ -146,7 +146,7 @@ void Tfo::LoadMusic() {
 }
 
 void Tfo::tbSoundChange() {
-  services().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
+  audio().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
 }
 
 std::string Tfo::EffectFor(SoundEvent event) const {

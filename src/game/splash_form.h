@@ -8,7 +8,7 @@ namespace ruzoror::game {
 
 class TfrmSplash : public platform::Form {
  public:
-  explicit TfrmSplash(platform::Services& services) : Form(services, "frmSplash") {
+  explicit TfrmSplash(platform::Dialogs& dialogs) : Form(dialogs, "frmSplash") {
     BorderStyle = platform::FormBorder::None;
     Position = platform::FormPosition::DesktopCenter;
     Color = platform::colors::Purple;

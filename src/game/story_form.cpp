@@ -51,7 +51,7 @@ std::string StorySummary(const RoundRecord& round) {
          std::to_string(story.FinalRating()) + ".";
 }
 
-TfrmStory::TfrmStory(Services& services) : Form(services, "frmStory") {
+TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
   Caption = "Round Story";
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;

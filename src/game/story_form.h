@@ -15,7 +15,7 @@ std::string StorySummary(const RoundRecord& round);
 
 class TfrmStory : public platform::Form {
  public:
-  explicit TfrmStory(platform::Services& services);
+  explicit TfrmStory(platform::Dialogs& dialogs);
 
   // Fills the window with `round`'s story; ShowModal shows it.
   void ShowStory(const RoundRecord& round);

@@ -38,7 +38,7 @@ constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
 // clang-format on
 }  // namespace
 
-TfrmStyle::TfrmStyle(Program& program) : Form(program.services, "frmStyle"), program_(program) {
+TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), program_(program) {
   Caption = "Styles";
   BorderStyle = FormBorder::Dialog;
   HasMinimizeButton = false;
@@ -93,14 +93,14 @@ void TfrmStyle::panel21Click(const Panel& sample) {
 }
 
 void TfrmStyle::pColorClick() {
-  const auto color = services().chooseColor(pColor.Color);
+  const auto color = dialogs().chooseColor(pColor.Color);
   if (!color) return;
   pColor.Color = pFont.Color = *color;
   program_.frmMain->SetTileColor(*color);
 }
 
 void TfrmStyle::pFontClick() {
-  const auto font = services().chooseFont(FontDialogFont);
+  const auto font = dialogs().chooseFont(FontDialogFont);
   if (!font) return;
   FontDialogFont = *font;
   pFont.Font = pColor.Font = *font;

@@ -32,7 +32,7 @@ std::string TooFewWords(const wordlists::tDictionary* store) {
 }  // namespace
 
 void TfrmMain::LoadWordLists() {
-  Services& s = services();
+  EventLoop& s = eventLoop();
   lDict.Caption = "Please wait";
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
@@ -73,8 +73,8 @@ void TfrmMain::GetWords() {
                                  });
   }
   if (words.empty()) {
-    services().messageBox(TooFewWords(WordListStore.get()), ApplicationTitle, MsgKind::Warning,
-                          MsgButtons::Ok);
+    dialogs().messageBox(TooFewWords(WordListStore.get()), ApplicationTitle, MsgKind::Warning,
+                         MsgButtons::Ok);
     Board.EndDraw({});
     mSettings->Enabled = true;
     fo.TabSheet1.Enabled = true;

@@ -23,11 +23,11 @@ std::string freeNameIn(const std::string& folder, const std::string& name) {
 
 std::string updateFileInFolder(
     const std::string& folder, const std::string& name,
-    const std::function<Services::DataFileChange(const std::optional<std::string>&)>& change) {
+    const std::function<DataFiles::DataFileChange(const std::optional<std::string>&)>& change) {
   const std::string path = (fs::path(folder) / name).string();
   std::optional<std::string> bytes;
   if (fileExists(path)) bytes = readFile(path);
-  const Services::DataFileChange decided = change(bytes);
+  const DataFiles::DataFileChange decided = change(bytes);
   std::string aside;
   if (!decided.SetAsideAs.empty() && bytes) {
     aside = (fs::path(folder) / freeNameIn(folder, decided.SetAsideAs)).string();
@@ -40,7 +40,7 @@ std::string updateFileInFolder(
   return aside;
 }
 
-std::string Services::localDateTime() {
+std::string DataFiles::localDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -4,33 +4,33 @@
 
 namespace ruzoror::platform {
 
-Form::Form(Services& services, std::string name)
-    : Control(ControlKind::Form, std::move(name), nullptr), services_(services) {
+Form::Form(Dialogs& dialogs, std::string name)
+    : Control(ControlKind::Form, std::move(name), nullptr), dialogs_(dialogs) {
   Visible = false;
 }
 
 Form::~Form() {
-  services_.formDestroyed(*this);
+  dialogs_.formDestroyed(*this);
 }
 
 void Form::Show() {
   if (Visible) return;
   FormShow();
   Visible = true;
-  services_.formShown(*this);
+  dialogs_.formShown(*this);
 }
 
 void Form::Hide() {
   if (!Visible) return;
   Visible = false;
-  services_.formHidden(*this);
+  dialogs_.formHidden(*this);
 }
 
 int Form::ShowModal() {
   ModalResult = modal::None;
   FormShow();
   Visible = true;
-  const int result = services_.showModal(*this);
+  const int result = dialogs_.showModal(*this);
   Visible = false;
   ModalResult = result;
   return result;

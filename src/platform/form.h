@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/menu.h"
-#include "platform/services.h"
 
 namespace ruzoror::platform {
 
@@ -21,10 +21,8 @@ constexpr int Cancel = 2;
 // Left, Top, Width and Height of a form are those of its client area.
 class Form : public Control {
  public:
-  Form(Services& services, std::string name);
+  Form(Dialogs& dialogs, std::string name);
   ~Form() override;
-
-  Services& services() const { return services_; }
 
   FormBorder BorderStyle = FormBorder::Sizeable;
   FormPosition Position = FormPosition::Designed;
@@ -55,8 +53,11 @@ class Form : public Control {
   virtual void FormShow() {}
   virtual void FormClose() {}
 
+  // The window layer that shows this form, and the boxes and dialogs it may open.
+  Dialogs& dialogs() const { return dialogs_; }
+
  private:
-  Services& services_;
+  Dialogs& dialogs_;
 };
 
 }  // namespace ruzoror::platform

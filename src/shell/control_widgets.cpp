@@ -51,10 +51,10 @@ void paintText(QPainter& painter, const QRect& rect, const Control& control, Tex
                    toQString(control.Caption));
 }
 
-void showPopup(Control& control, Services& services, const QPoint& at) {
+void showPopup(Control& control, EventLoop& events, const QPoint& at) {
   if (!control.PopupMenu) return;
   QMenu menu;
-  MenuBinding binding(services);
+  MenuBinding binding(events);
   binding.fill(menu, *control.PopupMenu);
   binding.sync();
   menu.exec(at);
@@ -127,20 +127,20 @@ void ControlWidget::sync() {
   if (w->geometry() != geometry) w->setGeometry(geometry);
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
   const bool showsHint =
-      control_.ShowHint && services_.Application.ShowHint && !control_.Hint.empty();
+      control_.ShowHint && events_.Application.ShowHint && !control_.Hint.empty();
   if (!synced_ || showsHint != tipShown_ || (showsHint && control_.Hint != shownTip_)) {
     synced_ = true;
     tipShown_ = showsHint;
     shownTip_ = showsHint ? control_.Hint : std::string();
     w->setToolTip(showsHint ? toQString(control_.Hint) : QString());
   }
-  if (w->toolTipDuration() != services_.Application.HintHidePause)
-    w->setToolTipDuration(services_.Application.HintHidePause);
+  if (w->toolTipDuration() != events_.Application.HintHidePause)
+    w->setToolTipDuration(events_.Application.HintHidePause);
   if (w->isVisibleTo(w->parentWidget()) != control_.Visible) w->setVisible(control_.Visible);
 }
 
-PanelWidget::PanelWidget(Panel& panel, Services& services, QWidget* parent)
-    : QWidget(parent), ControlWidget(panel, services), panel_(panel) {
+PanelWidget::PanelWidget(Panel& panel, EventLoop& events, QWidget* parent)
+    : QWidget(parent), ControlWidget(panel, events), panel_(panel) {
   setObjectName(QString::fromStdString(panel.name()));
   installControlAccessibility();
 }
@@ -190,7 +190,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 
 void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && panel_.OnDblClick)
-    services_.dispatch([this] { panel_.OnDblClick(); });
+    events_.dispatch([this] { panel_.OnDblClick(); });
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {
@@ -257,7 +257,7 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
     endDrag();
     if (target && panel_.EnabledWithParents()) {
       platform::Panel& targetPanel = target->panel_;
-      services_.dispatch([this, &targetPanel] {
+      events_.dispatch([this, &targetPanel] {
         // The handlers are looked up again: the game may have moved them meanwhile.
         if (targetPanel.OnDragDrop) targetPanel.OnDragDrop(targetPanel, panel_);
       });
@@ -266,7 +266,7 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
   }
   pressed_ = false;
   if (panel_.OnClick && rect().contains(event->pos()))
-    services_.dispatch([this] { panel_.OnClick(); });
+    events_.dispatch([this] { panel_.OnClick(); });
 }
 
 void PanelWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -274,11 +274,11 @@ void PanelWidget::contextMenuEvent(QContextMenuEvent* event) {
     event->ignore();
     return;
   }
-  showPopup(panel_, services_, event->globalPos());
+  showPopup(panel_, events_, event->globalPos());
 }
 
-LabelWidget::LabelWidget(Label& label, Services& services, QWidget* parent)
-    : QWidget(parent), ControlWidget(label, services), label_(label) {
+LabelWidget::LabelWidget(Label& label, EventLoop& events, QWidget* parent)
+    : QWidget(parent), ControlWidget(label, events), label_(label) {
   setObjectName(QString::fromStdString(label.name()));
   installControlAccessibility();
 }
@@ -313,13 +313,13 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && label_.OnDblClick)
-    services_.dispatch([this] { label_.OnDblClick(); });
+    events_.dispatch([this] { label_.OnDblClick(); });
   else
     QWidget::mouseDoubleClickEvent(event);
 }
 
-ImageWidget::ImageWidget(Image& image, Services& services, QWidget* parent)
-    : QWidget(parent), ControlWidget(image, services), image_(image) {
+ImageWidget::ImageWidget(Image& image, EventLoop& events, QWidget* parent)
+    : QWidget(parent), ControlWidget(image, events), image_(image) {
   setObjectName(QString::fromStdString(image.name()));
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -349,12 +349,12 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, pixmap_);
 }
 
-ButtonWidget::ButtonWidget(Button& button, Services& services, QWidget* parent,
+ButtonWidget::ButtonWidget(Button& button, EventLoop& events, QWidget* parent,
                            std::function<void(int)> closeWith)
-    : QPushButton(parent), ControlWidget(button, services), button_(button) {
+    : QPushButton(parent), ControlWidget(button, events), button_(button) {
   setObjectName(QString::fromStdString(button.name()));
   connect(this, &QPushButton::clicked, this, [this, closeWith = std::move(closeWith)] {
-    services_.dispatch([this] {
+    events_.dispatch([this] {
       if (button_.OnClick) button_.OnClick();
     });
     if (button_.ModalResult != 0 && closeWith) closeWith(button_.ModalResult);

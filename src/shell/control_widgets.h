@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/controls.h"
-#include "platform/services.h"
+#include "platform/event_loop.h"
 #include "shell/control_accessibility.h"
 
 namespace ruzoror::shell {
@@ -18,8 +18,8 @@ namespace ruzoror::shell {
 // What every control's widget does on a sync: place, show or hide, enable, hint.
 class ControlWidget {
  public:
-  ControlWidget(platform::Control& control, platform::Services& services)
-      : control_(control), services_(services) {}
+  ControlWidget(platform::Control& control, platform::EventLoop& events)
+      : control_(control), events_(events) {}
   virtual ~ControlWidget() = default;
 
   platform::Control& control() const { return control_; }
@@ -31,7 +31,7 @@ class ControlWidget {
 
  protected:
   platform::Control& control_;
-  platform::Services& services_;
+  platform::EventLoop& events_;
 
  private:
   // What the widget was last given, so that an unchanged control costs only comparisons.
@@ -54,7 +54,7 @@ struct Look {
 
 class PanelWidget : public QWidget, public ControlWidget {
  public:
-  PanelWidget(platform::Panel& panel, platform::Services& services, QWidget* parent);
+  PanelWidget(platform::Panel& panel, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -90,7 +90,7 @@ class PanelWidget : public QWidget, public ControlWidget {
 
 class LabelWidget : public QWidget, public ControlWidget {
  public:
-  LabelWidget(platform::Label& label, platform::Services& services, QWidget* parent);
+  LabelWidget(platform::Label& label, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -106,7 +106,7 @@ class LabelWidget : public QWidget, public ControlWidget {
 
 class ImageWidget : public QWidget, public ControlWidget {
  public:
-  ImageWidget(platform::Image& image, platform::Services& services, QWidget* parent);
+  ImageWidget(platform::Image& image, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -123,7 +123,7 @@ class ImageWidget : public QWidget, public ControlWidget {
 class ButtonWidget : public QPushButton, public ControlWidget {
  public:
   // `closeWith` ends the button's window with a modal result.
-  ButtonWidget(platform::Button& button, platform::Services& services, QWidget* parent,
+  ButtonWidget(platform::Button& button, platform::EventLoop& events, QWidget* parent,
                std::function<void(int)> closeWith);
   QWidget* widget() override { return this; }
   void sync() override;

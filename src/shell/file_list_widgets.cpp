@@ -60,11 +60,11 @@ void showRow(QListWidget& list, int row) {
 
 }  // namespace
 
-DriveComboBoxWidget::DriveComboBoxWidget(DriveComboBox& box, Services& services, QWidget* parent)
-    : QComboBox(parent), ControlWidget(box, services), box_(box) {
+DriveComboBoxWidget::DriveComboBoxWidget(DriveComboBox& box, EventLoop& events, QWidget* parent)
+    : QComboBox(parent), ControlWidget(box, events), box_(box) {
   setObjectName(QString::fromStdString(box.name()));
   connect(this, &QComboBox::activated, this, [this](int index) {
-    services_.dispatch([this, index] {
+    events_.dispatch([this, index] {
       if (index == box_.itemIndex()) return;
       box_.setItemIndex(index);
       if (box_.OnChange) box_.OnChange();
@@ -85,9 +85,9 @@ void DriveComboBoxWidget::sync() {
   if (currentIndex() != box_.itemIndex()) setCurrentIndex(box_.itemIndex());
 }
 
-DirectoryListBoxWidget::DirectoryListBoxWidget(DirectoryListBox& list, Services& services,
+DirectoryListBoxWidget::DirectoryListBoxWidget(DirectoryListBox& list, EventLoop& events,
                                                QWidget* parent)
-    : QListWidget(parent), ControlWidget(list, services), list_(list) {
+    : QListWidget(parent), ControlWidget(list, events), list_(list) {
   setObjectName(QString::fromStdString(list.name()));
   setItemDelegate(new DepthDelegate(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,7 +95,7 @@ DirectoryListBoxWidget::DirectoryListBoxWidget(DirectoryListBox& list, Services&
           [this](int row) { list_.setItemIndex(row); });
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int index = row(item);
-    services_.dispatch([this, index] {
+    events_.dispatch([this, index] {
       const std::string before = list_.directory();
       list_.setItemIndex(index);
       list_.OpenCurrent();
@@ -123,11 +123,11 @@ void DirectoryListBoxWidget::sync() {
   showRow(*this, list_.itemIndex());
 }
 
-FileListBoxWidget::FileListBoxWidget(FileListBox& list, Services& services, QWidget* parent)
-    : QListWidget(parent), ControlWidget(list, services), list_(list) {
+FileListBoxWidget::FileListBoxWidget(FileListBox& list, EventLoop& events, QWidget* parent)
+    : QListWidget(parent), ControlWidget(list, events), list_(list) {
   setObjectName(QString::fromStdString(list.name()));
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    services_.dispatch([this, row] {
+    events_.dispatch([this, row] {
       if (row == list_.itemIndex()) return;
       list_.setItemIndex(row);
       if (list_.OnChange) list_.OnChange();

@@ -14,7 +14,7 @@ namespace ruzoror::shell {
 
 class DriveComboBoxWidget : public QComboBox, public ControlWidget {
  public:
-  DriveComboBoxWidget(platform::DriveComboBox& box, platform::Services& services, QWidget* parent);
+  DriveComboBoxWidget(platform::DriveComboBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -28,7 +28,7 @@ class DriveComboBoxWidget : public QComboBox, public ControlWidget {
 // Return) opens a folder.
 class DirectoryListBoxWidget : public QListWidget, public ControlWidget {
  public:
-  DirectoryListBoxWidget(platform::DirectoryListBox& list, platform::Services& services,
+  DirectoryListBoxWidget(platform::DirectoryListBox& list, platform::EventLoop& events,
                          QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
@@ -42,7 +42,7 @@ class DirectoryListBoxWidget : public QListWidget, public ControlWidget {
 // Selecting a file is the choice: a click or the arrow keys.
 class FileListBoxWidget : public QListWidget, public ControlWidget {
  public:
-  FileListBoxWidget(platform::FileListBox& list, platform::Services& services, QWidget* parent);
+  FileListBoxWidget(platform::FileListBox& list, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 

@@ -16,8 +16,8 @@ namespace ruzoror::shell {
 
 using namespace platform;
 
-FormView::FormView(Form& form, Services& services, QWidget* centreOn)
-    : QWidget(nullptr), form_(form), services_(services), centreOn_(centreOn), menus_(services) {
+FormView::FormView(Form& form, EventLoop& events, QWidget* centreOn)
+    : QWidget(nullptr), form_(form), events_(events), centreOn_(centreOn), menus_(events) {
   setObjectName(QString::fromStdString(form.name()));
   Qt::WindowFlags flags = Qt::Window;
   switch (form.BorderStyle) {
@@ -57,7 +57,7 @@ FormView::~FormView() {
 
 template <typename W, typename C>
 ControlWidget* FormView::make(Control& control, QWidget* parentWidget) {
-  return new W(static_cast<C&>(control), services_, parentWidget);
+  return new W(static_cast<C&>(control), events_, parentWidget);
 }
 
 void FormView::build(Control& parent, QWidget* parentWidget) {
@@ -75,7 +75,7 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
         w = make<ImageWidget, Image>(*child, parentWidget);
         break;
       case ControlKind::Button:
-        w = new ButtonWidget(static_cast<Button&>(*child), services_, parentWidget,
+        w = new ButtonWidget(static_cast<Button&>(*child), events_, parentWidget,
                              [this](int result) { done(result); });
         break;
       case ControlKind::CheckBox:
@@ -103,7 +103,7 @@ void FormView::build(Control& parent, QWidget* parentWidget) {
         w = make<PageControlWidget, PageControl>(*child, parentWidget);
         break;
       case ControlKind::TabSheet: {
-        auto* page = new TabSheetWidget(static_cast<TabSheet&>(*child), services_);
+        auto* page = new TabSheetWidget(static_cast<TabSheet&>(*child), events_);
         if (auto* pages = dynamic_cast<PageControlWidget*>(parentWidget))
           pages->addPage(page, static_cast<TabSheet&>(*child));
         else
@@ -243,7 +243,7 @@ void FormView::done(int result) {
     modalResult_ = result;
     modalLoop_->quit();
   } else {
-    services_.dispatch([this] { form_.Hide(); });
+    events_.dispatch([this] { form_.Hide(); });
   }
 }
 
@@ -254,7 +254,7 @@ void FormView::closeEvent(QCloseEvent* event) {
     done(modal::Cancel);
     return;
   }
-  services_.dispatch([this] { form_.Close(); });
+  events_.dispatch([this] { form_.Close(); });
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
@@ -275,7 +275,7 @@ void FormView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   bool handled = false;
-  services_.dispatch([&] { handled = form_.KeyDown(key); });
+  events_.dispatch([&] { handled = form_.KeyDown(key); });
   if (!handled) QWidget::keyPressEvent(event);
 }
 

@@ -18,7 +18,7 @@ namespace ruzoror::shell {
 
 class FormView : public QWidget {
  public:
-  FormView(platform::Form& form, platform::Services& services, QWidget* centreOn);
+  FormView(platform::Form& form, platform::EventLoop& events, QWidget* centreOn);
   ~FormView() override;
 
   platform::Form& form() const { return form_; }
@@ -47,7 +47,7 @@ class FormView : public QWidget {
   int menuHeight() const;
 
   platform::Form& form_;
-  platform::Services& services_;
+  platform::EventLoop& events_;
   QWidget* centreOn_;
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;

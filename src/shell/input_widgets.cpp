@@ -30,12 +30,12 @@ void syncCaption(W& w, const Control& c) {
 }
 }  // namespace
 
-CheckBoxWidget::CheckBoxWidget(CheckBox& box, Services& services, QWidget* parent)
-    : QCheckBox(parent), ControlWidget(box, services), box_(box) {
+CheckBoxWidget::CheckBoxWidget(CheckBox& box, EventLoop& events, QWidget* parent)
+    : QCheckBox(parent), ControlWidget(box, events), box_(box) {
   setObjectName(QString::fromStdString(box.name()));
   connect(this, &QCheckBox::clicked, this, [this](bool checked) {
     box_.Checked = checked;
-    services_.dispatch([this] {
+    events_.dispatch([this] {
       if (box_.OnClick) box_.OnClick();
     });
   });
@@ -51,13 +51,13 @@ void CheckBoxWidget::sync() {
   }
 }
 
-RadioButtonWidget::RadioButtonWidget(RadioButton& button, Services& services, QWidget* parent)
-    : QRadioButton(parent), ControlWidget(button, services), button_(button) {
+RadioButtonWidget::RadioButtonWidget(RadioButton& button, EventLoop& events, QWidget* parent)
+    : QRadioButton(parent), ControlWidget(button, events), button_(button) {
   setObjectName(QString::fromStdString(button.name()));
   setAutoExclusive(false);  // the control unchecks its neighbours
   connect(this, &QRadioButton::clicked, this, [this] {
     button_.setChecked(true);
-    services_.dispatch([this] {
+    events_.dispatch([this] {
       if (button_.OnClick) button_.OnClick();
     });
   });
@@ -73,8 +73,8 @@ void RadioButtonWidget::sync() {
   }
 }
 
-GroupBoxWidget::GroupBoxWidget(GroupBox& box, Services& services, QWidget* parent)
-    : QGroupBox(parent), ControlWidget(box, services) {
+GroupBoxWidget::GroupBoxWidget(GroupBox& box, EventLoop& events, QWidget* parent)
+    : QGroupBox(parent), ControlWidget(box, events) {
   setObjectName(QString::fromStdString(box.name()));
 }
 
@@ -85,8 +85,8 @@ void GroupBoxWidget::sync() {
   if (this->title() != title) setTitle(title);
 }
 
-RadioGroupWidget::RadioGroupWidget(RadioGroup& group, Services& services, QWidget* parent)
-    : QGroupBox(parent), ControlWidget(group, services), group_(group) {
+RadioGroupWidget::RadioGroupWidget(RadioGroup& group, EventLoop& events, QWidget* parent)
+    : QGroupBox(parent), ControlWidget(group, events), group_(group) {
   setObjectName(QString::fromStdString(group.name()));
 }
 
@@ -100,7 +100,7 @@ void RadioGroupWidget::rebuild() {
     b->setAutoExclusive(false);
     connect(b, &QRadioButton::clicked, this, [this, i] {
       group_.ItemIndex = static_cast<int>(i);
-      services_.dispatch([this] {
+      events_.dispatch([this] {
         if (group_.OnClick) group_.OnClick();
       });
     });
@@ -134,13 +134,13 @@ void RadioGroupWidget::sync() {
   }
 }
 
-SpinEditWidget::SpinEditWidget(SpinEdit& edit, Services& services, QWidget* parent)
-    : QSpinBox(parent), ControlWidget(edit, services), edit_(edit) {
+SpinEditWidget::SpinEditWidget(SpinEdit& edit, EventLoop& events, QWidget* parent)
+    : QSpinBox(parent), ControlWidget(edit, events), edit_(edit) {
   setObjectName(QString::fromStdString(edit.name()));
   setRange(edit.MinValue, edit.MaxValue);
   connect(this, &QSpinBox::valueChanged, this, [this](int value) {
     edit_.setValue(value);
-    services_.dispatch([this] {
+    events_.dispatch([this] {
       if (edit_.OnChange) edit_.OnChange();
     });
   });
@@ -155,15 +155,15 @@ void SpinEditWidget::sync() {
   }
 }
 
-ComboBoxWidget::ComboBoxWidget(ComboBox& box, Services& services, QWidget* parent)
-    : QComboBox(parent), ControlWidget(box, services), box_(box) {
+ComboBoxWidget::ComboBoxWidget(ComboBox& box, EventLoop& events, QWidget* parent)
+    : QComboBox(parent), ControlWidget(box, events), box_(box) {
   setObjectName(QString::fromStdString(box.name()));
   setEditable(!box.PickOnly);
   setInsertPolicy(QComboBox::NoInsert);
   if (box.PickOnly) {
     connect(this, &QComboBox::activated, this, [this](int index) {
       box_.setItemIndex(index);
-      services_.dispatch([this] {
+      events_.dispatch([this] {
         if (box_.OnChange) box_.OnChange();
       });
     });
@@ -171,7 +171,7 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& box, Services& services, QWidget* paren
     // Every keystroke in an editable list counts as a choice, as does a pick from it.
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
       box_.setText(fromQString(text));
-      services_.dispatch([this] {
+      events_.dispatch([this] {
         if (box_.OnChange) box_.OnChange();
       });
     });
@@ -192,9 +192,9 @@ void ComboBoxWidget::sync() {
     setEditText(toQString(box_.text()));
 }
 
-TrackBarWidget::TrackBarWidget(TrackBar& bar, Services& services, QWidget* parent)
+TrackBarWidget::TrackBarWidget(TrackBar& bar, EventLoop& events, QWidget* parent)
     : QSlider(bar.Vertical ? Qt::Vertical : Qt::Horizontal, parent),
-      ControlWidget(bar, services),
+      ControlWidget(bar, events),
       bar_(bar) {
   setObjectName(QString::fromStdString(bar.name()));
   setRange(bar.Min, bar.Max);
@@ -205,7 +205,7 @@ TrackBarWidget::TrackBarWidget(TrackBar& bar, Services& services, QWidget* paren
   setInvertedControls(bar.Vertical);
   connect(this, &QSlider::valueChanged, this, [this](int value) {
     bar_.setPosition(value);
-    services_.dispatch([this] {
+    events_.dispatch([this] {
       if (bar_.OnChange) bar_.OnChange();
     });
   });
@@ -219,8 +219,8 @@ void TrackBarWidget::sync() {
   }
 }
 
-PageControlWidget::PageControlWidget(PageControl& pages, Services& services, QWidget* parent)
-    : QTabWidget(parent), ControlWidget(pages, services), pages_(pages) {
+PageControlWidget::PageControlWidget(PageControl& pages, EventLoop& events, QWidget* parent)
+    : QTabWidget(parent), ControlWidget(pages, events), pages_(pages) {
   setObjectName(QString::fromStdString(pages.name()));
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0 && index < static_cast<int>(sheets_.size()))

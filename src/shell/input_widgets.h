@@ -18,7 +18,7 @@ namespace ruzoror::shell {
 
 class CheckBoxWidget : public QCheckBox, public ControlWidget {
  public:
-  CheckBoxWidget(platform::CheckBox& box, platform::Services& services, QWidget* parent);
+  CheckBoxWidget(platform::CheckBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -28,7 +28,7 @@ class CheckBoxWidget : public QCheckBox, public ControlWidget {
 
 class RadioButtonWidget : public QRadioButton, public ControlWidget {
  public:
-  RadioButtonWidget(platform::RadioButton& button, platform::Services& services, QWidget* parent);
+  RadioButtonWidget(platform::RadioButton& button, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -38,14 +38,14 @@ class RadioButtonWidget : public QRadioButton, public ControlWidget {
 
 class GroupBoxWidget : public QGroupBox, public ControlWidget {
  public:
-  GroupBoxWidget(platform::GroupBox& box, platform::Services& services, QWidget* parent);
+  GroupBoxWidget(platform::GroupBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 };
 
 class RadioGroupWidget : public QGroupBox, public ControlWidget {
  public:
-  RadioGroupWidget(platform::RadioGroup& group, platform::Services& services, QWidget* parent);
+  RadioGroupWidget(platform::RadioGroup& group, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
   const std::vector<QRadioButton*>& buttons() const { return buttons_; }
@@ -59,7 +59,7 @@ class RadioGroupWidget : public QGroupBox, public ControlWidget {
 
 class SpinEditWidget : public QSpinBox, public ControlWidget {
  public:
-  SpinEditWidget(platform::SpinEdit& edit, platform::Services& services, QWidget* parent);
+  SpinEditWidget(platform::SpinEdit& edit, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -69,7 +69,7 @@ class SpinEditWidget : public QSpinBox, public ControlWidget {
 
 class ComboBoxWidget : public QComboBox, public ControlWidget {
  public:
-  ComboBoxWidget(platform::ComboBox& box, platform::Services& services, QWidget* parent);
+  ComboBoxWidget(platform::ComboBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -80,7 +80,7 @@ class ComboBoxWidget : public QComboBox, public ControlWidget {
 
 class TrackBarWidget : public QSlider, public ControlWidget {
  public:
-  TrackBarWidget(platform::TrackBar& bar, platform::Services& services, QWidget* parent);
+  TrackBarWidget(platform::TrackBar& bar, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -90,7 +90,7 @@ class TrackBarWidget : public QSlider, public ControlWidget {
 
 class PageControlWidget : public QTabWidget, public ControlWidget {
  public:
-  PageControlWidget(platform::PageControl& pages, platform::Services& services, QWidget* parent);
+  PageControlWidget(platform::PageControl& pages, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
   void addPage(QWidget* page, platform::TabSheet& sheet);
@@ -103,8 +103,8 @@ class PageControlWidget : public QTabWidget, public ControlWidget {
 // A page of a PageControlWidget: the tab widget places and shows it.
 class TabSheetWidget : public QWidget, public ControlWidget {
  public:
-  TabSheetWidget(platform::TabSheet& sheet, platform::Services& services)
-      : QWidget(nullptr), ControlWidget(sheet, services) {
+  TabSheetWidget(platform::TabSheet& sheet, platform::EventLoop& events)
+      : QWidget(nullptr), ControlWidget(sheet, events) {
     setObjectName(QString::fromStdString(sheet.name()));
   }
   QWidget* widget() override { return this; }

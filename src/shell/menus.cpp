@@ -29,7 +29,7 @@ void MenuBinding::fill(QWidget& target, platform::MenuItem& menu) {
     } else {
       action = new QAction(&target);
       QObject::connect(action, &QAction::triggered, action,
-                       [this, item] { services_.dispatch([item] { item->Click(); }); });
+                       [this, item] { events_.dispatch([item] { item->Click(); }); });
     }
     action->setObjectName(QString::fromStdString(item->name()));
     if (item->RadioItem) {

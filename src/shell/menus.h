@@ -6,14 +6,14 @@
 #include <QMenu>
 #include <vector>
 
+#include "platform/event_loop.h"
 #include "platform/menu.h"
-#include "platform/services.h"
 
 namespace ruzoror::shell {
 
 class MenuBinding {
  public:
-  explicit MenuBinding(platform::Services& services) : services_(services) {}
+  explicit MenuBinding(platform::EventLoop& events) : events_(events) {}
 
   // Adds the items of `menu` (and their sub-items) to `target`.
   void fill(QWidget& target, platform::MenuItem& menu);
@@ -25,7 +25,7 @@ class MenuBinding {
     QAction* action;
     platform::MenuItem* item;
   };
-  platform::Services& services_;
+  platform::EventLoop& events_;
   std::vector<Binding> bindings_;
 };
 

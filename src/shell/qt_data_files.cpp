@@ -1,5 +1,7 @@
 // The player's data files: in the desktop's data folder for the program, updated under a lock
 // file that every running copy of the program takes, written beside and renamed over.
+#include "shell/qt_data_files.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 
 #include "platform/data_files.h"
 #include "platform/files.h"
-#include "shell/qt_services.h"
 
 namespace ruzoror::shell {
 
@@ -50,14 +51,14 @@ std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
 }
 }  // namespace
 
-std::string QtServices::dataFolder() {
+std::string QtDataFiles::dataFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (folder.isEmpty() || !QDir().mkpath(folder))
     throw FileError(folder.toStdString(), "Cannot make the data folder " + folder.toStdString());
   return folder.toStdString();
 }
 
-std::string QtServices::updateDataFile(
+std::string QtDataFiles::updateDataFile(
     const std::string& name,
     const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
   const QString folder = QString::fromStdString(dataFolder());

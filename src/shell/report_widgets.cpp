@@ -1,14 +1,13 @@
 #include "shell/report_widgets.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLibrary>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "shell/chart/chart_drawing.h"
 #include "shell/convert.h"
+#include "shell/module_loader.h"
 
 namespace ruzoror::shell {
 
@@ -25,26 +24,19 @@ QList<QPointF> toQPoints(const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-QString chartModulePath() {
-  return QCoreApplication::applicationDirPath() + "/lib/ruzoror-chart";
-}
-
-ChartWidget::ChartWidget(Chart& chart, Services& services, QWidget* parent)
-    : QWidget(parent), ControlWidget(chart, services), chart_(chart) {
+ChartWidget::ChartWidget(Chart& chart, EventLoop& events, QWidget* parent)
+    : QWidget(parent), ControlWidget(chart, events), chart_(chart) {
   setObjectName(QString::fromStdString(chart.name()));
-  // The module stays loaded (QLibrary leaves it so): the drawing's code runs until the end.
-  QLibrary module(chartModulePath());
-  if (auto create = reinterpret_cast<ChartDrawingFactory>(module.resolve(ChartDrawingFactoryName)))
-    drawing_ = create(this);
+  const ModuleEntry create = loadModule(ChartModule, ChartDrawingFactoryName);
+  if (create) drawing_ = create.as<ChartDrawingFactory>()(this);
   if (drawing_) {
     drawing_->setObjectName("drawing");
     return;
   }
   // Why, for whoever looks: in the line, on its tip and on the error output.
-  fallbackReason_ =
-      "The chart cannot be drawn here: " +
-      (module.isLoaded() ? QString("the chart module could not make it")
-                         : "the chart module could not be loaded: " + module.errorString());
+  fallbackReason_ = "The chart cannot be drawn here: " +
+                    (create ? QString("the chart module could not make it")
+                            : "the chart module could not be loaded: " + create.why);
   qWarning("Chart: %s", qPrintable(fallbackReason_));
   note_ = new QLabel(fallbackReason_, this);
   note_->setObjectName("fallbackNote");
@@ -89,8 +81,8 @@ void ChartWidget::rebuild() {
   drawing_->draw(content);
 }
 
-StringGridWidget::StringGridWidget(StringGrid& grid, Services& services, QWidget* parent)
-    : QTableWidget(parent), ControlWidget(grid, services), grid_(grid) {
+StringGridWidget::StringGridWidget(StringGrid& grid, EventLoop& events, QWidget* parent)
+    : QTableWidget(parent), ControlWidget(grid, events), grid_(grid) {
   setObjectName(QString::fromStdString(grid.name()));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -98,7 +90,7 @@ StringGridWidget::StringGridWidget(StringGrid& grid, Services& services, QWidget
   verticalHeader()->setVisible(false);
   horizontalHeader()->setStretchLastSection(true);
   connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    services_.dispatch([this, row] {
+    events_.dispatch([this, row] {
       // The heading is the grid's row 0; the table holds the rows below it.
       if (row + 1 == grid_.Row) return;
       grid_.Row = row < 0 ? -1 : row + 1;
@@ -106,7 +98,7 @@ StringGridWidget::StringGridWidget(StringGrid& grid, Services& services, QWidget
     });
   });
   connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    services_.dispatch([this, row] {
+    events_.dispatch([this, row] {
       grid_.Row = row + 1;
       if (grid_.OnDblClick) grid_.OnDblClick();
     });

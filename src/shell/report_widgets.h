@@ -17,17 +17,13 @@ namespace ruzoror::shell {
 
 class ChartDrawing;
 
-// Where the chart module is looked for: "lib/ruzoror-chart" in the folder of the executable (the
-// platform's library prefix and suffix added as QLibrary adds them).
-QString chartModulePath();
-
 // A line chart with a scatter series per kind of mark; it is drawn again when the control's
 // line, marks, titles or ranges change. Qt Charts draws it from the chart module, loaded when the
 // first chart is made, that is when its window first opens. Where the module cannot be loaded, a
 // line in its place says why.
 class ChartWidget : public QWidget, public ControlWidget {
  public:
-  ChartWidget(platform::Chart& chart, platform::Services& services, QWidget* parent);
+  ChartWidget(platform::Chart& chart, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 
@@ -60,7 +56,7 @@ class ChartWidget : public QWidget, public ControlWidget {
 // A row selects whole; a double click acts on it.
 class StringGridWidget : public QTableWidget, public ControlWidget {
  public:
-  StringGridWidget(platform::StringGrid& grid, platform::Services& services, QWidget* parent);
+  StringGridWidget(platform::StringGrid& grid, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QPalette>
 #include <QSurfaceFormat>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/convert.h"
+#include "shell/module_loader.h"
 #include "shell/news/news_browser.h"
 
 // QtGui's own, for Qt's modules (qopenglcontext_p.h): the context that every OpenGL context shares
@@ -42,19 +42,15 @@ void shareOpenGLContexts() {
 
 }  // namespace
 
-QString newsModulePath() {
-  return QCoreApplication::applicationDirPath() + "/lib/ruzoror-news";
-}
-
 QUrl urlOfAddress(const std::string& address) {
   // Paths are file names, UTF-8 on disk, as the shell opens documents.
   const QString text = QString::fromStdString(address);
   return QFileInfo(text).isAbsolute() ? QUrl::fromLocalFile(text) : QUrl(text);
 }
 
-WebBrowserWidget::WebBrowserWidget(platform::WebBrowser& browser, platform::Services& services,
+WebBrowserWidget::WebBrowserWidget(platform::WebBrowser& browser, platform::EventLoop& events,
                                    QWidget* parent)
-    : QWidget(parent), ControlWidget(browser, services), browser_(browser) {
+    : QWidget(parent), ControlWidget(browser, events), browser_(browser) {
   setObjectName(QString::fromStdString(browser.name()));
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -102,15 +98,13 @@ void WebBrowserWidget::startSoon() {
 void WebBrowserWidget::start() {
   started_ = true;
   shareOpenGLContexts();
-  QLibrary module(newsModulePath());
-  auto create = reinterpret_cast<NewsBrowserFactory>(module.resolve(NewsBrowserFactoryName));
+  const ModuleEntry create = loadModule(NewsModule, NewsBrowserFactoryName);
   if (!create) {
-    fallBack("module could not be loaded: " + module.errorString());
+    fallBack("module could not be loaded: " + create.why);
     return;
   }
-  // The module stays loaded (QLibrary leaves it so): the browser's code runs until the end.
   QString why;
-  engine_ = create(this, &why);
+  engine_ = create.as<NewsBrowserFactory>()(this, &why);
   if (!engine_) {
     fallBack("cannot run here: " + why);
     return;

@@ -18,17 +18,13 @@ namespace ruzoror::shell {
 
 class NewsBrowser;
 
-// Where the news module is looked for: "lib/ruzoror-news" in the folder of the executable (the
-// platform's library prefix and suffix added as QLibrary adds them).
-QString newsModulePath();
-
 // The address a browser loads for what the control holds: a full path as a local file, anything
 // else as a web address.
 QUrl urlOfAddress(const std::string& address);
 
 class WebBrowserWidget : public QWidget, public ControlWidget {
  public:
-  WebBrowserWidget(platform::WebBrowser& browser, platform::Services& services, QWidget* parent);
+  WebBrowserWidget(platform::WebBrowser& browser, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
 

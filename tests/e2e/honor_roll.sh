@@ -2,12 +2,13 @@
 # The records in the real program under a virtual X server: a round won with clues is marked on
 # the status line and written to the data folder; after a restart another won round is added to
 # it, and the Honor Roll and the Round Story open from the Game menu, the story's chart from the
-# chart module, loaded only then.
-#   honor_roll.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
+# chart module, loaded only then (or, in a build without the module, with a line in its place).
+#   honor_roll.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER [with-chart|without-chart]]
 set -u
 folder=$1
 wm_close=$2
 shots=${3:-}
+chart=${4:-with-chart}
 
 work=$(mktemp -d)
 pid=
@@ -67,7 +68,9 @@ chart_loaded() { grep -q -e ruzoror-chart -e libQt6Charts "/proc/$pid/maps"; }
 chart_loaded && fail "the chart module was loaded before the Round Story opened"
 game_menu 1
 wait_until 5 titled "Round Story" || fail "the Round Story did not open"
-chart_loaded || fail "the Round Story opened without the chart module"
+if [ "$chart" = with-chart ]; then
+  chart_loaded || fail "the Round Story opened without the chart module"
+fi
 sleep 0.5
 shoot round_story
 xdotool search --onlyvisible --name '^Round Story$' | head -n 1 | xargs -I{} xdotool windowfocus {} key Escape

@@ -2,7 +2,7 @@
 // which also writes what it plays to a file. SDL_mixer's post-mix hook records what is really
 // mixed, so the tests listen to the wave sound, the media player and the volume, and wait in
 // mixer time rather than on the wall clock.
-#include "shell/sdl_audio.h"
+#include "shell/sound/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

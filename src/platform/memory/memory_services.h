@@ -1,5 +1,9 @@
 // The platform in memory, for tests: scripted answers to message boxes and modal dialogs, a
 // manual clock that fires the timers, and a record of everything the game asked for.
+//
+// One class plays every role, each in a file of its own (memory_event_loop.cpp,
+// memory_dialogs.cpp, memory_audio.cpp, memory_desktop.cpp, memory_data_files.cpp): the roles
+// share one log, read in the order the game asked whichever role, and one manual clock.
 #pragma once
 
 #include <cstdint>
@@ -81,14 +85,7 @@ class MemoryServices : public Services {
   // Called for every form shown or hidden, after the fact (tests watch the splash with it).
   std::function<void(Form&, bool shown)> OnFormVisibility;
 
-  // --- Services --------------------------------------------------------------------------
-  MsgResult messageBox(const std::string& text, const std::string& caption, MsgKind kind,
-                       MsgButtons buttons) override;
-  void errorBox(const std::string& message) override;
-  int showModal(Form& form) override;
-  void formShown(Form& form) override;
-  void formHidden(Form& form) override;
-  void formDestroyed(Form& form) override;
+  // --- EventLoop (memory_event_loop.cpp) ------------------------------------------------
   void quit() override { QuitRequested = true; }
   void processMessages() override;
   // Only the clock moves.
@@ -97,6 +94,21 @@ class MemoryServices : public Services {
   std::uint32_t clockSeed() override { return Seed; }
   void setCursor(Cursor cursor) override { CurrentCursor = cursor; }
   void beep() override { Log.push_back("beep"); }
+  void timerChanged(Timer& timer) override;
+  void timerDestroyed(Timer& timer) override;
+
+  // --- Dialogs (memory_dialogs.cpp) ------------------------------------------------------
+  MsgResult messageBox(const std::string& text, const std::string& caption, MsgKind kind,
+                       MsgButtons buttons) override;
+  void errorBox(const std::string& message) override;
+  int showModal(Form& form) override;
+  void formShown(Form& form) override;
+  void formHidden(Form& form) override;
+  void formDestroyed(Form& form) override;
+  std::optional<platform::Color> chooseColor(platform::Color initial) override;
+  std::optional<Font> chooseFont(const Font& initial) override;
+
+  // --- Audio (memory_audio.cpp) ----------------------------------------------------------
   std::uint32_t waveOutGetVolume() override { return Volume; }
   void waveOutSetVolume(std::uint32_t volume) override;
   bool playWave(const std::string& image, bool loop) override;
@@ -105,22 +117,24 @@ class MemoryServices : public Services {
   void mediaPlay(bool loop, std::function<void()> onFinished) override;
   void mediaStop() override;
   void mediaClose() override;
+
+  // --- Desktop and Screen (memory_desktop.cpp) -------------------------------------------
   bool shellOpen(const std::string& target) override {
     Log.push_back("shell open " + target + (ShellOpens ? "" : " (failed)"));
     return ShellOpens;
   }
   // Whether the desktop opens what the shell is given.
   bool ShellOpens = true;
+  std::string executablePath() override { return ExecutablePath; }
+  std::vector<std::string> places() override { return Places; }
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
   // Without a screen every character is taken as wide as a capital of a common sans-serif font:
   // 0.7 of the font's pixel size, bold a tenth more.
   int textWidth(const Font& font, const std::string& text) override;
-  std::optional<platform::Color> chooseColor(platform::Color initial) override;
-  std::optional<Font> chooseFont(const Font& initial) override;
   bool isBitmap(const std::string& bytes) override;
-  std::string executablePath() override { return ExecutablePath; }
-  std::vector<std::string> places() override { return Places; }
+
+  // --- DataFiles (memory_data_files.cpp) -------------------------------------------------
   // The player's data folder: the one a test sets, or else a fresh temporary folder made when
   // first asked for and removed with the services.
   std::string DataFolder;
@@ -131,8 +145,9 @@ class MemoryServices : public Services {
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
   std::string localDateTime() override { return DateTime; }
   std::string DateTime = "2024-05-01 14:03";
-  void timerChanged(Timer& timer) override;
-  void timerDestroyed(Timer& timer) override;
+
+ protected:
+  void handlerFailed(const std::string& message) override { errorBox(message); }
 
  private:
   struct ModalClosing {

@@ -43,6 +43,9 @@ class ChartDrawing : public QWidget {
   virtual void draw(const ChartContent& content) = 0;
 };
 
+// The module's name, as the program looks for it (module_loader.h).
+inline constexpr const char* ChartModule = "ruzoror-chart";
+
 // The module's one export, found by this name: makes the drawing on `parent`. Nothing it raises
 // crosses back; null when it cannot be made.
 using ChartDrawingFactory = ChartDrawing* (*)(QWidget* parent);

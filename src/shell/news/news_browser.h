@@ -23,6 +23,9 @@ class NewsBrowser : public QWidget {
   std::function<void(const QString& why)> onFailed;
 };
 
+// The module's name, as the program looks for it (module_loader.h).
+inline constexpr const char* NewsModule = "ruzoror-news";
+
 // The module's one export, found by this name: makes the browser on `parent`, or returns null
 // with `why` set when no browser can run here. Nothing it raises crosses back.
 using NewsBrowserFactory = NewsBrowser* (*)(QWidget* parent, QString* why);

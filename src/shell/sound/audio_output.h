@@ -1,7 +1,7 @@
-// The sound output as the windows use it: the wave-sound call, the media player and one volume.
-// The real one (SDL2_mixer, sdl_audio.h) lives in a module of its own, "ruzoror-sound", loaded
-// when the program first plays something: a player who never turns sound on never loads the
-// audio libraries nor opens a device.
+// The sound output behind the program's audio (qt_audio.h): the wave-sound call, the media player
+// and one volume. The real one (SDL2_mixer, sdl_audio.h) lives in a module of its own,
+// "ruzoror-sound", loaded when the program first plays something: a player who never turns sound on
+// never loads the audio libraries nor opens a device.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace ruzoror::shell {
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // See platform::Services: playWave, stopSound, mediaOpen ... and the volume's low 16 bits.
+  // See platform::Audio: playWave, stopSound, mediaOpen ... and the volume's low 16 bits.
   virtual bool playWave(const std::string& image, bool loop) = 0;
   virtual void stopWave() = 0;
   virtual void mediaOpen(const std::string& path) = 0;
@@ -26,7 +26,7 @@ class AudioOutput {
 // The module's one export: makes the output, which opens the audio device.
 using MakeAudioOutput = AudioOutput* (*)();
 inline constexpr const char* MakeAudioOutputSymbol = "ruzoror_make_audio_output";
-// Where the program looks for the module: its folder's "lib" folder.
-inline constexpr const char* SoundModule = "lib/ruzoror-sound";
+// The module's name; the program looks for it where it looks for every module (module_loader.h).
+inline constexpr const char* SoundModule = "ruzoror-sound";
 
 }  // namespace ruzoror::shell

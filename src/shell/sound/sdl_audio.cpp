@@ -1,4 +1,4 @@
-#include "shell/sdl_audio.h"
+#include "shell/sound/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,7 +6,7 @@
 #include <climits>
 #include <utility>
 
-#include "platform/services.h"
+#include "platform/audio.h"
 
 namespace ruzoror::shell {
 

@@ -1,4 +1,4 @@
-#include "platform/services.h"
+#include "platform/event_loop.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 namespace ruzoror::platform {
 
-void Services::waitProcessingMessages(std::uint32_t milliseconds) {
+void EventLoop::waitProcessingMessages(std::uint32_t milliseconds) {
   const std::uint32_t start = tickCount();
   for (;;) {
     // The tick counter wraps; the difference is taken as a signed distance either way.
@@ -17,25 +17,17 @@ void Services::waitProcessingMessages(std::uint32_t milliseconds) {
   }
 }
 
-void Services::pause(std::uint32_t milliseconds) {
+void EventLoop::pause(std::uint32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-Services::ModalScope::ModalScope(Services& services) : services_(services) {
-  if (services_.openModals_++ == 0 && services_.OnModalWindows) services_.OnModalWindows(true);
-}
-
-Services::ModalScope::~ModalScope() {
-  if (--services_.openModals_ == 0 && services_.OnModalWindows) services_.OnModalWindows(false);
-}
-
-void Services::dispatch(const std::function<void()>& handler) {
+void EventLoop::dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    errorBox(error.what());
+    handlerFailed(error.what());
   } catch (...) {
-    errorBox("Unknown error");
+    handlerFailed("Unknown error");
   }
   eventHandled();
 }

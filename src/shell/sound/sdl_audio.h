@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/audio_output.h"
+#include "shell/sound/audio_output.h"
 
 // SDL_mixer's own types; its header stays out of ours, so its compiler flags stay in one file.
 struct Mix_Chunk;

@@ -1,0 +1,93 @@
+#include "shell/qt_desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+#include <QStorageInfo>
+#include <QUrl>
+#include <algorithm>
+
+#include "shell/convert.h"
+
+namespace ruzoror::shell {
+
+using namespace platform;
+
+bool QtDesktop::shellOpen(const std::string& target) {
+  // A local file by its path; anything else (mail, web) is a link.
+  QUrl url = QFileInfo(QString::fromStdString(target)).isAbsolute()
+                 ? QUrl::fromLocalFile(QString::fromStdString(target))
+                 : QUrl(QString::fromStdString(target));
+  return QDesktopServices::openUrl(url);
+}
+
+std::string QtDesktop::executablePath() {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
+namespace {
+// Mounts that hold no files of the player's: the kernel's views of itself, scratch space in
+// memory, and read-only package images.
+bool isPseudoFileSystem(const QStorageInfo& volume) {
+  static const QSet<QByteArray> types = {
+      "autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",
+      "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",
+      "mqueue",     "nsfs",        "proc",     "pstore",   "ramfs",   "rpc_pipefs",
+      "securityfs", "squashfs",    "sysfs",    "tmpfs",    "tracefs"};
+  if (types.contains(volume.fileSystemType())) return true;
+  const QString root = volume.rootPath();
+  for (const char* system : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot"}) {
+    const QString folder = QString::fromLatin1(system);
+    if (root == folder || root.startsWith(folder + '/'))
+      return !root.startsWith(QStringLiteral("/run/media/"));  // where desktops mount sticks
+  }
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> QtDesktop::places() {
+  std::vector<std::string> found{"/"};
+  auto add = [&found](const QString& path) {
+    const std::string folder = QFile::encodeName(QDir::cleanPath(path)).toStdString();
+    if (!folder.empty() && std::find(found.begin(), found.end(), folder) == found.end())
+      found.push_back(folder);
+  };
+  add(QDir::homePath());
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    // Single files mounted over others (a container's /etc/hosts) are no places.
+    if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume) ||
+        !QFileInfo(volume.rootPath()).isDir())
+      continue;
+    add(volume.rootPath());
+  }
+  return found;
+}
+
+Size QtScreen::workArea() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return {area.width(), area.height()};
+}
+
+Size QtScreen::screenSize() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return {screen.width(), screen.height()};
+}
+
+int QtScreen::textWidth(const platform::Font& font, const std::string& text) {
+  return QFontMetrics(toQFont(font)).horizontalAdvance(toQString(text));
+}
+
+bool QtScreen::isBitmap(const std::string& bytes) {
+  QImage image;
+  return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<int>(bytes.size()), "BMP");
+}
+
+}  // namespace ruzoror::shell

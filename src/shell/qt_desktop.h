@@ -1,0 +1,25 @@
+// The desktop and the screen of the real program: the desktop's handlers, the mounted volumes,
+// the executable's path; the primary screen's sizes, Qt's font metrics and picture reader.
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/screen.h"
+
+namespace ruzoror::shell {
+
+class QtDesktop : public virtual platform::Desktop {
+ public:
+  bool shellOpen(const std::string& target) override;
+  std::vector<std::string> places() override;
+  std::string executablePath() override;
+};
+
+class QtScreen : public virtual platform::Screen {
+ public:
+  platform::Size workArea() override;
+  platform::Size screenSize() override;
+  int textWidth(const platform::Font& font, const std::string& text) override;
+  bool isBitmap(const std::string& bytes) override;
+};
+
+}  // namespace ruzoror::shell
