@@ -94,7 +94,8 @@ xdotool mousemove --window "$main" 83 8 click 1
 sleep 0.5
 shoot options_menu
 xdotool key Down Down Down Down Down Return
-sleep 0.5
+# The good move's effect may still be sounding on a loaded machine: its tail is not this move's.
+sleep 2
 before=$(mark)
 xdotool windowfocus "$main" key F11
 sleep 1.2
