@@ -218,6 +218,10 @@ class TfrmMain : public platform::Form {
   void LoadWordLists();
   // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
   void GetWords();
+  // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
+  // list left out), in place of the note of a list loaded before it, if that was not shown yet.
+  void NoteLoadedList();
+  std::string ListNote;
 
   // --- the rating and the end of a round ---
   // The only way the rating changes; a rating of 0 or less loses the round.

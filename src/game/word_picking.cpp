@@ -45,11 +45,23 @@ void TfrmMain::LoadWordLists() {
   };
   WordListStore = std::make_unique<wordlists::tDictionary>(
       program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), progress, 1);
+  NoteLoadedList();
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
   lists.Items = WordListStore->ListNames();
   lDict.Caption.clear();
   s.processMessages();
+}
+
+void TfrmMain::NoteLoadedList() {
+  if (!ListNote.empty() && BannerText == ListNote) BannerText.clear();
+  ListNote.clear();
+  const wordlists::tDictionary* store = WordListStore.get();
+  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) return;
+  ListNote = "The word list \"" +
+             store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())) +
+             "\": " + store->LoadNote() + ".";
+  BannerText = ListNote;
 }
 
 void TfrmMain::GetWords() {
