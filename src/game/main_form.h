@@ -82,6 +82,9 @@ class TfrmMain : public platform::Form {
   std::uint32_t SavedVolume = 0;
   // The word lists; none until the first activation builds the catalogue.
   std::unique_ptr<wordlists::tDictionary> WordListStore;
+  // The catalogue is being built and its first list loaded, which lets messages run: a list
+  // still loading is no missing list, and New Game waits for it.
+  bool ListsLoading = false;
 
   // --- controls, in the order they stand on the window -------------------------------------
   platform::Panel pGame{"pGame", this};

@@ -20,14 +20,20 @@ constexpr const char* DragBanner = "Drag a red cell to another red cell to form 
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
 const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
+constexpr const char* ListsStillLoading =
+    "The word lists are still loading. Please wait a moment, then start the round again.";
 }  // namespace
 
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
   if (b.Building()) return;
+  Services& s = services();
+  if (ListsLoading) {
+    s.messageBox(ListsStillLoading, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    return;
+  }
   Resume();
   Tfo& fo = *program_.fo;
-  Services& s = services();
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
   const RoundSettings settings = fo.Settings();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {

@@ -33,6 +33,12 @@ std::string TooFewWords(const wordlists::tDictionary* store) {
 
 void TfrmMain::LoadWordLists() {
   Services& s = services();
+  ListsLoading = true;
+  // However the loading ends: an error building the store goes on to the error box.
+  struct Loading {
+    bool& flag;
+    ~Loading() { flag = false; }
+  } loading{ListsLoading};
   lDict.Caption = "Please wait";
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.

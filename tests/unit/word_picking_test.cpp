@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "game/split_formats.h"
+#include "platform/timer.h"
 #include "program_fixture.h"
 #include "wordlists/list_reader.h"
 #include "wordlists/packing.h"
@@ -320,6 +321,38 @@ TEST_F(WordPicking, TheNoteOfAListIsDroppedWhenAnotherIsChosenBeforeItShows) {
   start();
   EXPECT_EQ(fo().Dictionary.text(), "English");
   EXPECT_EQ(main().BannerText, "") << "Alpha was loaded first, but English is played";
+}
+
+// F2 while the catalogue is built and its first list loads (the store lets messages run): the
+// player is told to wait, not that there are no lists, and no empty dialog opens.
+TEST_F(WordPicking, NewGameWhileTheListsLoadAsksToWaitAndFindsThemAfterwards) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  put("DICT/Zulu.DICT", listOf(fiveLetterWords(12)));
+  std::string captionAtF2;
+  platform::Timer player(services, "player", 1, true);
+  player.OnTimer = [&] {
+    if (!program || !program->frmMain) return;
+    const std::string& caption = main().lDict.Caption;
+    if (caption.rfind("Please wait - ", 0) != 0) return;
+    player.setEnabled(false);
+    captionAtF2 = caption;
+    key(keys::F2);
+  };
+  start();
+  ASSERT_NE(captionAtF2, "") << "F2 came while the lists loaded";
+  const auto log = takeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "message information \"Ruzoror\" \"The word lists are still loading. "
+                       "Please wait a moment, then start the round again.\" -> OK"),
+            1)
+      << ::testing::PrintToString(log);
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("There are no word lists"), std::string::npos) << line;
+    EXPECT_EQ(line.find("modal"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(main().ListsLoading);
+  key(keys::F2);
+  EXPECT_EQ(main().Board.RoundWords().size(), 10u) << "once loaded, the round is built";
 }
 
 TEST_F(WordPicking, AListThatReadsButLacksWordsStillBlamesTheOptions) {
