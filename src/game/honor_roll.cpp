@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -19,6 +20,26 @@ std::string Utf8(const std::string& text) {
 }
 std::string Text(const std::string& utf8) {
   return platform::textFromFileName(utf8);
+}
+
+// Bytes of the file as a reason quotes them: a short, printable excerpt, still UTF-8.
+std::string Quoted(const std::string& utf8) {
+  return "\"" + Utf8(platform::Excerpt(Text(utf8))) + "\"";
+}
+
+// The JSON reader's message quotes all it read of the token it stopped in ("last read: '...'"),
+// which may be most of the file: its end, where the reading stopped, is excerpt enough.
+std::string ShortParseError(const std::string& message) {
+  static constexpr std::string_view LastRead = "; last read: '";
+  const auto from = message.find(LastRead);
+  if (from == std::string::npos) return message;
+  const auto start = from + LastRead.size();
+  auto end = message.rfind("'; expected ");
+  if (end == std::string::npos || end < start) end = message.size() - 1;
+  if (end < start || message[end] != '\'') return message;
+  return message.substr(0, start) +
+         Utf8(platform::ExcerptOfEnd(Text(message.substr(start, end - start)))) +
+         message.substr(end);
 }
 
 const char* OutcomeKey(RoundOutcome outcome) {
@@ -40,7 +61,7 @@ RoundOutcome OutcomeOfKey(const std::string& key) {
   if (key == "lost") return RoundOutcome::Lost;
   if (key == "solved") return RoundOutcome::Solved;
   if (key == "in play") return RoundOutcome::InPlay;
-  throw DamagedRecords("a round ended \"" + key + "\"");
+  throw DamagedRecords("a round ended " + Quoted(key));
 }
 
 // A story's events in one line of "milliseconds cause change" separated by ", ": a round has
@@ -69,7 +90,7 @@ RoundStory StoryFromJson(const json& j) {
     StoryEvent event;
     std::string cause, rest;
     if (!(fields >> event.Time >> cause >> event.Change) || (fields >> rest))
-      throw DamagedRecords("a story event reads \"" + text + "\"");
+      throw DamagedRecords("a story event reads " + Quoted(text));
     event.Cause = CauseOfKey(cause);
     rating += event.Change;
     event.Rating = rating;
@@ -193,7 +214,7 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
   try {
     file = json::parse(bytes);
   } catch (const json::exception& error) {
-    throw DamagedRecords(std::string("it is not JSON (") + error.what() + ")");
+    throw DamagedRecords("it is not JSON (" + ShortParseError(error.what()) + ")");
   }
   try {
     if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
