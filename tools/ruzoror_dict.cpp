@@ -2,11 +2,14 @@
 //
 //   ruzoror-dict pack IN OUT       a plain list to a ZIP .DICT (one deflated member)
 //   ruzoror-dict scramble IN OUT   a ZIP .DICT to the scrambled form
-//   ruzoror-dict text FILE         the text the game holds for FILE (any of the three forms)
+//   ruzoror-dict text FILE         the text the game holds for FILE (any of the three forms, in
+//                                  Windows-1252), or why the game refuses it
 //   ruzoror-dict parse             list lines on stdin to HEADWORD<TAB>DEFINITION, as the game
 //                                  parses them (comments and blank lines print nothing)
 //   ruzoror-dict check FILE        entries, headwords per length, long lines, duplicates, empty
-//                                  definitions, and the split formats a round can be built from
+//                                  definitions, and the split formats a round can be built from;
+//                                  or why the game cannot draw from the list
+// Both text and check exit with 2 on a list the game refuses, saying why as the game does.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -37,14 +40,24 @@ int usage() {
   return 2;
 }
 
-// The text of a list file as the game holds it, or an exit status after reporting the failure.
-bool loadText(const std::string& path, std::string& text) {
-  ListText list = DecodeList(platform::readFile(path));
-  if (!list.ok()) {
-    std::cerr << "error " << list.Code << ": " << list.Message << "\n";
+// The game's texts are Windows-1252; a terminal speaks UTF-8.
+std::string forTerminal(const std::string& text) {
+  return platform::fileNameFromText(text);
+}
+
+// The reader's verdict on a list file, as the game reaches it. A refused list is told on stderr
+// with the reader's reason; `strict` refuses a list too short to draw from as well, as a check of
+// the list alone must. What the maker should know of a list that reads is told on stderr too.
+bool readList(const std::string& path, bool strict, ListText& list) {
+  list = DecodeList(platform::readFile(path));
+  if (list.refused() || (strict && !list.ok())) {
+    std::cerr << "ruzoror-dict: " << path << " cannot be read: " << forTerminal(list.Reason)
+              << "\n";
     return false;
   }
-  text = std::move(list.Text);
+  if (!list.ok()) std::cerr << "ruzoror-dict: " << path << ": " << forTerminal(list.Reason) << "\n";
+  if (!list.Note.empty())
+    std::cerr << "ruzoror-dict: " << path << ": " << forTerminal(list.Note) << "\n";
   return true;
 }
 
@@ -61,8 +74,9 @@ void forEachLine(const std::string& text, Visit visit) {
 }
 
 int check(const std::string& path) {
-  std::string text;
-  if (!loadText(path, text)) return 2;
+  ListText list;
+  if (!readList(path, true, list)) return 2;
+  std::string text = std::move(list.Text);
 
   std::size_t entries = 0, longLines = 0, emptyDefinitions = 0;
   std::map<std::string, int> headwords;
@@ -83,9 +97,12 @@ int check(const std::string& path) {
   });
 
   std::cout << "file: " << path << "\n";
-  std::cout << "text: " << text.size() << " bytes"
-            << (text.size() < MinActiveText ? " (under 1000: no entries can be drawn)" : "")
+  std::cout << "text: " << text.size() << " bytes\n";
+  std::cout << "encoding: "
+            << (list.Encoding == ListEncoding::Utf8 ? "UTF-8, read as Windows-1252"
+                                                    : "Windows-1252")
             << "\n";
+  if (list.LeftOut > 0) std::cout << "entries left out: " << list.LeftOut << "\n";
   std::cout << "entries: " << entries << "\n";
   std::cout << "lines over " << MaxLineLength << " bytes: " << longLines << "\n";
   if (lineFeedsAlone)
@@ -157,9 +174,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "text" && args.size() == 2) {
-      std::string text;
-      if (!loadText(args[1], text)) return 2;
-      std::cout << text;
+      ListText list;
+      if (!readList(args[1], false, list)) return 2;
+      std::cout << list.Text;
       return 0;
     }
     if (command == "parse" && args.size() == 1) {

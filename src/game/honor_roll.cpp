@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -19,6 +20,26 @@ std::string Utf8(const std::string& text) {
 }
 std::string Text(const std::string& utf8) {
   return platform::textFromFileName(utf8);
+}
+
+// Bytes of the file as a reason quotes them: a short, printable excerpt, still UTF-8.
+std::string Quoted(const std::string& utf8) {
+  return "\"" + Utf8(platform::Excerpt(Text(utf8))) + "\"";
+}
+
+// The JSON reader's message quotes all it read of the token it stopped in ("last read: '...'"),
+// which may be most of the file: its end, where the reading stopped, is excerpt enough.
+std::string ShortParseError(const std::string& message) {
+  static constexpr std::string_view LastRead = "; last read: '";
+  const auto from = message.find(LastRead);
+  if (from == std::string::npos) return message;
+  const auto start = from + LastRead.size();
+  auto end = message.rfind("'; expected ");
+  if (end == std::string::npos || end < start) end = message.size() - 1;
+  if (end < start || message[end] != '\'') return message;
+  return message.substr(0, start) +
+         Utf8(platform::ExcerptOfEnd(Text(message.substr(start, end - start)))) +
+         message.substr(end);
 }
 
 const char* OutcomeKey(RoundOutcome outcome) {
@@ -40,7 +61,7 @@ RoundOutcome OutcomeOfKey(const std::string& key) {
   if (key == "lost") return RoundOutcome::Lost;
   if (key == "solved") return RoundOutcome::Solved;
   if (key == "in play") return RoundOutcome::InPlay;
-  throw DamagedRecords("a round ended \"" + platform::Excerpt(key, 40) + "\"");
+  throw DamagedRecords("a round ended " + Quoted(key));
 }
 
 // The limits a records file's numbers keep: a count far below where adding one overflows, a
@@ -131,7 +152,7 @@ RoundStory StoryFromJson(const json& j) {
     std::string cause, rest;
     if (!(fields >> time >> cause >> change) || (fields >> rest) || time < 0 ||
         time > MaxMilliseconds || change < -MaxChange || change > MaxChange)
-      throw DamagedRecords("a story event reads \"" + platform::Excerpt(text, 40) + "\"");
+      throw DamagedRecords("a story event reads " + Quoted(text));
     event.Time = static_cast<std::uint32_t>(time);
     event.Change = static_cast<int>(change);
     event.Cause = CauseOfKey(cause);
@@ -260,7 +281,7 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
   try {
     file = json::parse(bytes);
   } catch (const json::exception& error) {
-    throw DamagedRecords("it is not JSON (" + platform::Excerpt(error.what(), 120) + ")");
+    throw DamagedRecords("it is not JSON (" + ShortParseError(error.what()) + ")");
   }
   try {
     if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())

@@ -88,6 +88,9 @@ class TfrmMain : public platform::Form {
   std::uint32_t SavedVolume = 0;
   // The word lists; none until the first activation builds the catalogue.
   std::unique_ptr<wordlists::tDictionary> WordListStore;
+  // The catalogue is being built and its first list loaded, which lets messages run: a list
+  // still loading is no missing list, and New Game waits for it.
+  bool ListsLoading = false;
 
   // --- controls, in the order they stand on the window -------------------------------------
   platform::Panel pGame{"pGame", this};
@@ -233,6 +236,10 @@ class TfrmMain : public platform::Form {
   void LoadWordLists();
   // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
   void GetWords();
+  // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
+  // list left out), in place of the note of a list loaded before it, if that was not shown yet.
+  void NoteLoadedList();
+  std::string ListNote;
 
   // --- the rating and the end of a round ---
   // The only way the rating changes; a rating of 0 or less loses the round.

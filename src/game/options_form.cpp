@@ -146,6 +146,7 @@ void Tfo::DictionaryChange() {
   if (!store || index < 0 || index >= static_cast<int>(store->ListNames().size())) return;
   store->ClearActiveText();
   store->LoadList(index);
+  main.NoteLoadedList();
   main.lDict.Caption = store->ListNames()[static_cast<std::size_t>(index)];
 }
 

@@ -20,11 +20,18 @@ constexpr const char* DragBanner = "Drag a red cell to another red cell to form 
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
 const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
+constexpr const char* ListsStillLoading =
+    "The word lists are still loading. Please wait a moment, then start the round again.";
 }  // namespace
 
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
   if (b.Building()) return;
+  if (ListsLoading) {
+    dialogs().messageBox(ListsStillLoading, ApplicationTitle, MsgKind::Information,
+                         MsgButtons::Ok);
+    return;
+  }
   Resume();
   Tfo& fo = *program_.fo;
   EventLoop& s = eventLoop();

@@ -33,6 +33,12 @@ std::string TooFewWords(const wordlists::tDictionary* store) {
 
 void TfrmMain::LoadWordLists() {
   EventLoop& s = eventLoop();
+  ListsLoading = true;
+  // However the loading ends: an error building the store goes on to the error box.
+  struct Loading {
+    bool& flag;
+    ~Loading() { flag = false; }
+  } loading{ListsLoading};
   lDict.Caption = "Please wait";
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
@@ -45,11 +51,23 @@ void TfrmMain::LoadWordLists() {
   };
   WordListStore = std::make_unique<wordlists::tDictionary>(
       program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), progress, 1);
+  NoteLoadedList();
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
   lists.Items = WordListStore->ListNames();
   lDict.Caption.clear();
   s.processMessages();
+}
+
+void TfrmMain::NoteLoadedList() {
+  if (!ListNote.empty() && BannerText == ListNote) BannerText.clear();
+  ListNote.clear();
+  const wordlists::tDictionary* store = WordListStore.get();
+  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) return;
+  ListNote = "The word list \"" +
+             store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())) +
+             "\": " + store->LoadNote() + ".";
+  BannerText = ListNote;
 }
 
 void TfrmMain::GetWords() {

@@ -117,16 +117,6 @@ void writeFile(const std::string& path, const std::string& bytes) {
   if (!out) throw FileError(path);
 }
 
-std::string Excerpt(const std::string& text, std::size_t limit) {
-  std::string out;
-  for (const char c : text) {
-    if (out.size() >= limit) return out + "...";
-    const auto u = static_cast<unsigned char>(c);
-    out += u < 0x20 || u == 0x7F ? '?' : c;
-  }
-  return out;
-}
-
 std::string FileProblem(int errorNumber) {
   switch (errorNumber) {
     case ENOSPC:
@@ -285,38 +275,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-// The character a well-formed UTF-8 sequence at `at` stands for, and its length; nothing for a
-// byte that does not begin one.
-std::optional<std::pair<char32_t, std::size_t>> utf8At(const std::string& s, std::size_t at) {
-  const auto b = static_cast<unsigned char>(s[at]);
-  std::size_t length;
-  char32_t c;
-  if (b < 0x80) return std::pair<char32_t, std::size_t>{b, 1};
-  if (b >= 0xC2 && b <= 0xDF) {
-    length = 2;
-    c = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3;
-    c = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4;
-    c = b & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (at + length > s.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(s[at + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  // Overlong forms and surrogates are not characters.
-  if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
-      (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
-    return std::nullopt;
-  return std::pair<char32_t, std::size_t>{c, length};
 }
 
 }  // namespace

@@ -29,9 +29,6 @@ void writeFile(const std::string& path, const std::string& bytes);
 // meanwhile. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
 // the disk") when it cannot, the old file whole and nothing left beside it.
 void replaceFile(const std::string& path, const std::string& bytes);
-// At most `limit` characters of `text` for a message, control characters and bytes that are
-// not printable shown as "?", and "..." where it was cut: a reason never quotes a file at length.
-std::string Excerpt(const std::string& text, std::size_t limit);
 // A system error number as a player reads it: no room, read-only, ... or the system's words.
 std::string FileProblem(int errorNumber);
 bool fileExists(const std::string& path);

@@ -24,4 +24,33 @@ char windows1252Of(char32_t character) {
   return found != High.end() ? static_cast<char>(0x80 + (found - High.begin())) : '?';
 }
 
+std::optional<std::pair<char32_t, std::size_t>> utf8At(std::string_view s, std::size_t at) {
+  const auto b = static_cast<unsigned char>(s[at]);
+  std::size_t length;
+  char32_t c;
+  if (b < 0x80) return std::pair<char32_t, std::size_t>{b, 1};
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+    c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    c = b & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (at + length > s.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(s[at + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+      (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
+    return std::nullopt;
+  return std::pair<char32_t, std::size_t>{c, length};
+}
+
 }  // namespace ruzoror::platform

@@ -1,14 +1,10 @@
 #include "wordlists/dictionary.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
 #include "platform/files.h"
-#include "wordlists/scrambled.h"
-#include "wordlists/unzip_dict.h"
 
 namespace ruzoror::wordlists {
 
@@ -45,6 +41,12 @@ std::vector<Listed> listLists(const std::string& folder) {
 }
 
 }  // namespace
+
+void Release(std::string& text) {
+  // Assigning an empty string would keep the buffer (and a move may hand the old buffer to the
+  // string moved from): only a swap with a new string gives the memory back.
+  std::string().swap(text);
+}
 
 std::string_view TrimText(std::string_view text) {
   while (!text.empty() && isBlankOrControl(text.front())) text.remove_prefix(1);
@@ -89,36 +91,6 @@ bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
   return true;
 }
 
-ListText DecodeList(std::string bytes) {
-  ListText list;
-  const unsigned char first = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
-  if (first != 'P' && first != ScrambledMarker) {
-    list.Text = std::move(bytes);
-    return list;
-  }
-  // An archive's text gets a line end in front and behind, so that its first and last entries
-  // are found like any other.
-  static constexpr std::string_view LineEnd = "\r\n";
-  ExtractResult extracted;
-  if (first == ScrambledMarker) {
-    auto archive = Unscramble(std::move(bytes));
-    if (archive) {
-      extracted = ExtractWordList(*archive, LineEnd, LineEnd);
-    } else {
-      // Too short to have been scrambled: a list that does not unpack.
-      extracted.Code = zipStatus::NoDicts;
-      extracted.Message = "No Dicts in ZIP";
-    }
-  } else {
-    extracted = ExtractWordList(bytes, LineEnd, LineEnd);
-  }
-  bytes = std::string();
-  list.Code = extracted.Code;
-  list.Message = std::move(extracted.Message);
-  list.Text = extracted.Code == zipStatus::Ok ? std::move(extracted.Text) : "\r\n\r\n";
-  return list;
-}
-
 tDictionary::tDictionary(platform::Random& random, const std::string& folder,
                          const Progress& progress, int loadCount)
     : random_(random) {
@@ -150,24 +122,11 @@ tDictionary tDictionary::FromText(std::string text, platform::Random& random) {
   return store;
 }
 
-std::string ListProblem(const ListText& list) {
-  if (!list.ok()) {
-    // zlib leaves some failures without a message; its own name for the code stands in.
-    std::string message = list.Message;
-    if (message.empty() && list.Code < 0) message = zError(list.Code);
-    return "it does not unpack (code " + std::to_string(list.Code) + ": " + message + ")";
-  }
-  if (TrimText(list.Text).empty()) return "it is empty";
-  // A word list is text: a NUL byte near the start means it is not, as text tools tell.
-  if (std::string_view(list.Text).substr(0, BinaryProbeLength).find('\0') != std::string_view::npos)
-    return "it holds binary data, not text";
-  return {};
-}
-
 void tDictionary::LoadList(int index) {
   const auto i = static_cast<std::size_t>(index);
   lastLoaded_ = index;
   loadProblem_.clear();
+  loadNote_.clear();
   std::string bytes;
   try {
     bytes = platform::readFile(listPaths_.at(i));
@@ -176,20 +135,24 @@ void tDictionary::LoadList(int index) {
     throw;
   }
   ListText list = DecodeList(std::move(bytes));
-  loadProblem_ = ListProblem(list);
+  loadNote_ = std::move(list.Note);
+  if (list.refused()) {
+    loadProblem_ = std::move(list.Reason);
+    Release(listTexts_[i]);
+    return;
+  }
   listTexts_[i] = std::move(list.Text);
-  if (!loadProblem_.empty()) return;
   entries_ = Entries::Unknown;
   if (activeText_.empty())
     activeText_ = std::move(listTexts_[i]);
   else
     activeText_ += listTexts_[i];
-  listTexts_[i] = std::string();
+  Release(listTexts_[i]);
 }
 
 void tDictionary::ClearActiveText() {
   // Its memory goes too: the list loaded next must not find the old one's still held.
-  activeText_ = std::string();
+  Release(activeText_);
   entries_ = Entries::Unknown;
 }
 

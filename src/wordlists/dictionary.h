@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "wordlists/zip_in_mem.h"
+#include "wordlists/list_reader.h"
 
 namespace ruzoror::wordlists {
 
@@ -28,27 +28,8 @@ struct tDictionaryEntry {
 
 // Lines are read up to this many characters.
 constexpr std::size_t MaxLineLength = 5555;
-// A text shorter than this yields no entries.
-constexpr std::size_t MinActiveText = 1000;
 // Draws that find only comments or blank lines before RandomEntry gives up with an empty entry.
 constexpr int MaxFruitlessDraws = 1000;
-
-// The text a list file holds, as the store takes it: plain text as it is; a ZIP archive (first
-// byte "P") or a scrambled one (first byte 0xFF) unpacked, with CR LF added in front and behind.
-struct ListText {
-  std::int32_t Code = zipStatus::Ok;  // the archive reader's status; 0 for plain text
-  std::string Message = "No error";
-  std::string Text;  // for a failed archive: CR LF CR LF
-  bool ok() const { return Code == zipStatus::Ok; }
-};
-ListText DecodeList(std::string bytes);
-
-// So much of a list's text is looked at for signs of binary data.
-constexpr std::size_t BinaryProbeLength = 4096;
-// Why a decoded list gives nothing to draw from, in words for the player: it does not unpack
-// (with the archive reader's code and message), it is empty, or it holds binary data. Empty when
-// it can be drawn from, though it may still hold too few words for a round.
-std::string ListProblem(const ListText& list);
 
 // Parses one line as the store does: cut at its first CR and at 5555 characters, trimmed;
 // comments and blank lines give false. The headword is the text before the first "=", trimmed
@@ -59,6 +40,9 @@ std::string_view HeadwordOf(std::string_view line);
 
 // Trims blanks and control characters from both ends.
 std::string_view TrimText(std::string_view text);
+
+// Empties `text` and gives its memory back: a list's text may be hundreds of megabytes.
+void Release(std::string& text);
 
 class tDictionary {
  public:
@@ -82,8 +66,8 @@ class tDictionary {
   tDictionary(tDictionary&&) = default;
 
   // Reads catalogue entry `index` from disk and appends its text to ActiveText. A file that
-  // cannot be opened raises the platform's file error; a list with a ListProblem (one that does
-  // not unpack, an empty or a binary file) adds nothing. Either way LoadProblem tells why.
+  // cannot be opened raises the platform's file error; a list the reader refuses (DecodeList)
+  // adds nothing and holds no memory afterwards. Either way LoadProblem tells why.
   void LoadList(int index);
   // Drops the text drawn from and its memory, so that the next LoadList makes its list the only
   // one.
@@ -101,22 +85,27 @@ class tDictionary {
   // Per catalogue entry, in the case-insensitive order of the lists' names.
   const std::vector<std::string>& ListNames() const { return listNames_; }
   const std::vector<std::string>& ListPaths() const { return listPaths_; }
-  // What a list left behind that gave nothing to draw from (see listTexts_).
+  // Per catalogue entry, the text read from its file until it is handed to ActiveText; a
+  // refused list leaves nothing here (see listTexts_).
   const std::vector<std::string>& ListTexts() const { return listTexts_; }
   // The text entries are drawn from: the lists loaded, one after the other.
   const std::string& ActiveText() const { return activeText_; }
   // The catalogue entry LoadList last took (-1 before the first), and why it gave nothing to draw
-  // from: "the file cannot be opened" or its ListProblem; empty when it read. A round that finds
-  // too few words tells the player this instead of blaming the options.
+  // from: "the file cannot be opened" or the reader's reason for refusing it; empty when it read.
+  // A round that finds too few words tells the player this instead of blaming the options.
   int LastLoaded() const { return lastLoaded_; }
   const std::string& LoadProblem() const { return loadProblem_; }
+  // What the player should know of the list LoadList last read, though it reads (entries of a
+  // UTF-8 list left out); empty mostly.
+  const std::string& LoadNote() const { return loadNote_; }
 
  private:
   explicit tDictionary(platform::Random& random) : random_(random) {}
 
   platform::Random& random_;
   // A list's bytes stay in listTexts_ only until they are handed to activeText_: nothing reads
-  // them afterwards, and a second copy of a large list would double the memory it takes.
+  // them afterwards, and a second copy of a large list would double the memory it takes. A
+  // refused list's text is not kept at all: it may be hundreds of megabytes of nothing.
   std::vector<std::string> listTexts_;
   std::vector<std::string> listPaths_;
   std::vector<std::string> listNames_;
@@ -127,6 +116,7 @@ class tDictionary {
   Entries entries_ = Entries::Unknown;
   int lastLoaded_ = -1;
   std::string loadProblem_;
+  std::string loadNote_;
 };
 
 }  // namespace ruzoror::wordlists

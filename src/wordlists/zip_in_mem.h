@@ -38,6 +38,9 @@ struct ExtractResult {
   std::int32_t Code = zipStatus::Ok;
   std::string Message = "No error";
   std::string Text;  // empty whenever Code is not 0
+  // Inflating filled the declared size before the stream ended: the data holds more than its
+  // header says, rather than ending early (zlib calls both a buffer error).
+  bool OutputFull = false;
 };
 
 // The member's content. A caller that wants a few bytes around it (a list's line ends) passes

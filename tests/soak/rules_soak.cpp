@@ -999,8 +999,7 @@ int main(int argc, char** argv) {
     if (!in) Usage(("cannot open " + o.list).c_str());
     wordlists::ListText list = wordlists::DecodeList(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    if (const std::string problem = wordlists::ListProblem(list); !problem.empty())
-      Usage((o.list + ": " + problem).c_str());
+    if (list.refused()) Usage((o.list + ": " + list.Reason).c_str());
     text = std::move(list.Text);
   }
   wordlists::tDictionary store = wordlists::tDictionary::FromText(std::move(text), random);

@@ -9,41 +9,14 @@
 #include "wordlists/packing.h"
 #include "wordlists/unzip_dict.h"
 #include "wordlists/zip_in_mem.h"
+#include "zip_fixture.h"
 
 using namespace ruzoror::wordlists;
 
 namespace {
 
-void put16(std::string& s, std::uint32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, std::uint32_t v) {
-  put16(s, v & 0xFFFF);
-  put16(s, v >> 16);
-}
-
-// A local header and its data, with whatever sizes a test wants to declare.
-std::string member(std::uint16_t method, const std::string& data, std::uint32_t declared,
-                   const std::string& name = "words.txt", const std::string& extra = "") {
-  std::string zip = "PK\x03\x04";
-  put16(zip, 20);
-  put16(zip, 0);
-  put16(zip, method);
-  put32(zip, 0);
-  put32(zip, 0);
-  put32(zip, static_cast<std::uint32_t>(data.size()));
-  put32(zip, declared);
-  put16(zip, static_cast<std::uint32_t>(name.size()));
-  put16(zip, static_cast<std::uint32_t>(extra.size()));
-  return zip + name + extra + data;
-}
-
-std::string deflated(const std::string& text) {
-  const std::string zip = PackList(text, "x");
-  const auto member = FindFirstMember(zip);
-  return zip.substr(member->dataOffset(), member->CompressedSize);
-}
+using ruzoror::testing::deflated;
+using ruzoror::testing::member;
 
 const std::string kText = "wren=[N] a very small songbird\r\ncold feet\r\n";
 
@@ -122,9 +95,11 @@ TEST(ArchiveReader, CorruptDeflateDataGivesZlibsCodeAndMessage) {
   const ExtractResult shortInput = ExtractWordList(member(8, cut, 40));
   EXPECT_EQ(shortInput.Code, Z_BUF_ERROR);
   EXPECT_TRUE(shortInput.Text.empty());
+  EXPECT_FALSE(shortInput.OutputFull) << "the input ran out";
 
   const ExtractResult tooSmall = ExtractWordList(member(8, deflated(kText), 10));
   EXPECT_EQ(tooSmall.Code, Z_BUF_ERROR) << "an output buffer too small for the stream";
+  EXPECT_TRUE(tooSmall.OutputFull);
 }
 
 TEST(ArchiveReader, ImpossibleDeclaredSizesAreRefusedBeforeAnythingIsAllocated) {
@@ -155,6 +130,13 @@ TEST(ArchiveReader, AStreamEndingBeforeTheDeclaredSizeGivesWhatItHolds) {
       ExtractWordList(member(8, deflated(kText), static_cast<std::uint32_t>(kText.size() + 50)));
   EXPECT_EQ(r.Code, 0);
   EXPECT_EQ(r.Text, kText) << "no trailing zero bytes";
+
+  // Nor the room it declared: a short stream with bytes after its end may declare megabytes.
+  const std::string padded = deflated(kText) + std::string(100000, '\0');
+  const ExtractResult big = ExtractWordList(member(8, padded, 50u << 20));
+  EXPECT_EQ(big.Code, 0);
+  EXPECT_EQ(big.Text, kText);
+  EXPECT_LT(big.Text.capacity(), 4096u);
 }
 
 TEST(Packing, APackedListIsAWholeZipArchiveThatOtherToolsRead) {

@@ -126,7 +126,7 @@ void putLe32(std::string& zip, std::size_t at, std::uint32_t value) {
   for (int k = 0; k < 4; ++k) zip[at + k] = static_cast<char>(value >> (8 * k) & 0xFF);
 }
 
-TEST_F(Store, ListsThatCannotBeReadAddNothingAndSayWhy) {
+TEST_F(Store, ListsThatCannotBeReadAddNothingHoldNothingAndSayWhy) {
   const std::string zip = PackList(listOf(50), "x");
   std::string shortScrambled(1000, 'x');
   shortScrambled[0] = static_cast<char>(0xFF);
@@ -142,32 +142,62 @@ TEST_F(Store, ListsThatCannotBeReadAddNothingAndSayWhy) {
   for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 37 + 11) % 256);
   std::string corrupt = zip;
   corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
-  const std::string noDicts = "it does not unpack (code 1002: No Dicts in ZIP)";
-  const std::tuple<const char*, std::string, std::string> table[] = {
-      {"scrambled, under 1001 bytes", shortScrambled, noDicts},
-      {"plain text starting with P", "Pelican=[N] a bird\r\n" + listOf(50), noDicts},
-      {"archive cut in half", zip.substr(0, zip.size() / 2), noDicts},
-      {"fake archive", fakeZip, "it does not unpack (code -3: invalid block type)"},
-      {"deflate stream cut short", cutStream, "it does not unpack (code -5: buffer error)"},
-      {"unsupported method", otherMethod,
-       "it does not unpack (code 1003: Unsupported compression method)"},
-      {"corrupt archive", corrupt, ""},
-      {"empty file", "", "it is empty"},
-      {"blank lines only", std::string(1200, ' ') + "\r\n\r\n", "it is empty"},
-      {"binary garbage", garbage, "it holds binary data, not text"},
-      {"binary packed", PackList(garbage, "x"), "it holds binary data, not text"},
+  // The reader's reasons are its own tests' matter; here, that the store tells them.
+  const std::pair<const char*, std::string> table[] = {
+      {"scrambled, under 1001 bytes", shortScrambled},
+      {"plain text starting with P", "Pelican=[N] a bird\r\n" + listOf(50)},
+      {"archive cut in half", zip.substr(0, zip.size() / 2)},
+      {"fake archive", fakeZip},
+      {"deflate stream cut short", cutStream},
+      {"unsupported method", otherMethod},
+      {"corrupt archive", corrupt},
+      {"empty file", ""},
+      {"blank lines only", std::string(1200, ' ') + "\r\n\r\n"},
+      {"binary garbage", garbage},
+      {"binary packed", PackList(garbage, "x")},
+      {"8 MiB of zeros packed", PackList(std::string(8 << 20, '\0'), "x")},
+      {"UTF-16", "\xFF\xFE" + std::string(2000, 'a').replace(1, 1999, 1999, '\0')},
   };
-  for (const auto& [what, bytes, problem] : table) {
+  for (const auto& [what, bytes] : table) {
     put("list.DICT", bytes);
     auto store = open();
     EXPECT_TRUE(store->ActiveText().empty()) << what;
     EXPECT_EQ(store->LastLoaded(), 0) << what;
-    if (problem.empty())
-      EXPECT_EQ(store->LoadProblem().rfind("it does not unpack (code -", 0), 0u)
-          << what << ": " << store->LoadProblem();
-    else
-      EXPECT_EQ(store->LoadProblem(), problem) << what;
+    const ListText verdict = DecodeList(bytes);
+    EXPECT_TRUE(verdict.refused()) << what;
+    EXPECT_EQ(store->LoadProblem(), verdict.Reason) << what;
+    EXPECT_NE(store->LoadProblem(), "") << what;
+    // A refused list keeps no text: it may be hundreds of megabytes of nothing.
+    EXPECT_LE(store->ListTexts()[0].capacity(), std::string().capacity()) << what;
+    EXPECT_LE(store->ActiveText().capacity(), std::string().capacity()) << what;
   }
+}
+
+TEST_F(Store, AReplacedListLeavesNoMemoryBehind) {
+  put("a.DICT", PackList(std::string(1 << 20, 'x') + "\r\n" + listOf(50), "x"));
+  put("b.DICT", listOf(50));
+  auto store = open(1);
+  ASSERT_GT(store->ActiveText().size(), 1u << 20);
+  store->ClearActiveText();
+  EXPECT_LE(store->ActiveText().capacity(), std::string().capacity());
+  store->LoadList(1);
+  EXPECT_EQ(store->ActiveText(), listOf(50));
+  EXPECT_LT(store->ActiveText().capacity(), 2 * listOf(50).size());
+  for (const std::string& text : store->ListTexts())
+    EXPECT_LE(text.capacity(), std::string().capacity()) << "handed on, not copied";
+}
+
+TEST_F(Store, AUtf8ListIsDrawnFromInWindows1252AndWhatIsLeftOutIsNoted) {
+  put("a.DICT", listOf(40) + "d\xC3\xA9lai=[N] a delay\r\n\xCE\xB1=[N] alpha\r\n");
+  put("b.DICT", listOf(40));
+  auto store = open(1);
+  EXPECT_EQ(store->ActiveText(), listOf(40) + "d\xE9lai=[N] a delay\r\n");
+  EXPECT_EQ(store->LoadProblem(), "");
+  EXPECT_EQ(store->LoadNote(),
+            "it was read as UTF-8, and 1 entry was left out for characters Windows-1252 lacks, "
+            "such as \"?=[N] alpha\" (U+03B1)");
+  store->LoadList(1);
+  EXPECT_EQ(store->LoadNote(), "") << "the note is of the list loaded last";
 }
 
 TEST_F(Store, AListThatReadsHasNoProblemThoughItHoldsTooFewWords) {
@@ -358,7 +388,7 @@ TEST(Scrambling, NeedsAPackedListAndRoundTrips) {
   EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), 0xFF);
   EXPECT_NE(scrambled.substr(10, 990), zip.substr(10, 990));
   const ListText decoded = DecodeList(scrambled);
-  EXPECT_EQ(decoded.Code, 0);
+  EXPECT_TRUE(decoded.ok());
   EXPECT_EQ(decoded.Text, "\r\n" + listOf(100) + "\r\n");
 }
 

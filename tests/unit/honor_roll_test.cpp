@@ -176,6 +176,45 @@ TEST(HonorRollFile, RefusesDamagedAndNewerFiles) {
   }
 }
 
+TEST(HonorRollFile, AReasonQuotesOnlyAShortPrintableExcerptOfTheFile) {
+  HonorRoll roll;
+  RoundRecord r = Won(50);
+  r.Story.Events = {{0, RatingCause::Start, 50, 50}, {10, RatingCause::BadDrop, -1, 49}};
+  roll.Add(r);
+  const std::string json = RecordsToJson(roll);
+  auto replaced = [&](const std::string& what, const std::string& with) {
+    std::string bytes = json;
+    bytes.replace(bytes.find(what), what.size(), with);
+    return bytes;
+  };
+  // 600 characters with a control character in the middle, written as JSON escapes.
+  const std::string junk = std::string(300, 'x') + "\\u0001\\t" + std::string(300, 'y');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string quoted;  // the excerpt the reason holds
+  } table[] = {
+      {"a string that never ends", "{\"version\": 1, \"tot" + std::string(600, 'x'),
+       "last read: '...xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'"},
+      {"an outcome of 600 characters",
+       replaced("\"outcome\": \"won\"", "\"outcome\": \"" + junk + "\""),
+       "a round ended \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+      {"a story event of 600 characters", replaced("0 start 50, 10 bad -1", junk),
+       "a story event reads \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+  };
+  for (const auto& c : table) {
+    try {
+      RecordsFromJson(c.bytes);
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const DamagedRecords& error) {
+      const std::string why = error.what();
+      EXPECT_NE(why.find(c.quoted), std::string::npos) << c.what << ": " << why;
+      EXPECT_LT(why.size(), 250u) << c.what << ": " << why;
+      for (char ch : why) EXPECT_GE(static_cast<unsigned char>(ch), 32) << c.what << ": " << why;
+    }
+  }
+}
+
 namespace {
 
 class Records : public ruzoror::testing::ProgramFixture {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/controls.h"
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/memory/memory_services.h"
@@ -323,4 +324,26 @@ TEST(FileNames, CrossBetweenWindows1252TextAndUtf8NamesBothWays) {
   EXPECT_EQ(textFromFileName("\xCE\xA9mega \xF0\x9F\x8E\xB5"), "?mega ?");
   EXPECT_EQ(textFromFileName("caf\xE9 \xC3"), "caf\xE9 \xC3");
   EXPECT_EQ(textFromFileName("\xE0\x80\x80"), "\xE0\x80\x80") << "an overlong form is no character";
+}
+
+TEST(Excerpt, QuotesAFewPrintableCharactersOfAnyBytes) {
+  const struct {
+    std::string text;
+    std::string start;
+    std::string end;
+  } table[] = {
+      {"wren=[N] a bird", "wren=[N] a bird", "wren=[N] a bird"},
+      {"line\r\nnext\tcell", "line\\r\\nnext\\tcell", "line\\r\\nnext\\tcell"},
+      {std::string("\0\x01\x7F\x81\xE9", 5), "\\x00\\x01\\x7F\\x81\xE9",
+       "\\x00\\x01\\x7F\\x81\xE9"},
+      {std::string(600, 'a') + "z", std::string(32, 'a') + "...",
+       "..." + std::string(31, 'a') + "z"},
+      // An escape goes whole or not at all: 30 characters and a 4-character escape are 34.
+      {std::string(30, 'b') + "\x01" + "bb", std::string(30, 'b') + "...",
+       "..." + std::string(26, 'b') + "\\x01bb"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(Excerpt(c.text), c.start);
+    EXPECT_EQ(ExcerptOfEnd(c.text), c.end);
+  }
 }

@@ -9,8 +9,11 @@
 #include <tuple>
 
 #include "game/split_formats.h"
+#include "platform/timer.h"
 #include "program_fixture.h"
+#include "wordlists/list_reader.h"
 #include "wordlists/packing.h"
+#include "wordlists/unzip_dict.h"
 #include "wordlists/word_draw.h"
 
 using namespace ruzoror;
@@ -231,19 +234,32 @@ std::string cannotRead(const std::string& path, const std::string& reason) {
 }
 }  // namespace
 
-TEST_F(WordPicking, ABrokenListIsNamedWithItsReasonOncePerNewGame) {
+TEST_F(WordPicking, ABrokenListIsNamedWithTheReadersReasonOncePerNewGame) {
   const std::string zip = wordlists::PackList(listOf(fiveLetterWords(12)), "e");
   const std::size_t data = 30 + 1;  // header and the one-letter member name
+  const std::size_t packed = wordlists::FindFirstMember(zip)->CompressedSize;
   std::string fakeZip = zip;
   std::fill(fakeZip.begin() + data, fakeZip.end(), '\xFF');
   std::string garbage;
   for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 37 + 11) % 256);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : listOf(fiveLetterWords(12))) (utf16 += c) += '\0';
   const std::tuple<const char*, std::string, std::string> table[] = {
       {"empty", "", "it is empty"},
       {"truncated", zip.substr(0, zip.size() / 2),
-       "it does not unpack (code 1002: No Dicts in ZIP)"},
+       "the ZIP archive is cut short: its first member needs " + std::to_string(data + packed) +
+           " bytes, and the file holds " + std::to_string(zip.size() / 2)},
       {"garbage", garbage, "it holds binary data, not text"},
-      {"fake ZIP", fakeZip, "it does not unpack (code -3: invalid block type)"},
+      {"zeros packed", wordlists::PackList(std::string(1 << 20, '\0'), "z"),
+       "it holds binary data, not text"},
+      {"fake ZIP", fakeZip, "its compressed data is damaged (zlib error -3: invalid block type)"},
+      {"UTF-16", utf16,
+       "it is UTF-16 text (little-endian), which the game does not read: save it as UTF-8 or "
+       "Windows-1252"},
+      // Whatever a reason quotes of the file is a short excerpt, not hundreds of its bytes.
+      {"plain, beginning with P", "P" + std::string(600, 'x') + "=[N] a long line\r\n",
+       "it begins with \"P\" and is taken for a ZIP archive, but it is none: a plain list must "
+       "not begin with P (this one begins \"Pxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\")"},
   };
   for (const auto& [what, bytes, reason] : table) {
     // Another list comes first, so the broken one is loaded as the chosen default.
@@ -252,6 +268,7 @@ TEST_F(WordPicking, ABrokenListIsNamedWithItsReasonOncePerNewGame) {
     start();
     EXPECT_EQ(takeLog().size(), 1u) << what << ": only the news question at start-up";
     ASSERT_EQ(fo().Dictionary.text(), "English") << what;
+    EXPECT_EQ(wordlists::DecodeList(bytes).Reason, reason) << what << ": the tool says the same";
     const std::string box = cannotRead((dir / "DICT/English.DICT").string(), reason);
     for (int attempt = 0; attempt < 2; ++attempt) {
       key(keys::F2);
@@ -272,6 +289,70 @@ TEST_F(WordPicking, ABrokenListIsNamedWithItsReasonOncePerNewGame) {
     EXPECT_EQ(main().Board.RoundWords().size(), 10u) << what;
     program.reset();
   }
+}
+
+TEST_F(WordPicking, AUtf8ListPlaysItsWordsInWindows1252AndSaysWhatItLeftOut) {
+  // What an editor on Linux writes: "délai", "façon" and "naïve" in UTF-8, and two Greek entries
+  // Windows-1252 cannot show.
+  put("DICT/English.DICT",
+      listOf({"d\xC3\xA9lai=[N] a delay", "fa\xC3\xA7on=[N] a manner", "na\xC3\xAFve=[Aj] innocent",
+              "abcde=[N] letters", "\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1\xCF\x82=[N] alpha",
+              "\xCE\xB2\xCE\xAE\xCF\x84\xCE\xB1=[N] beta"}));
+  start();
+  fo().nWords.setValue(4);
+  fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+  main().GetWords();
+  std::set<std::string> words;
+  for (const game::tWord& w : main().Board.RoundWords()) words.insert(w.Text);
+  EXPECT_EQ(words, (std::set<std::string>{"D\xC9LAI", "FA\xC7ON", "NA\xCFVE", "ABCDE"}));
+  // The player hears of the entries left out on the status line, once.
+  const std::string note =
+      "The word list \"English\": it was read as UTF-8, and 2 entries were left out for "
+      "characters Windows-1252 lacks, such as \"\?\?\?\?\?=[N] alpha\" (U+03B1).";
+  EXPECT_EQ(main().BannerText, note);
+  main().NextBannerTip();
+  EXPECT_NE(main().LB.Caption.find(note), std::string::npos) << main().LB.Caption;
+  EXPECT_EQ(main().BannerText, "");
+}
+
+TEST_F(WordPicking, TheNoteOfAListIsDroppedWhenAnotherIsChosenBeforeItShows) {
+  put("DICT/Alpha.DICT", listOf({"\xCE\xB1=[N] alpha", "caf\xC3\xA9=[N] coffee"}));
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  start();
+  EXPECT_EQ(fo().Dictionary.text(), "English");
+  EXPECT_EQ(main().BannerText, "") << "Alpha was loaded first, but English is played";
+}
+
+// F2 while the catalogue is built and its first list loads (the store lets messages run): the
+// player is told to wait, not that there are no lists, and no empty dialog opens.
+TEST_F(WordPicking, NewGameWhileTheListsLoadAsksToWaitAndFindsThemAfterwards) {
+  put("DICT/English.DICT", listOf(fiveLetterWords(12)));
+  put("DICT/Zulu.DICT", listOf(fiveLetterWords(12)));
+  std::string captionAtF2;
+  platform::Timer player(services, "player", 1, true);
+  player.OnTimer = [&] {
+    if (!program || !program->frmMain) return;
+    const std::string& caption = main().lDict.Caption;
+    if (caption.rfind("Please wait - ", 0) != 0) return;
+    player.setEnabled(false);
+    captionAtF2 = caption;
+    key(keys::F2);
+  };
+  start();
+  ASSERT_NE(captionAtF2, "") << "F2 came while the lists loaded";
+  const auto log = takeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "message information \"Ruzoror\" \"The word lists are still loading. "
+                       "Please wait a moment, then start the round again.\" -> OK"),
+            1)
+      << ::testing::PrintToString(log);
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("There are no word lists"), std::string::npos) << line;
+    EXPECT_EQ(line.find("modal"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(main().ListsLoading);
+  key(keys::F2);
+  EXPECT_EQ(main().Board.RoundWords().size(), 10u) << "once loaded, the round is built";
 }
 
 TEST_F(WordPicking, AListThatReadsButLacksWordsStillBlamesTheOptions) {

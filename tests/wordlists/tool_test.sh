@@ -43,11 +43,13 @@ expect "check: rounds of six letters" "$(grep ' 6 letters: 2-2-2' <<<"$report")"
 # Errors: one clear line and a non-zero status, never a crash.
 head -c 31 "$work/zip.DICT" > "$work/broken.DICT"  # an archive cut short
 err=$("$tool" text "$work/broken.DICT" 2>&1 >/dev/null); status=$?
-expect "text of a broken archive" "$err / $status" "error 1002: No Dicts in ZIP / 2"
+expect "text of a broken archive" "$(sed 's/needs [0-9]* bytes/needs N bytes/' <<<"$err") / $status" \
+  "ruzoror-dict: $work/broken.DICT cannot be read: the ZIP archive is cut short: its first member needs N bytes, and the file holds 31 / 2"
 cp "$work/zip.DICT" "$work/corrupt.DICT"
 printf '\377\377\377\377' | dd of="$work/corrupt.DICT" bs=1 seek=50 conv=notrunc 2>/dev/null
 err=$("$tool" text "$work/corrupt.DICT" 2>&1 >/dev/null); status=$?
-expect "text of corrupt deflate data" "${err%%:*} / $status" "error -3 / 2"
+expect "text of corrupt deflate data" "${err%%(zlib error -3:*} / $status" \
+  "ruzoror-dict: $work/corrupt.DICT cannot be read: its compressed data is damaged  / 2"
 err=$("$tool" text "$work/none.DICT" 2>&1); status=$?
 expect "a missing file" "$err / $status" "ruzoror-dict: Cannot open file $work/none.DICT / 1"
 err=$("$tool" scramble "$work/plain.DICT" "$work/x" 2>&1); status=$?
@@ -55,7 +57,80 @@ expect "scrambling a plain list" "$status" "1"
 expect "scrambling a plain list says why" "$(wc -l <<<"$err")" "1"
 "$tool" frobnicate >/dev/null 2>&1; expect "an unknown command" "$?" "2"
 "$tool" check "$work/zip.DICT" extra >/dev/null 2>&1; expect "too many arguments" "$?" "2"
+
+# Files the game refuses: text and check refuse them too, with the game's reason on one line,
+# nothing on stdout, and status 2. Real files, made by other tools where the kind comes from them.
 : > "$work/empty.DICT"
-expect "check of an empty list" "$("$tool" check "$work/empty.DICT" | grep '^entries:')" "entries: 0"
+python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(300000)))' > "$work/random.DICT"
+{ printf '\0'; cat "$work/plain.DICT"; } > "$work/nul-first.DICT"
+head -c 4000000 /dev/zero > "$work/zeros.txt"
+"$tool" pack "$work/zeros.txt" "$work/zeros.DICT"
+iconv -f UTF-8 -t UTF-16 < "$work/plain.DICT" > "$work/utf16.DICT"
+iconv -f UTF-8 -t UTF-16BE < "$work/plain.DICT" > "$work/utf16be.DICT"
+python3 - "$work" <<'PY'
+import sys, zipfile
+work = sys.argv[1]
+text = open(work + "/plain.DICT", "rb").read()
+with zipfile.ZipFile(work + "/zip64.DICT", "w", zipfile.ZIP_DEFLATED) as z:
+    with z.open("list.txt", "w", force_zip64=True) as member:
+        member.write(text)
+class Unseekable:  # a pipe: the writer cannot go back, so the sizes follow the data
+    def __init__(self, f): self.f = f
+    def write(self, b): return self.f.write(b)
+    def flush(self): self.f.flush()
+with open(work + "/streamed.DICT", "wb") as f:
+    with zipfile.ZipFile(Unseekable(f), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("list.txt", text)
+# A deflated member cut in half, its header telling the truth about what is left.
+zipped = open(work + "/zip.DICT", "rb").read()
+n, m = int.from_bytes(zipped[26:28], "little"), int.from_bytes(zipped[28:30], "little")
+packed = int.from_bytes(zipped[18:22], "little") // 2
+cut = bytearray(zipped[:30 + n + m + packed])
+cut[18:22] = packed.to_bytes(4, "little")
+open(work + "/cut.DICT", "wb").write(cut)
+PY
+refused() {  # refused FILE REASON
+  local out err status
+  for command in text check; do
+    out=$("$tool" $command "$work/$1" 2>"$work/err" | wc -c)
+    err=$(cat "$work/err")
+    expect "$command refuses $1" "$err / $out bytes out" \
+      "ruzoror-dict: $work/$1 cannot be read: $2 / 0 bytes out"
+    "$tool" $command "$work/$1" >/dev/null 2>&1; status=$?
+    expect "$command of $1 exits with 2" "$status" "2"
+  done
+}
+refused empty.DICT "it is empty"
+refused random.DICT "it holds binary data, not text"
+refused nul-first.DICT "it holds binary data, not text"
+refused zeros.DICT "it holds binary data, not text"
+refused utf16.DICT "it is UTF-16 text (little-endian), which the game does not read: save it as UTF-8 or Windows-1252"
+refused utf16be.DICT "it is UTF-16 text (big-endian), which the game does not read: save it as UTF-8 or Windows-1252"
+refused zip64.DICT "it is a ZIP64 archive, which the game cannot read: pack the list with ruzoror-dict pack"
+refused streamed.DICT "it is a streamed ZIP archive (its sizes follow the data), which the game cannot read: pack the list with ruzoror-dict pack"
+refused cut.DICT "its compressed data ends early, as if cut short (zlib error -5: buffer error)"
+
+# A list too short to draw from: the game holds its text, but check refuses it.
+printf 'cat=[N] a small pet\r\n' > "$work/short.DICT"
+expect "text of a short list" "$("$tool" text "$work/short.DICT" 2>/dev/null)" "$(printf 'cat=[N] a small pet\r')"
+err=$("$tool" check "$work/short.DICT" 2>&1 >/dev/null); status=$?
+expect "check of a short list" "$err / $status" \
+  "ruzoror-dict: $work/short.DICT cannot be read: it holds only 21 characters, and a list needs 1000 to draw from / 2"
+
+# A UTF-8 list, as Linux editors write it: the same words in Windows-1252, and what Windows-1252
+# cannot show left out and named (the terminal hears it in UTF-8).
+{
+  cat "$work/plain.DICT"
+  printf 'd\303\251lai=[N] a delay\r\n\316\261\316\273\317\206\316\261=[N] alpha\r\n'
+} > "$work/utf8.DICT"
+expect "text of a UTF-8 list is Windows-1252" "$("$tool" text "$work/utf8.DICT" 2>/dev/null | tail -c 19 | od -An -c | tr -s ' ')" \
+  "$(printf 'd\351lai=[N] a delay\r\n' | od -An -c | tr -s ' ')"
+err=$("$tool" text "$work/utf8.DICT" 2>&1 >/dev/null)
+expect "text of a UTF-8 list names what it left out" "$err" \
+  "ruzoror-dict: $work/utf8.DICT: it was read as UTF-8, and 1 entry was left out for characters Windows-1252 lacks, such as \"????=[N] alpha\" (U+03B1)"
+report=$("$tool" check "$work/utf8.DICT" 2>/dev/null)
+expect "check tells the encoding" "$(grep '^encoding:' <<<"$report")" "encoding: UTF-8, read as Windows-1252"
+expect "check counts what was left out" "$(grep '^entries left out:' <<<"$report")" "entries left out: 1"
+expect "check counts the entries read" "$(grep '^entries:' <<<"$report")" "entries: 81"
 
 [ "$failures" -eq 0 ] && echo "PASS" || exit 1
