@@ -46,7 +46,7 @@ BoardCursor::BoardCursor(const BoardModel& board, std::function<Panel&(int)> til
                          std::function<void(int, int)> move, std::function<void()> refuse)
     : board_(board), tile_(std::move(tile)), move_(std::move(move)), refuse_(std::move(refuse)) {}
 
-bool BoardCursor::Key(int shortCut) {
+bool BoardCursor::PlaysOnBoard(int shortCut) {
   switch (shortCut) {
     case keys::Left:
     case keys::Right:
@@ -55,10 +55,14 @@ bool BoardCursor::Key(int shortCut) {
     case keys::Space:
     case keys::Enter:
     case keys::Escape:
-      break;
+      return true;
     default:
       return false;
   }
+}
+
+bool BoardCursor::Key(int shortCut) {
+  if (!PlaysOnBoard(shortCut)) return false;
   if (!cell_ || !OnBoard(cell_)) return false;
   keyboardPlay_ = true;
   const int n = cell_;

@@ -28,8 +28,10 @@ class BoardCursor {
   // The cursor's focus frame shows from the first key that plays.
   bool KeyboardPlay() const { return keyboardPlay_; }
 
-  // Arrows, Space, Return and Escape on the board; false for any other key, and while there is
-  // no cursor on the board.
+  // Arrows, Space, Return and Escape: the keys that play on the board.
+  static bool PlaysOnBoard(int shortCut);
+  // One of those keys on the board; false for any other key, and while there is no cursor on
+  // the board.
   bool Key(int shortCut);
   // A click on cell n (a press and release without a drag).
   void Click(int n);

@@ -57,17 +57,10 @@ bool TfrmMain::PlayKey(int shortCut) {
     case keys::Ctrl + '0':
       ZoomBy(0);
       return true;
-    case keys::Left:
-    case keys::Right:
-    case keys::Up:
-    case keys::Down:
-    case keys::Space:
-    case keys::Enter:
-    case keys::Escape:
-      break;
     default:
-      return false;
+      break;
   }
+  if (!BoardCursor::PlaysOnBoard(shortCut)) return false;
   // Any key that plays ends a pause first, and plays nothing else.
   if (Pause.Paused()) {
     Pause.Resume();

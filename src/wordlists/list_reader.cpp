@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/excerpt.h"
+#include "wordlists/little_endian.h"
 #include "platform/windows1252.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/scrambled.h"
@@ -46,14 +47,6 @@ std::string codePoint(char32_t c) {
   return name;
 }
 
-std::uint16_t le16(std::string_view b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
-}
-std::uint32_t le32(std::string_view b, std::size_t at) {
-  return static_cast<std::uint32_t>(le16(b, at)) | static_cast<std::uint32_t>(le16(b, at + 2))
-                                                       << 16;
-}
 
 // --- what the text is written in ----------------------------------------------------------------
 
