@@ -69,6 +69,7 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   OKButton.Caption = "OK";
   OKButton.Font = {"Verdana", 13, true, false, colors::Navy};
   OKButton.Cancel = true;
+  OKButton.Default = true;
   OKButton.ModalResult = modal::Ok;
   OKButton.Left = 116;
   OKButton.Top = 150;

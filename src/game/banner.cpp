@@ -64,6 +64,7 @@ void TfrmMain::BannerClick() {
     NextBannerTip();
   else
     LB.Caption.clear();
+  SettingsChanged();
 }
 
 }  // namespace ruzoror::game

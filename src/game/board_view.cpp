@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/main_form.h"
+#include "game/zoom.h"
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/style_form.h"
@@ -205,6 +206,12 @@ void TfrmMain::DrawGrid() {
   const Size screen = this->screen().screenSize();
   Top = (screen.Height - WindowHeight()) / 2;
   Left = (screen.Width - WindowWidth()) / 2;
+  if (Zoom == 100) return;
+  // A zoomed window is centred at its zoomed size, and a larger board may need a smaller zoom.
+  Zoom = FitZoom(Zoom, {WindowWidth(), WindowHeight()}, this->screen().workArea());
+  Top = (screen.Height - (Height * Zoom / 100 + FrameHeight)) / 2;
+  Left = (screen.Width - (Width * Zoom / 100 + FrameWidth)) / 2;
+  KeepZoomedWindowInWorkArea();
 }
 
 }  // namespace ruzoror::game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "platform/excerpt.h"
 #include "platform/files.h"
@@ -97,9 +98,63 @@ int Int(const json& j, const char* key, long long min, long long max) {
   return static_cast<int>(Number(j, key, min, max));
 }
 
+json StoryToJson(const RoundStory& story) {
+  return {{"outcome", OutcomeKey(story.Outcome)},
+          {"end", story.EndTime},
+          {"moves", story.Moves},
+          {"events", StoryEventsText(story)}};
+}
+
+RoundStory StoryFromJson(const json& j) {
+  RoundStory story;
+  story.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
+  story.EndTime = static_cast<std::uint32_t>(Number(j, "end", 0, MaxMilliseconds));
+  story.Moves = Int(j, "moves", 0, MaxCount);
+  story.Events = StoryEventsFromText(j.at("events").get<std::string>());
+  story.Kept = true;
+  return story;
+}
+
+json RoundToJson(const RoundRecord& r) {
+  json round = {
+      {"date", r.Date},     {"list", Utf8(r.List)},           {"format", Utf8(r.Format)},
+      {"words", r.Words},   {"handicap", r.Handicap},         {"outcome", OutcomeKey(r.Outcome)},
+      {"rating", r.Rating}, {"milliseconds", r.Milliseconds}, {"moves", r.Moves},
+      {"clues", r.Clues},   {"story", StoryToJson(r.Story)}};
+  if (r.Relaxed) round["relaxed"] = true;
+  return round;
+}
+
+RoundRecord RoundFromJson(const json& j) {
+  RoundRecord r;
+  r.Date = j.at("date").get<std::string>();
+  r.List = Text(j.at("list").get<std::string>());
+  r.Format = Text(j.at("format").get<std::string>());
+  r.Words = Int(j, "words", 1, MaxRows);
+  r.Handicap = Int(j, "handicap", -3, 3);
+  r.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
+  r.Rating = Int(j, "rating", MinRating, MaxRating);
+  r.Milliseconds = static_cast<std::uint32_t>(Number(j, "milliseconds", 0, MaxMilliseconds));
+  r.Moves = Int(j, "moves", 0, MaxCount);
+  r.Clues = Int(j, "clues", 0, MaxCount);
+  r.Story = StoryFromJson(j.at("story"));
+  if (const auto relaxed = j.find("relaxed"); relaxed != j.end()) {
+    if (!relaxed->is_boolean()) throw DamagedRecords("its \"relaxed\" is not true or false");
+    r.Relaxed = relaxed->get<bool>();
+  }
+  r.Story.Relaxed = r.Relaxed;
+  return r;
+}
+
+bool SameTable(const RoundRecord& a, const RoundRecord& b) {
+  return a.Format == b.Format && a.Words == b.Words && a.Relaxed == b.Relaxed;
+}
+
+}  // namespace
+
 // How deep the arrays and objects of a JSON text nest, strings skipped; stops counting past
 // `limit`.
-int Depth(const std::string& text, int limit) {
+int JsonDepth(const std::string& text, int limit) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (const char c : text) {
@@ -126,25 +181,19 @@ int Depth(const std::string& text, int limit) {
 
 // A story's events in one line of "milliseconds cause change" separated by ", ": a round has
 // hundreds of them, and the ratings follow from the changes.
-json StoryToJson(const RoundStory& story) {
+std::string StoryEventsText(const RoundStory& story) {
   std::string events;
   for (const StoryEvent& e : story.Events) {
     if (!events.empty()) events += ", ";
     events += std::to_string(e.Time) + " " + CauseKey(e.Cause) + " " + std::to_string(e.Change);
   }
-  return {{"outcome", OutcomeKey(story.Outcome)},
-          {"end", story.EndTime},
-          {"moves", story.Moves},
-          {"events", events}};
+  return events;
 }
 
-RoundStory StoryFromJson(const json& j) {
-  RoundStory story;
-  story.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
-  story.EndTime = static_cast<std::uint32_t>(Number(j, "end", 0, MaxMilliseconds));
-  story.Moves = Int(j, "moves", 0, MaxCount);
+std::vector<StoryEvent> StoryEventsFromText(const std::string& line) {
+  std::vector<StoryEvent> read;
   int rating = 0;
-  std::istringstream events(j.at("events").get<std::string>());
+  std::istringstream events(line);
   for (std::string text; std::getline(events, text, ',');) {
     std::istringstream fields(text);
     StoryEvent event;
@@ -158,41 +207,10 @@ RoundStory StoryFromJson(const json& j) {
     event.Cause = CauseOfKey(cause);
     rating += event.Change;
     event.Rating = rating;
-    story.Events.push_back(event);
+    read.push_back(event);
   }
-  story.Kept = true;
-  return story;
+  return read;
 }
-
-json RoundToJson(const RoundRecord& r) {
-  return {
-      {"date", r.Date},     {"list", Utf8(r.List)},           {"format", Utf8(r.Format)},
-      {"words", r.Words},   {"handicap", r.Handicap},         {"outcome", OutcomeKey(r.Outcome)},
-      {"rating", r.Rating}, {"milliseconds", r.Milliseconds}, {"moves", r.Moves},
-      {"clues", r.Clues},   {"story", StoryToJson(r.Story)}};
-}
-
-RoundRecord RoundFromJson(const json& j) {
-  RoundRecord r;
-  r.Date = j.at("date").get<std::string>();
-  r.List = Text(j.at("list").get<std::string>());
-  r.Format = Text(j.at("format").get<std::string>());
-  r.Words = Int(j, "words", 1, MaxRows);
-  r.Handicap = Int(j, "handicap", -3, 3);
-  r.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
-  r.Rating = Int(j, "rating", MinRating, MaxRating);
-  r.Milliseconds = static_cast<std::uint32_t>(Number(j, "milliseconds", 0, MaxMilliseconds));
-  r.Moves = Int(j, "moves", 0, MaxCount);
-  r.Clues = Int(j, "clues", 0, MaxCount);
-  r.Story = StoryFromJson(j.at("story"));
-  return r;
-}
-
-bool SameTable(const RoundRecord& a, const RoundRecord& b) {
-  return a.Format == b.Format && a.Words == b.Words;
-}
-
-}  // namespace
 
 bool RanksAbove(const RoundRecord& a, const RoundRecord& b) {
   if (a.Rating != b.Rating) return a.Rating > b.Rating;
@@ -233,9 +251,11 @@ int HonorRoll::Add(const RoundRecord& round) {
   const auto place = static_cast<std::size_t>(at - first) + 1;
   if (place > HonorRollPlaces) return 0;
   if (first == Best.end()) {
-    // A new table: the tables stay in the order of their formats and word counts.
+    // A new table: the tables stay in the order of their formats and word counts, each timed
+    // table before its relaxed one.
     at = std::find_if(Best.begin(), Best.end(), [&](const RoundRecord& r) {
-      return r.Format > round.Format || (r.Format == round.Format && r.Words > round.Words);
+      return std::tie(r.Format, r.Words, r.Relaxed) >
+             std::tie(round.Format, round.Words, round.Relaxed);
     });
   }
   Best.insert(at, round);
@@ -249,10 +269,11 @@ int HonorRoll::Add(const RoundRecord& round) {
   return static_cast<int>(place);
 }
 
-std::vector<const RoundRecord*> HonorRoll::Table(const std::string& format, int words) const {
+std::vector<const RoundRecord*> HonorRoll::Table(const std::string& format, int words,
+                                                 bool relaxed) const {
   std::vector<const RoundRecord*> table;
   for (const RoundRecord& r : Best)
-    if (r.Format == format && r.Words == words) table.push_back(&r);
+    if (r.Format == format && r.Words == words && r.Relaxed == relaxed) table.push_back(&r);
   return table;
 }
 
@@ -260,7 +281,9 @@ std::string RecordsToJson(const HonorRoll& roll) {
   json best = json::array();
   for (const RoundRecord& r : roll.Best) best.push_back(RoundToJson(r));
   const RecordTotals& t = roll.Totals;
-  const json file = {{"version", HonorRollVersion},
+  const bool anyRelaxed = std::any_of(roll.Best.begin(), roll.Best.end(),
+                                      [](const RoundRecord& r) { return r.Relaxed; });
+  const json file = {{"version", anyRelaxed ? HonorRollVersion : TimedOnlyHonorRollVersion},
                      {"totals",
                       {{"played", t.Played},
                        {"won", t.Won},
@@ -274,7 +297,7 @@ std::string RecordsToJson(const HonorRoll& roll) {
 }
 
 HonorRoll RecordsFromJson(const std::string& bytes) {
-  if (const int depth = Depth(bytes, MaxDepth); depth > MaxDepth)
+  if (const int depth = JsonDepth(bytes, MaxDepth); depth > MaxDepth)
     throw DamagedRecords("its parts nest more than " + std::to_string(MaxDepth) +
                          " levels deep, as no records file does");
   json file;

@@ -18,8 +18,12 @@ namespace ruzoror::game {
 inline constexpr const char* HonorRollFile = "honor-roll.json";
 inline constexpr const char* DamagedHonorRollFile = "honor-roll.damaged.json";
 inline constexpr const char* NewerHonorRollFile = "honor-roll.newer.json";
-// The layout of the file this program writes; a file of a later one is not ours to change.
-inline constexpr int HonorRollVersion = 1;
+// The layout of the file this program writes; a file of a later one is not ours to change. The
+// first layout knows no relaxed rounds: a file without them is still written in it, so that an
+// older copy of the program goes on reading it, and one with them in the second, which an older
+// copy sets aside rather than rank them among timed rounds.
+inline constexpr int HonorRollVersion = 2;
+inline constexpr int TimedOnlyHonorRollVersion = 1;
 // Rounds kept for each split format and word count.
 inline constexpr std::size_t HonorRollPlaces = 10;
 
@@ -34,6 +38,7 @@ struct RoundRecord {
   std::uint32_t Milliseconds = 0;
   int Moves = 0;
   int Clues = 0;
+  bool Relaxed = false;  // played without time penalties: ranked in tables of their own
   RoundStory Story;
 };
 
@@ -61,7 +66,8 @@ struct HonorRoll {
   // made no table.
   int Add(const RoundRecord& round);
   // One table, best first.
-  std::vector<const RoundRecord*> Table(const std::string& format, int words) const;
+  std::vector<const RoundRecord*> Table(const std::string& format, int words,
+                                        bool relaxed = false) const;
 };
 
 // The file could not be read as records: damaged (DamagedRecords) or of a later layout
@@ -83,6 +89,16 @@ class NewerRecords : public RecordsError {
 std::string RecordsToJson(const HonorRoll& roll);
 // Throws DamagedRecords or NewerRecords.
 HonorRoll RecordsFromJson(const std::string& bytes);
+
+// A story's events as the records keep them, "0 start 30, 5200 good 1, ...", and back again,
+// each rating following from the changes before it. Throws DamagedRecords.
+std::string StoryEventsText(const RoundStory& story);
+std::vector<StoryEvent> StoryEventsFromText(const std::string& text);
+
+// How deep the arrays and objects of a JSON text nest, strings skipped; stops counting past
+// `limit`. A parser that follows a file into thousands of levels runs out of stack: the files
+// the game reads are refused before that.
+int JsonDepth(const std::string& text, int limit);
 
 // "5:07" or "1:02:33" for a round's time.
 std::string RoundTime(std::uint32_t milliseconds);

@@ -71,11 +71,12 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
   int place = 0;
   const RoundRecord* previous = nullptr;
   for (const RoundRecord& r : roll_.Best) {
-    const bool sameTable = previous && previous->Format == r.Format && previous->Words == r.Words;
+    const bool sameTable = previous && previous->Format == r.Format &&
+                           previous->Words == r.Words && previous->Relaxed == r.Relaxed;
     place = sameTable ? place + 1 : 1;
     previous = &r;
     listed_.push_back(&r);
-    Grid.Cells.push_back({sameTable ? "" : r.Format, sameTable ? "" : std::to_string(r.Words),
+    Grid.Cells.push_back({sameTable ? "" : r.Format + (r.Relaxed ? " (relaxed)" : ""), sameTable ? "" : std::to_string(r.Words),
                           std::to_string(place), r.Date, r.List, std::to_string(r.Rating),
                           RoundTime(r.Milliseconds), std::to_string(r.Moves),
                           std::to_string(r.Clues)});

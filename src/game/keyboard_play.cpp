@@ -35,7 +35,10 @@ void TfrmMain::SetUpPlayControls() {
   mShapeMarks = &options.add("mShapeMarks", "Shape Marks");
   mShapeMarks->OnClick = [this] { mShapeMarksClick(); };
   mPauseDialogs = &options.add("mPauseDialogs", "Pause While Dialogs Are Open");
-  mPauseDialogs->OnClick = [this] { mPauseDialogs->setChecked(!mPauseDialogs->checked()); };
+  mPauseDialogs->OnClick = [this] {
+    mPauseDialogs->setChecked(!mPauseDialogs->checked());
+    SettingsChanged();
+  };
   mPauseDialogs->setChecked(true);
 
   Pause.SetMenuItems(*mPause, *mPauseDialogs);
@@ -82,14 +85,21 @@ void TfrmMain::mShapeMarksClick() {
   mShapeMarks->setChecked(!mShapeMarks->checked());
   for (int n = 1; n <= Board.CellCount(); ++n)
     Tile(n).Mark = mShapeMarks->checked() ? MarkOf(Board.cell(n).State) : PanelMark::None;
+  SettingsChanged();
 }
 
 void TfrmMain::ZoomBy(int direction) {
-  if (direction == 0) {
-    Zoom = 100;
-    return;
-  }
   Zoom = NextZoom(Zoom, direction, {WindowWidth(), WindowHeight()}, screen().workArea());
+  KeepZoomedWindowInWorkArea();
+  SettingsChanged();
+}
+
+void TfrmMain::KeepZoomedWindowInWorkArea() {
+  // The window grows from its top left corner: a larger one may reach past the screen's foot.
+  const Rect zoomed{Left, Top, Width * Zoom / 100 + FrameWidth, Height * Zoom / 100 + FrameHeight};
+  const Rect kept = KeepInside(zoomed, screen().workAreaBounds());
+  Left = kept.Left;
+  Top = kept.Top;
 }
 
 }  // namespace ruzoror::game

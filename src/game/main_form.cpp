@@ -122,6 +122,7 @@ TfrmMain::TfrmMain(Program& program, Services& services)
   // The round's story times its events on the platform's clock.
   Board.SetClock([this] { return eventLoop().tickCount(); });
   SetUpPlayControls();
+  SetUpKeptSettings();
 }
 
 TfrmMain::~TfrmMain() {
@@ -269,6 +270,7 @@ void TfrmMain::FormActivate() {
   LoadWordLists();
 
   program_.fo->SelectList(DefaultWordList);
+  RestoreKept();
 }
 
 bool TfrmMain::FormShortCut(int shortCut) {
@@ -297,7 +299,9 @@ bool TfrmMain::KeyDown(int shortCut) {
 }
 
 void TfrmMain::Options1Click() {
-  if (program_.fo->ShowModal() == modalResults::NewCells) New1Click();
+  const int result = program_.fo->ShowModal();
+  SettingsChanged();
+  if (result == modalResults::NewCells) New1Click();
 }
 
 void TfrmMain::About2Click() {
@@ -318,16 +322,20 @@ void TfrmMain::SetBackground(std::string bytes) {
 
 void TfrmMain::StretchBackground(bool stretch) {
   Image2.Stretch = stretch;
+  SettingsChanged();
 }
 
 void TfrmMain::ApplyCellStyle(const Panel& sample) {
   CopyCellStyle(sample, pCopy);
   for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(sample, Tile(n));
+  CellStyleName = sample.name();
+  SettingsChanged();
 }
 
 void TfrmMain::SetTileColor(platform::Color color) {
   pCopy.Color = color;
   for (int n = 1; n <= StyledTiles; ++n) Tile(n).Color = color;
+  SettingsChanged();
 }
 
 void TfrmMain::SetTileFont(const platform::Font& font) {
@@ -342,11 +350,13 @@ void TfrmMain::SetTileFont(const platform::Font& font) {
     tileFont.Underline = font.Underline;
     tileFont.StrikeOut = font.StrikeOut;
   }
+  SettingsChanged();
 }
 
 void TfrmMain::mHintsClick() {
   mHints->setChecked(!mHints->checked());
   eventLoop().Application.ShowHint = mHints->checked();
+  SettingsChanged();
 }
 
 void TfrmMain::Contents1Click() {
@@ -386,6 +396,9 @@ void TfrmMain::Close() {
 }
 
 void TfrmMain::FormClose() {
+  // Kept before the close stops the timer and clears the status line.
+  KeepRoundForNextRun();
+  SettingsChanged();
   LB.Caption.clear();
   eventLoop().processMessages();
   const std::uint32_t volume = audio().waveOutGetVolume();

@@ -11,6 +11,7 @@
 #include "game/board_cursor.h"
 #include "game/game_pause.h"
 #include "game/honor_roll.h"
+#include "game/kept_settings.h"
 #include "game/records_view.h"
 #include "game/round_settings.h"
 #include "game/sound_player.h"
@@ -297,7 +298,34 @@ class TfrmMain : public platform::Form {
   void mShapeMarksClick();
   // Zoom in (+1), out (-1) or back to 100 % (0).
   void ZoomBy(int direction);
+  // The zoomed window moves as little as it must to stand inside the screen's work area.
+  void KeepZoomedWindowInWorkArea();
   void SetUpPlayControls();
+
+  // --- what is kept between runs, and relaxed play (remember.cpp) ---
+  platform::MenuItem* mRelaxed = nullptr;
+  platform::MenuItem* mRemember = nullptr;
+  void SetUpKeptSettings();
+  void mRelaxedClick();
+  // On: the settings are kept from now on. Off: what was kept is deleted.
+  void mRememberClick();
+  // Every choice of the player's, as it stands.
+  KeptSettings CollectSettings() const;
+  // Puts kept choices in place; what no longer applies keeps its default and is named in
+  // `fellBack`.
+  void ApplySettings(const KeptSettings& settings, std::vector<std::string>& fellBack);
+  // A choice may have changed: while remembering, the settings file is written when they differ
+  // from what it holds.
+  void SettingsChanged();
+  // At start, once the lists are loaded: the kept settings and an unfinished round come back.
+  void RestoreKept();
+  // At close: a round in play is kept for the next start.
+  void KeepRoundForNextRun();
+  void RestoreSavedRound();
+  // The tiles of a round the model took back, laid out as New Game would, and the game paused.
+  void ShowRestoredBoard();
+  // The name of the sample whose cell style the tiles have.
+  std::string CellStyleName = StartupCellStyle;
 
   bool KeyDown(int shortCut) override;
   // Closing the main window ends the program.
@@ -319,6 +347,9 @@ class TfrmMain : public platform::Form {
   void SaveBackground();
   Program& program_;
   bool activated_ = false;
+  bool restoring_ = false;
+  bool keepProblemSaid_ = false;
+  std::optional<KeptSettings> kept_;  // what the settings file was last written with
 };
 
 }  // namespace ruzoror::game

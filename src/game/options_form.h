@@ -105,6 +105,11 @@ class Tfo : public platform::Form, public SoundChoices {
   // Opens on the "Settings" page.
   void ShowSettingsPage() { PageControl1.ActivePage = &TabSheet1; }
 
+  // The player has moved the volume bar: until then the device keeps the start-up level.
+  bool VolumeChosen = false;
+  // MusicData from the music list's text (see MusicData); throws FileError.
+  void LoadMusic();
+
   // --- handlers ---
   void DictionaryChange();
   void PresetsClick();
@@ -114,8 +119,6 @@ class Tfo : public platform::Form, public SoundChoices {
   void musicChange();
 
  private:
-  // MusicData from the music list's text (see MusicData).
-  void LoadMusic();
   SoundLibrary sounds_;
 
   platform::EventLoop& eventLoop() const { return eventLoop_; }

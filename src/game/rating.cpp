@@ -39,6 +39,7 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
     return;
   }
   LB.Caption = LostMessage;
+  Sounds.Play(SoundEvent::GameOver);
   LB.Font.Color = colors::Maroon;
   LB.Font.Bold = false;
   bTimer.setEnabled(false);

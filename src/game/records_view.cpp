@@ -47,6 +47,7 @@ void RecordsView::RoundEnded(const RoundSettings& settings) {
   round.Format = settings.Split() ? settings.Split()->Caption : "";
   round.Words = static_cast<int>(board_.RoundWords().size());
   round.Handicap = settings.Handicap;
+  round.Relaxed = story.Relaxed;
   round.Outcome = story.Outcome;
   round.Rating = story.FinalRating();
   round.Milliseconds = story.EndTime;

@@ -36,7 +36,8 @@ void TfrmMain::New1Click() {
   Tfo& fo = *program_.fo;
   EventLoop& s = eventLoop();
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
-  const RoundSettings settings = fo.Settings();
+  RoundSettings settings = fo.Settings();
+  settings.Relaxed = mRelaxed->checked();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
     dialogs().messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
@@ -92,7 +93,8 @@ void TfrmMain::New1Click() {
     PlayedSettings = settings;
     const RoundBegun begun = b.BeginRound(
         {settings.Handicap,
-         fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker))});
+         fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)),
+         settings.Relaxed});
     ShowRatingChange(begun.Start);
     if (b.ShowRoundParameters())
       dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
@@ -100,11 +102,11 @@ void TfrmMain::New1Click() {
                            ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
     LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords().size()) +
                  " words to find, level: " + std::to_string(b.level()) +
-                 ", dictionary: " + settings.List;
+                 ", dictionary: " + settings.List + (settings.Relaxed ? ", relaxed play" : "");
     bTimer.setEnabled(true);
     if (b.CluesLeft() < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
     Timer1.setInterval(b.delay() * 1000);
-    Timer1.setEnabled(true);
+    Timer1.setEnabled(!b.Relaxed());
   }
   Counter.Color = colors::Navy;
   for (int n = 1; n <= b.CellCount(); ++n) b.NoteHomePlace(n, Tile(n).Left, Tile(n).Width);

@@ -19,6 +19,7 @@ struct RoundSettings {
   int Handicap = 0;         // -3 (easier) .. 3 (harder)
   bool Definitions = true;  // "Show Definitions"
   std::string List;         // the Dictionary text: the chosen list's name, empty when none
+  bool Relaxed = false;     // the Options menu's "Relaxed Play": no time penalties
 
   // The chosen format, or nullptr when Format names none.
   const wordlists::SplitFormat* Split() const { return wordlists::SplitFormatAt(Format); }

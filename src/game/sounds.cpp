@@ -146,6 +146,7 @@ void Tfo::LoadMusic() {
 }
 
 void Tfo::tbSoundChange() {
+  VolumeChosen = true;
   audio().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
 }
 
@@ -178,12 +179,14 @@ void TfrmMain::PreviewMusic(const std::function<void()>& load) {
 
 void TfrmMain::mSOundClick() {
   mSOund->setChecked(!mSOund->checked());
+  SettingsChanged();
 }
 
 void TfrmMain::mMusicClick() {
   mMusic->setChecked(!mMusic->checked());
   Sounds.Stop();
   if (mMusic->checked()) Sounds.PlayMusic();
+  SettingsChanged();
 }
 
 }  // namespace ruzoror::game

@@ -46,7 +46,8 @@ std::string StorySummary(const RoundRecord& round) {
   return std::string(OutcomeWord(round.Outcome)) + " on " + round.Date + " in " +
          RoundTime(round.Milliseconds) + " with " + std::to_string(round.Moves) +
          " moves: " + std::to_string(round.Words) + " words of " + round.Format + " from " +
-         round.List + ", handicap " + std::to_string(round.Handicap) + ". The rating started at " +
+         round.List + ", handicap " + std::to_string(round.Handicap) +
+         (round.Relaxed ? ", relaxed play (no time penalties)" : "") + ". The rating started at " +
          std::to_string(story.StartRating()) + " and ended at " +
          std::to_string(story.FinalRating()) + ".";
 }

@@ -1,5 +1,6 @@
 #include "game/zoom.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace ruzoror::game {
@@ -23,6 +24,24 @@ int NextZoom(int zoom, int direction, platform::Size window, platform::Size area
   for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
     if (*it < zoom) return *it;
   return zoom;
+}
+
+int FitZoom(int zoom, platform::Size window, platform::Size area) {
+  auto fits = [&](int step) {
+    return window.Width * step / 100 <= area.Width && window.Height * step / 100 <= area.Height;
+  };
+  if (zoom <= 100 || fits(zoom)) return zoom;
+  for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
+    if (*it < zoom && *it >= 100 && fits(*it)) return *it;
+  return 100;
+}
+
+platform::Rect KeepInside(platform::Rect window, platform::Rect area) {
+  window.Left = std::min(window.Left, area.Left + area.Width - window.Width);
+  window.Top = std::min(window.Top, area.Top + area.Height - window.Height);
+  window.Left = std::max(window.Left, area.Left);
+  window.Top = std::max(window.Top, area.Top);
+  return window;
 }
 
 }  // namespace ruzoror::game

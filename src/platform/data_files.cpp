@@ -36,7 +36,13 @@ std::string updateFileInFolder(
     if (error)
       throw FileError(path, "Cannot keep " + path + " as " + aside + ": " + error.message());
   }
-  if (decided.Write) replaceFile(path, *decided.Write);
+  if (decided.Write) {
+    replaceFile(path, *decided.Write);
+  } else if (decided.Remove && bytes && aside.empty()) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) throw FileError(path, "Cannot delete " + path + ": " + error.message());
+  }
   return aside;
 }
 

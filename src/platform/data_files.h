@@ -21,6 +21,8 @@ class DataFiles {
     // Not empty: the file as it was is first renamed to this name of the data folder (or, when
     // that is taken, the same name with "-2", "-3" ... before its extension).
     std::string SetAsideAs;
+    // The file is deleted (one set aside stays where it went).
+    bool Remove = false;
   };
   // Reads the data file `name` (nothing when there is none), lets `change` decide, and carries
   // that out, all while holding a lock file beside it: another copy of the program updating the
@@ -29,6 +31,13 @@ class DataFiles {
   // Returns the path the old file was set aside to, or "". Throws FileError saying why it could
   // not (the lock not had in time, the folder not writable), the file then as it was.
   virtual std::string updateDataFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;
+  // The folder the player's settings live in, made when missing: the desktop's configuration
+  // folder for the program. Throws FileError when it cannot be made.
+  virtual std::string configFolder() = 0;
+  // As updateDataFile, for the file `name` of the configuration folder.
+  virtual std::string updateConfigFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;
   // The local date and time, "2024-05-01 14:03": when a round that goes into the files ended.

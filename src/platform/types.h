@@ -55,6 +55,14 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
+struct Rect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
 // Key codes are the virtual-key codes the menus' shortcuts are written in; Shift adds 8192.
 namespace keys {
 constexpr int F1 = 112;

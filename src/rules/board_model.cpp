@@ -226,7 +226,9 @@ RoundBegun BoardModel::BeginRound(const RoundStart& start) {
   begun.Start = AddToRating(s_.Parameters.start, RatingCause::Start);
   s_.CluesLeft = std::clamp(s_.Parameters.level, 2, 20);
   if (start.ManyClues) s_.CluesLeft = ManyClues;
-  s_.TimerPhase = game::TimerPhase::Waiting;
+  s_.Relaxed = start.Relaxed;
+  s_.Story.Relaxed = start.Relaxed;
+  s_.TimerPhase = start.Relaxed ? game::TimerPhase::None : game::TimerPhase::Waiting;
   return begun;
 }
 
@@ -269,9 +271,11 @@ RatingChange BoardModel::AddToRating(int delta, RatingCause cause) {
     story = {};
     storyStart_ = clock_ ? clock_() : 0;
   }
+  // A round lost below 0 ends at 0 in its story, as the board shows it.
+  const int told = std::max(s_.Rating, 0);
   if (change.Cause != RatingCause::WordDrawn &&
       (story.started() || change.Cause == RatingCause::Start))
-    story.Events.push_back({StoryTime(), change.Cause, s_.Rating - before, s_.Rating});
+    story.Events.push_back({StoryTime(), change.Cause, told - std::max(before, 0), told});
   if (s_.Rating > 0) return change;
   change.Lost = true;
   s_.RoundInPlay = false;
@@ -293,6 +297,76 @@ bool BoardModel::RoundWon() {
   s_.RoundInPlay = false;
   EndStory(s_.Solving ? RoundOutcome::Solved : RoundOutcome::Won);
   return !s_.Solving;
+}
+
+// --- a round kept between runs ------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void Refuse(const std::string& why) {
+  throw std::invalid_argument(why);
+}
+}  // namespace
+
+void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
+  const int words = static_cast<int>(state.RoundWords.size());
+  if (words < 1 || words > MaxWords) Refuse("it has " + std::to_string(words) + " words");
+  if (state.CellCount < 1 || state.CellCount > MaxCells)
+    Refuse("it has " + std::to_string(state.CellCount) + " cells");
+  std::vector<std::string> shown, homes;
+  int blue = 0;
+  for (int n = 1; n <= state.CellCount; ++n) {
+    const tTile& c = state.Cells[static_cast<std::size_t>(n)];
+    const std::string cell = "cell " + std::to_string(n);
+    if (c.State == CellState::Retired) continue;
+    if (c.WordIndex < 0 || c.WordIndex >= words) Refuse(cell + " belongs to no word");
+    if (c.Column < 1 || c.RowInColumn < 1 || c.RowInColumn > MaxWords)
+      Refuse(cell + " stands nowhere on the board");
+    if (c.Shown.empty() || c.HomeText.empty()) Refuse(cell + " has no letters");
+    if (c.Word != state.RoundWords[static_cast<std::size_t>(c.WordIndex)].Text)
+      Refuse(cell + " is part of another word than its row's");
+    if (c.State == CellState::Red) {
+      shown.push_back(c.Shown);
+      homes.push_back(c.HomeText);
+    } else if (!c.correct()) {
+      Refuse(cell + " is placed but shows letters of another cell");
+    }
+    blue += c.State == CellState::Blue;
+  }
+  // Every red text belongs in one red cell: else the round could never be finished.
+  std::sort(shown.begin(), shown.end());
+  std::sort(homes.begin(), homes.end());
+  if (shown != homes) Refuse("its red cells do not hold their own letters");
+  if (state.WordsLeft != words - blue || state.WordsLeft < 1)
+    Refuse("it has " + std::to_string(state.WordsLeft) + " words left of " +
+           std::to_string(words) + " with " + std::to_string(blue) + " found");
+  if (state.Rating < 1 || state.Rating > MaxRating)
+    Refuse("its rating is " + std::to_string(state.Rating));
+  if (state.CluesLeft < 0 || state.CluesLeft > ManyClues || state.ClueCost < 0)
+    Refuse("its clues are out of range");
+  const RoundParameters& p = state.Parameters;
+  if (p.level < 1 || p.pop < 1 || p.delay < 1) Refuse("its round parameters are out of range");
+  const bool timed = state.TimerPhase == game::TimerPhase::Waiting ||
+                     state.TimerPhase == game::TimerPhase::Penalties;
+  if (timed == state.Relaxed) Refuse("its timer does not go with its kind of play");
+  if (state.PenaltyTimeLeft < 0 || state.PenaltyTimeLeft > std::max(p.pop, p.delay) * 1000)
+    Refuse("its timer has " + std::to_string(state.PenaltyTimeLeft) + " ms left");
+  const RoundStory& story = state.Story;
+  if (!story.started() || story.Outcome != RoundOutcome::InPlay ||
+      story.FinalRating() != state.Rating)
+    Refuse("its story does not end at its rating");
+
+  state.DragHelpShown = s_.DragHelpShown;
+  state.ShowRoundParameters = s_.ShowRoundParameters;
+  state.RoundNumber = s_.RoundNumber + 1;
+  state.Building = false;
+  state.RoundInPlay = true;
+  state.Solving = false;
+  state.AnswersShown = false;
+  state.TimerHeld = false;
+  state.Story.Kept = false;
+  state.Story.Relaxed = state.Relaxed;
+  s_ = std::move(state);
+  storyStart_ = (clock_ ? clock_() : 0) - playedTime;
 }
 
 // --- play ----------------------------------------------------------------------------------------
@@ -539,7 +613,7 @@ bool BoardModel::Solve() {
 
 TickOutcome BoardModel::TimerTick() {
   TickOutcome tick;
-  if (!s_.RoundInPlay) return tick;
+  if (!s_.RoundInPlay || s_.Relaxed) return tick;
   tick.InPlay = true;
   if (s_.TimerPhase == game::TimerPhase::Waiting) {
     tick.NextInterval = s_.Parameters.pop;

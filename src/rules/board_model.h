@@ -189,6 +189,7 @@ struct RoundParameters {
 struct RoundStart {
   int Handicap = 0;        // -3 (easier) .. +3 (harder)
   bool ManyClues = false;  // the marker file is in the program folder: 999 clues
+  bool Relaxed = false;    // relaxed play: the penalty timer never runs
 };
 struct RoundBegun {
   RoundParameters Before;  // the parameters the last round left, at level 1
@@ -231,6 +232,8 @@ struct RoundState {
   // Counts the builds begun: an operation that let messages run knows whether its round is
   // still the one on the board.
   std::uint32_t RoundNumber = 0;
+  // Relaxed play: the round takes no time penalties.
+  bool Relaxed = false;
   // The penalty timer is held (game paused, a dialog open) with this many milliseconds left.
   bool TimerHeld = false;
   int PenaltyTimeLeft = 0;
@@ -269,6 +272,8 @@ class BoardModel {
   bool Solving() const { return s_.Solving; }
   bool AnswersShown() const { return s_.AnswersShown; }
   bool TimerHeld() const { return s_.TimerHeld; }
+  bool Relaxed() const { return s_.Relaxed; }
+  int PenaltyTimeLeft() const { return s_.PenaltyTimeLeft; }
   int Rating() const { return s_.Rating; }
   const RoundStory& Story() const { return s_.Story; }
   const RoundParameters& Parameters() const { return s_.Parameters; }
@@ -320,7 +325,8 @@ class BoardModel {
   // `anyLengths`: parts of different lengths may trade places.
   ScrambleReport Scramble(const Draw& random, bool anyLengths);
   // The round's parameters from the handicap at level 1, its rating from their start, its clues
-  // (999 with the marker), and the penalty timer waiting out its first delay.
+  // (999 with the marker), and the penalty timer waiting out its first delay (a relaxed round's
+  // timer never starts).
   RoundBegun BeginRound(const RoundStart& start);
   // The built round is played from now on.
   void StartPlay();
@@ -347,7 +353,7 @@ class BoardModel {
   // nothing happens) with no round in play.
   bool Solve();
   // A tick of the penalty timer: the first ends the wait and gives the interval of the penalties
-  // to follow; every later one costs `penalty`.
+  // to follow; every later one costs `penalty`. A relaxed round is not timed: the timer stops.
   TickOutcome TimerTick();
   // The penalty timer stops with `millisecondsLeft` to go (the game paused, a dialog open);
   // false with no round in play or a timer already held.
@@ -364,6 +370,16 @@ class BoardModel {
   // The story of a round that ended, once: true the first time it is asked for after the end,
   // and it is then marked kept.
   bool KeepStory();
+
+  // --- a round kept between runs ------------------------------------------------------------
+  // The whole state, as a round is kept; and how long the round has been played by the story's
+  // clock.
+  const RoundState& State() const { return s_; }
+  std::uint32_t PlayedTime() const { return StoryTime(); }
+  // A kept round is on the board and in play again, its story going on from `playedTime`, its
+  // timer to go on with PenaltyTimeLeft(). Throws std::invalid_argument saying why when `state`
+  // is no round that can be played on (the model is then unchanged). The window's flags stay.
+  void RestoreRound(RoundState state, std::uint32_t playedTime);
 
   // --- the window's flags -------------------------------------------------------------------
   void MarkDragHelpShown() { s_.DragHelpShown = true; }

@@ -50,6 +50,8 @@ struct RoundStory {
   int Moves = 0;              // swaps on the board, a clue's among them
   // Written to the player's records: a round is recorded once, however it is told it ended.
   bool Kept = false;
+  // Played without time penalties.
+  bool Relaxed = false;
 
   bool started() const { return !Events.empty(); }
   int StartRating() const { return Events.empty() ? 0 : Events.front().Rating; }

@@ -269,6 +269,17 @@ void FormView::keyPressEvent(QKeyEvent* event) {
     done(modal::Cancel);
     return;
   }
+  // Return in a dialog presses its default button, as dialogs do everywhere; a control that
+  // takes Return itself (a list, a text) has had it first.
+  if (key == platform::keys::Enter && modalLoop_) {
+    for (const auto& [control, w] : widgets_) {
+      if (control->kind() == ControlKind::Button && static_cast<const Button*>(control)->Default &&
+          control->Visible && control->Enabled) {
+        static_cast<QPushButton*>(w->widget())->click();
+        return;
+      }
+    }
+  }
   // A held key repeats: each repeat is another key-down, as the game expects.
   if (key == 0) {
     QWidget::keyPressEvent(event);

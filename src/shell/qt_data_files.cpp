@@ -49,19 +49,14 @@ std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
   if (problem == 0) return "its lock file could not be made";
   return "its lock file could not be made: " + platform::FileProblem(problem);
 }
-}  // namespace
 
-std::string QtDataFiles::dataFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder))
-    throw FileError(folder.toStdString(), "Cannot make the data folder " + folder.toStdString());
-  return folder.toStdString();
-}
 
-std::string QtDataFiles::updateDataFile(
-    const std::string& name,
-    const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
-  const QString folder = QString::fromStdString(dataFolder());
+// Reads, decides and writes one file of `folderPath` under its lock file.
+std::string UpdateLocked(
+    const std::string& folderPath, const std::string& name,
+    const std::function<platform::DataFiles::DataFileChange(const std::optional<std::string>&)>&
+        change) {
+  const QString folder = QString::fromStdString(folderPath);
   const QString path = folder + "/" + QString::fromStdString(name);
   QLockFile lock(path + ".lock");
   lock.setStaleLockTime(StaleLockMilliseconds);
@@ -85,8 +80,9 @@ std::string QtDataFiles::updateDataFile(
     bytes = content.toStdString();
     file.close();
   }
-  const DataFileChange decided = change(bytes);
-  if (!cannotWrite.empty() && (decided.Write || (!decided.SetAsideAs.empty() && bytes)))
+  const platform::DataFiles::DataFileChange decided = change(bytes);
+  if (!cannotWrite.empty() &&
+      (decided.Write || ((!decided.SetAsideAs.empty() || decided.Remove) && bytes)))
     throw FileError(path.toStdString(), "Cannot update " + path.toStdString() + ": " + cannotWrite);
   std::string aside;
   if (!decided.SetAsideAs.empty() && bytes) {
@@ -98,8 +94,41 @@ std::string QtDataFiles::updateDataFile(
                       "Cannot keep " + path.toStdString() + " as " + asidePath.toStdString());
     aside = asidePath.toStdString();
   }
-  if (decided.Write) platform::replaceFile(path.toStdString(), *decided.Write);
+  if (decided.Write) {
+    platform::replaceFile(path.toStdString(), *decided.Write);
+  } else if (decided.Remove && bytes && aside.empty() && !QFile::remove(path)) {
+    throw FileError(path.toStdString(), "Cannot delete " + path.toStdString());
+  }
   return aside;
+}
+
+std::string MadeFolder(QStandardPaths::StandardLocation location, const char* what) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  if (folder.isEmpty() || !QDir().mkpath(folder))
+    throw FileError(folder.toStdString(),
+                    std::string("Cannot make the ") + what + " folder " + folder.toStdString());
+  return folder.toStdString();
+}
+}  // namespace
+
+std::string QtDataFiles::dataFolder() {
+  return MadeFolder(QStandardPaths::AppDataLocation, "data");
+}
+
+std::string QtDataFiles::configFolder() {
+  return MadeFolder(QStandardPaths::AppConfigLocation, "configuration");
+}
+
+std::string QtDataFiles::updateDataFile(
+    const std::string& name,
+    const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
+  return UpdateLocked(dataFolder(), name, change);
+}
+
+std::string QtDataFiles::updateConfigFile(
+    const std::string& name,
+    const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
+  return UpdateLocked(configFolder(), name, change);
 }
 
 }  // namespace ruzoror::shell

@@ -13,6 +13,10 @@ class QtDataFiles : public virtual platform::DataFiles {
   std::string updateDataFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
+  std::string configFolder() override;
+  std::string updateConfigFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
 };
 
 }  // namespace ruzoror::shell

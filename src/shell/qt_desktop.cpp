@@ -75,6 +75,11 @@ Size QtScreen::workArea() {
   return {area.width(), area.height()};
 }
 
+platform::Rect QtScreen::workAreaBounds() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
+}
+
 Size QtScreen::screenSize() {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   return {screen.width(), screen.height()};

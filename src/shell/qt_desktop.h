@@ -17,6 +17,7 @@ class QtDesktop : public virtual platform::Desktop {
 class QtScreen : public virtual platform::Screen {
  public:
   platform::Size workArea() override;
+  platform::Rect workAreaBounds() override;
   platform::Size screenSize() override;
   int textWidth(const platform::Font& font, const std::string& text) override;
   bool isBitmap(const std::string& bytes) override;

@@ -134,22 +134,26 @@ TEST_F(Sounds, WithBothSwitchesOffNothingPlaysAndAPreviewTurnsEffectsOn) {
   EXPECT_EQ(services.PlayingWave, nullptr);
 }
 
-TEST_F(Sounds, GameOverIsNeverPlayedDuringAGame) {
+TEST_F(Sounds, GameOverPlaysWhenARoundIsLostAndNotWhenItIsWon) {
   put("sound/Over.WAV", waveFile(20));
   start();
   main().mSOund->setChecked(true);
   fo().GameOverSound.setText("Over.WAV");
-  // A round won, then one lost: neither end plays it.
+  const std::string* over = &fo().Sounds().SoundData[1];
+  // A round won: not played.
   ruzoror::testing::SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
   Edit(main().Board).Rating = 50;
   Edit(main().Board).Parameters.good = 2;
   for (int move = 0; move < 2; ++move)
     services.dispatch([&] { main().Tile(2).OnDragDrop(main().Tile(2), main().Tile(5)); });
   EXPECT_EQ(main().Board.WordsLeft(), 0);
+  EXPECT_NE(services.PlayingWave, over);
+  // A round lost: played as the answers show.
   ruzoror::testing::SetUpBoard(main(), "C* A=T T=A");
   Edit(main().Board).Rating = 1;
   services.dispatch([&] { main().AddToRating(-5); });
-  for (const std::string& entry : services.Log) EXPECT_EQ(entry.find("play wave"), std::string::npos) << entry;
+  EXPECT_EQ(services.PlayingWave, over);
+  EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
 }
 
 TEST_F(Sounds, AWwwFileIsStoredOnceInTheMusicFormWhateverTheNumberOfStarts) {

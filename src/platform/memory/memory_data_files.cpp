@@ -17,27 +17,48 @@ MemoryServices::TemporaryFolder::~TemporaryFolder() {
   if (!Path.empty()) fs::remove_all(Path, error);
 }
 
-std::string MemoryServices::dataFolder() {
-  if (DataFolder.empty()) {
-    if (ownDataFolder_.Path.empty()) {
-      std::string pattern = (fs::temp_directory_path() / "ruzoror-data-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) throw FileError(pattern, "Cannot make a data folder");
-      ownDataFolder_.Path = pattern;
+namespace {
+std::mutex updating;
+}  // namespace
+
+std::string MemoryServices::TemporaryFolder::Made(const std::string& set, const char* kind) {
+  if (set.empty()) {
+    if (Path.empty()) {
+      std::string pattern =
+          (fs::temp_directory_path() / (std::string("ruzoror-") + kind + "-XXXXXX")).string();
+      if (!mkdtemp(pattern.data()))
+        throw FileError(pattern, std::string("Cannot make a ") + kind + " folder");
+      Path = pattern;
     }
-    return ownDataFolder_.Path;
+    return Path;
   }
   std::error_code error;
-  fs::create_directories(DataFolder, error);
-  if (error) throw FileError(DataFolder, "Cannot make " + DataFolder + ": " + error.message());
-  return DataFolder;
+  fs::create_directories(set, error);
+  if (error) throw FileError(set, "Cannot make " + set + ": " + error.message());
+  return set;
+}
+
+std::string MemoryServices::dataFolder() {
+  return ownDataFolder_.Made(DataFolder, "data");
+}
+
+std::string MemoryServices::configFolder() {
+  return ownConfigFolder_.Made(ConfigFolder, "config");
+}
+
+std::string MemoryServices::updateConfigFile(
+    const std::string& name,
+    const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
+  const std::string folder = configFolder();
+  const std::lock_guard<std::mutex> held(updating);
+  return updateFileInFolder(folder, name, change);
 }
 
 std::string MemoryServices::updateDataFile(
     const std::string& name,
     const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
-  static std::mutex lock;
   const std::string folder = dataFolder();
-  const std::lock_guard<std::mutex> held(lock);
+  const std::lock_guard<std::mutex> held(updating);
   return updateFileInFolder(folder, name, change);
 }
 

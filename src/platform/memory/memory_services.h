@@ -143,6 +143,12 @@ class MemoryServices : public Services {
   std::string updateDataFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
+  // The configuration folder, likewise: the one a test sets, or a fresh temporary one.
+  std::string ConfigFolder;
+  std::string configFolder() override;
+  std::string updateConfigFile(
+      const std::string& name,
+      const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
   std::string localDateTime() override { return DateTime; }
   std::string DateTime = "2024-05-01 14:03";
 
@@ -167,8 +173,10 @@ class MemoryServices : public Services {
   std::function<void()> mediaFinished_;
   struct TemporaryFolder {
     std::string Path;
+    // `set` made when missing, or else this folder, made the first time.
+    std::string Made(const std::string& set, const char* kind);
     ~TemporaryFolder();
-  } ownDataFolder_;
+  } ownDataFolder_, ownConfigFolder_;
 };
 
 }  // namespace ruzoror::platform

@@ -1,0 +1,371 @@
+// "Remember Settings and Round" and "Relaxed Play": the player's choices kept in the
+// configuration folder as they change and brought back at start, and a round left unfinished at
+// close played on at the next start, paused. With the switch off (as a new install has it)
+// nothing is read or written.
+#include <algorithm>
+
+#include "game/background_form.h"
+#include "game/kept_settings.h"
+#include "game/main_form.h"
+#include "game/options_form.h"
+#include "game/program.h"
+#include "game/style_form.h"
+#include "game/zoom.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* RoundIsBack =
+    "Your unfinished round is back, paused: press P to play on";
+constexpr const char* NoLongerApply =
+    "Some remembered settings no longer apply and are back to their defaults:";
+constexpr const char* CannotKeep = "Your settings cannot be remembered. ";
+constexpr const char* CannotKeepRound = "Your unfinished round cannot be kept. ";
+
+// What a file that could not be used became, for the player.
+std::string SetAsideNote(const char* what, const std::string& why, const std::string& aside) {
+  return std::string(what) + " could not be used (" + why + ")" +
+         (aside.empty() ? std::string(".") : ": it is kept as " + aside + ".") +
+         " The game starts afresh.";
+}
+}  // namespace
+
+void TfrmMain::SetUpKeptSettings() {
+  MenuItem& options = *MainMenu1.find("Options");
+  options.addSeparator();
+  mRelaxed = &options.add("mRelaxed", "Relaxed Play");
+  mRelaxed->OnClick = [this] { mRelaxedClick(); };
+  mRemember = &options.add("mRemember", "Remember Settings and Round");
+  mRemember->OnClick = [this] { mRememberClick(); };
+}
+
+void TfrmMain::mRelaxedClick() {
+  // Like every setting, it holds from the next round on.
+  mRelaxed->setChecked(!mRelaxed->checked());
+  SettingsChanged();
+}
+
+void TfrmMain::mRememberClick() {
+  mRemember->setChecked(!mRemember->checked());
+  keepProblemSaid_ = false;
+  if (mRemember->checked()) {
+    SettingsChanged();
+    return;
+  }
+  // Off: what was kept goes, so that the next start is a new install's.
+  kept_.reset();
+  try {
+    for (const char* name : {SettingsFile, SavedRoundFile})
+      dataFiles().updateConfigFile(name, [](const std::optional<std::string>&) {
+        DataFiles::DataFileChange change;
+        change.Remove = true;
+        return change;
+      });
+  } catch (const FileError& error) {
+    dialogs().messageBox(std::string("What was remembered could not be deleted. ") + error.what(),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  }
+}
+
+KeptSettings TfrmMain::CollectSettings() const {
+  const Tfo& fo = *program_.fo;
+  const TfrmStyle& style = *program_.frmStyle;
+  KeptSettings s;
+  s.Remember = mRemember->checked();
+  s.Round = fo.Settings();
+  s.Round.Relaxed = mRelaxed->checked();
+  s.Music = fo.music.text();
+  const auto effects = fo.EffectLists();
+  for (std::size_t i = 0; i < effects.size(); ++i) s.Effects[i] = effects[i]->text();
+  s.Volume = fo.VolumeChosen ? fo.tbSound.position() : 0;
+  s.CellStyle = CellStyleName;
+  s.TileColor = pCopy.Color;
+  s.TileFont = style.pFont.Font;
+  s.Stretch = Image2.Stretch;
+  s.Zoom = Zoom;
+  s.Banner = Banner->checked();
+  s.HoverHints = mHints->checked();
+  s.SoundEffects = mSOund->checked();
+  s.MusicOn = mMusic->checked();
+  s.ShapeMarks = mShapeMarks->checked();
+  s.PauseWhileDialogs = mPauseDialogs->checked();
+  s.PhraseGame = PhraseGame1->checked();
+  s.ShowRoundParameters = Board.ShowRoundParameters();
+  return s;
+}
+
+void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fellBack) {
+  Tfo& fo = *program_.fo;
+  TfrmStyle& style = *program_.frmStyle;
+  const KeptSettings was = CollectSettings();
+  auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+
+  mRemember->setChecked(s.Remember);
+  mRelaxed->setChecked(s.Round.Relaxed);
+  // The "Settings" page.
+  const auto& lists = fo.Dictionary.Items;
+  if (std::find(lists.begin(), lists.end(), s.Round.List) != lists.end())
+    fo.SelectList(s.Round.List);
+  else if (!s.Round.List.empty())
+    fellBack.push_back("the word list " + quoted(s.Round.List) + ", which is gone");
+  fo.nWords.setValue(s.Round.Words);
+  fo.handicap.setPosition(s.Round.Handicap);
+  fo.Def.Checked = s.Round.Definitions;
+  const std::pair<RadioButton*, FixedCell> fixed[] = {
+      {&fo.vfirst, FixedCell::First},   {&fo.vmiddle, FixedCell::Middle},
+      {&fo.vlast, FixedCell::Last},     {&fo.vRandom, FixedCell::Random},
+      {&fo.vNotFirst, FixedCell::NotFirst},
+  };
+  for (const auto& [button, cell] : fixed)
+    if (cell == s.Round.Fixed) button->setChecked(true);
+  fo.Presets.ItemIndex = s.Round.Format;
+
+  // The sounds: only what the folders still hold.
+  auto listed = [](const ComboBox& list, const std::string& text) {
+    return std::find(list.Items.begin(), list.Items.end(), text) != list.Items.end();
+  };
+  const auto effects = fo.EffectLists();
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (s.Effects[i] == was.Effects[i]) continue;
+    if (listed(*effects[i], s.Effects[i]))
+      effects[i]->setText(s.Effects[i]);
+    else
+      fellBack.push_back("the sound " + quoted(s.Effects[i]) + ", which is gone");
+  }
+  if (s.Music != was.Music) {
+    if (listed(fo.music, s.Music)) {
+      fo.music.setText(s.Music);
+      try {
+        fo.LoadMusic();
+      } catch (const FileError&) {
+        fellBack.push_back("the music " + quoted(s.Music) + ", which cannot be read");
+        fo.music.setText(was.Music);
+        fo.Sounds().MusicData = was.Music;
+        fo.Sounds().MusicFile.clear();
+      }
+    } else {
+      fellBack.push_back("the music " + quoted(s.Music) + ", which is gone");
+    }
+  }
+  if (s.Volume > 0) {
+    fo.tbSound.setPosition(s.Volume);
+    fo.tbSoundChange();
+  }
+
+  // The look of the board.
+  if (const Panel* sample = style.SampleNamed(s.CellStyle))
+    ApplyCellStyle(*sample);
+  else if (!s.CellStyle.empty())
+    fellBack.push_back("the cell style " + quoted(s.CellStyle));
+  style.pColor.Color = style.pFont.Color = s.TileColor;
+  SetTileColor(s.TileColor);
+  style.FontDialogFont = s.TileFont;
+  style.pFont.Font = style.pColor.Font = s.TileFont;
+  SetTileFont(s.TileFont);
+  program_.frmBG->CheckBox1.Checked = s.Stretch;
+  StretchBackground(s.Stretch);
+  Zoom = std::clamp(s.Zoom, 50, 200);
+  KeepZoomedWindowInWorkArea();
+
+  // The menus, through their own handlers where a change does more than a check.
+  if (Banner->checked() != s.Banner) BannerClick();
+  if (mHints->checked() != s.HoverHints) mHintsClick();
+  if (mShapeMarks->checked() != s.ShapeMarks) mShapeMarksClick();
+  mPauseDialogs->setChecked(s.PauseWhileDialogs);
+  (s.PhraseGame ? PhraseGame1 : WordGame1)->setChecked(true);
+  if (Board.ShowRoundParameters() != s.ShowRoundParameters) Board.ToggleRoundParameters();
+  mSOund->setChecked(s.SoundEffects);
+  if (mMusic->checked() != s.MusicOn) mMusicClick();
+}
+
+void TfrmMain::SettingsChanged() {
+  if (restoring_ || !activated_ || !mRemember->checked()) return;
+  const KeptSettings now = CollectSettings();
+  if (kept_ && *kept_ == now) return;
+  try {
+    dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>&) {
+      DataFiles::DataFileChange change;
+      change.Write = KeptSettingsToJson(now);
+      return change;
+    });
+    kept_ = now;
+  } catch (const FileError& error) {
+    // Said once a run: the game goes on, and tries again at the next change.
+    if (keepProblemSaid_) return;
+    keepProblemSaid_ = true;
+    dialogs().messageBox(CannotKeep + std::string(error.what()), ApplicationTitle,
+                         MsgKind::Warning, MsgButtons::Ok);
+  }
+}
+
+void TfrmMain::RestoreKept() {
+  restoring_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{restoring_};
+
+  std::vector<std::string> fellBack;
+  std::string problem, aside;
+  std::optional<KeptSettings> read;
+  const KeptSettings defaults = CollectSettings();
+  try {
+    aside = dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>& bytes) {
+      DataFiles::DataFileChange change;
+      if (!bytes) return change;
+      try {
+        read = KeptSettingsFromJson(*bytes, defaults, fellBack);
+      } catch (const KeptFileError& error) {
+        change.SetAsideAs = error.Newer ? NewerSettingsFile : DamagedSettingsFile;
+        problem = error.what();
+      }
+      return change;
+    });
+  } catch (const FileError&) {
+    // Nothing kept can be read (no configuration folder): a new install's start.
+    return;
+  }
+  if (!problem.empty()) {
+    dialogs().messageBox(SetAsideNote("The remembered settings", problem, aside), ApplicationTitle,
+                         MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  if (!read || !read->Remember) return;
+  ApplySettings(*read, fellBack);
+  if (!fellBack.empty()) {
+    std::string text = NoLongerApply;
+    for (const std::string& line : fellBack) text += "\r\n- " + line;
+    dialogs().messageBox(text, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  }
+  restoring_ = false;
+  // What fell back is kept as it now is, so it is said once.
+  SettingsChanged();
+  RestoreSavedRound();
+}
+
+void TfrmMain::KeepRoundForNextRun() {
+  if (!mRemember->checked()) return;
+  const BoardModel& b = Board;
+  if (!b.RoundInPlay() || b.Building() || b.CellCount() == 0) return;
+  SavedRound round;
+  round.State = b.State();
+  round.PlayedTime = b.PlayedTime();
+  round.Settings = PlayedSettings;
+  // The penalty timer goes on with what it had left: held, running, or not yet started.
+  if (b.TimerHeld())
+    round.State.PenaltyTimeLeft = b.PenaltyTimeLeft();
+  else if (b.Relaxed())
+    round.State.PenaltyTimeLeft = 0;
+  else
+    round.State.PenaltyTimeLeft = Timer1.enabled() ? Timer1.remaining() : Timer1.interval();
+  try {
+    dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>&) {
+      DataFiles::DataFileChange change;
+      change.Write = SavedRoundToJson(round);
+      return change;
+    });
+  } catch (const FileError& error) {
+    dialogs().messageBox(CannotKeepRound + std::string(error.what()), ApplicationTitle,
+                         MsgKind::Warning, MsgButtons::Ok);
+  }
+}
+
+void TfrmMain::RestoreSavedRound() {
+  std::string problem, aside;
+  bool restored = false;
+  try {
+    aside = dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>&
+                                                                 bytes) {
+      DataFiles::DataFileChange change;
+      if (!bytes) return change;
+      try {
+        SavedRound round = SavedRoundFromJson(*bytes);
+        Board.RestoreRound(std::move(round.State), round.PlayedTime);
+        PlayedSettings = round.Settings;
+        restored = true;
+        // Played on from here: should this run end without closing the window, the round is
+        // not brought back twice, nor recorded twice.
+        change.Remove = true;
+      } catch (const KeptFileError& error) {
+        change.SetAsideAs = error.Newer ? NewerSavedRoundFile : DamagedSavedRoundFile;
+        problem = error.what();
+      } catch (const std::invalid_argument& error) {
+        change.SetAsideAs = DamagedSavedRoundFile;
+        problem = std::string("it is no round that can be played: ") + error.what();
+      }
+      return change;
+    });
+  } catch (const FileError& error) {
+    if (!restored) {
+      problem = error.what();
+    }
+  }
+  if (!problem.empty() && !restored) {
+    dialogs().messageBox(SetAsideNote("The unfinished round", problem, aside), ApplicationTitle,
+                         MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  if (!restored) return;
+  ShowRestoredBoard();
+}
+
+void TfrmMain::ShowRestoredBoard() {
+  const BoardModel& b = Board;
+  const RoundSettings& settings = PlayedSettings;
+  for (int n = 1; n <= MaxCells; ++n) Tile(n).Visible = false;
+  const int words = static_cast<int>(b.RoundWords().size());
+  const std::vector<int> breaks = ColumnBreaks(words);
+  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
+  std::vector<int> lengths;
+  if (split) lengths.assign(split->PartLengths().begin(), split->PartLengths().end());
+  std::vector<std::string> texts;
+  for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
+  FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
+  const int columnSpacing = BoardColumnSpacing();
+  const TfrmStyle& style = *program_.frmStyle;
+  Cursor.NewBoard();
+  for (int n = 1; n <= b.CellCount(); ++n) {
+    const tTile& cell = b.cell(n);
+    Panel& tile = Tile(n);
+    tile.Width = 50;
+    tile.Height = pCopy.Height;
+    tile.Left = BoardMargin + (cell.Column - 1) * columnSpacing;
+    tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
+    tile.Color = style.pColor.Color;
+    tile.Font = style.pFont.Font;
+    if (TileFontSize > 0) tile.Font.Size = TileFontSize;
+    CopyCellStyle(pCopy, tile);
+    tile.Tag = n;
+    const bool inRow = cell.State != CellState::Retired;
+    tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
+    tile.ShowHint = cell.State == CellState::Red ? settings.Definitions : mHints->checked();
+    tile.Visible = inRow;
+    ShowCell(n);
+  }
+  LayoutBoard();
+  const int columns = static_cast<int>(breaks.size()) + 1;
+  SetWindowSize(BoardMargin + (columns - 1) * columnSpacing + columnSpacing,
+                BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
+  DrawGrid();
+
+  ShowRatingChange({0, b.Rating(), RatingCause::Other, false});
+  mReveal->Caption = b.CluesLeft() < 100 ? "Clue (" + std::to_string(b.CluesLeft()) + ")" : "Clue";
+  for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
+  // The penalty timer takes up its phase where it stopped; the pause holds it at once.
+  if (!b.Relaxed()) {
+    Timer1.setInterval((b.TimerPhase() == TimerPhase::Penalties ? b.pop() : b.delay()) * 1000);
+    Timer1.resumeAfter(std::max(b.PenaltyTimeLeft(), 1));
+  }
+  Pause.Toggle();
+  if (Banner->checked()) {
+    BannerText = RoundIsBack;
+    NextBannerTip();
+  } else {
+    LB.Caption = RoundIsBack;
+  }
+}
+
+}  // namespace ruzoror::game
