@@ -1,0 +1,158 @@
+// The help page against the game as it is built: a menu item or a key added to the game without a
+// word on the page, or renamed on one side only, fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "game/board_cursor.h"
+#include "platform/files.h"
+#include "platform/types.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::platform;
+
+namespace {
+
+// What a menu shows for a caption: without the "&" that marks its Alt key ("&&" shows one "&").
+std::string Shown(const std::string& caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+// A caption as the page, UTF-8 HTML, writes it.
+std::string Html(const std::string& text) {
+  std::string html;
+  for (const char c : fileNameFromText(text)) {
+    if (c == '&')
+      html += "&amp;";
+    else if (c == '<')
+      html += "&lt;";
+    else if (c == '>')
+      html += "&gt;";
+    else
+      html += c;
+  }
+  return html;
+}
+
+std::string Kbd(int shortCut) {
+  return "<kbd>" + shortCutText(shortCut) + "</kbd>";
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The page from the element with this id up to the next heading of its level or above; empty
+// when no element has the id.
+std::string Section(const std::string& page, const std::string& id, int level) {
+  const std::size_t at = page.find("id=\"" + id + "\"");
+  if (at == std::string::npos) return {};
+  std::size_t end = page.size();
+  for (int h = 1; h <= level; ++h)
+    end = std::min(end, page.find("<h" + std::to_string(h), at));
+  return page.substr(at, end - at);
+}
+
+// The words the page gives one item in its menu's section: from the item's bold caption to the
+// next bold name or the end of its list entry.
+std::string ItemText(const std::string& section, const std::string& caption, bool& found) {
+  const std::string name = "<b>" + Html(caption) + "</b>";
+  const std::size_t at = section.find(name);
+  found = at != std::string::npos;
+  if (!found) return {};
+  const std::size_t from = at + name.size();
+  const std::size_t end = std::min(section.find("<b>", from), section.find("</li>", from));
+  return section.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+class PageCheck {
+ public:
+  explicit PageCheck(const std::string& page) : page_(page), keys_(Section(page, "keys", 2)) {}
+
+  const std::string& Keys() const { return keys_; }
+
+  // Every item below `menu` is named in the section `id` with the key it answers to (and no key
+  // when it has none), and that key is in the table of keys.
+  void Menu(const MenuItem& menu, const std::string& id) {
+    const std::string section = Section(page_, id, 3);
+    if (section.empty()) {
+      ADD_FAILURE() << "the page has no section id=\"" << id << "\" for the menu \""
+                    << Shown(menu.Caption) << "\"";
+      return;
+    }
+    Items(menu, section, id);
+  }
+
+ private:
+  void Items(const MenuItem& menu, const std::string& section, const std::string& id) {
+    for (const auto& child : menu.items()) {
+      const MenuItem& item = *child;
+      if (item.isSeparator()) continue;
+      if (!item.items().empty()) {
+        Items(item, section, id);
+        continue;
+      }
+      const std::string caption = Shown(item.Caption);
+      bool found = false;
+      const std::string text = ItemText(section, caption, found);
+      if (!found) {
+        ADD_FAILURE() << "\"" << caption << "\" (" << item.name() << ") is not named as <b>"
+                      << Html(caption) << "</b> in the section " << id;
+        continue;
+      }
+      if (item.ShortCut == 0) {
+        EXPECT_EQ(text.find("<kbd>"), std::string::npos)
+            << "the page gives \"" << caption << "\" a key it does not have: " << text;
+        continue;
+      }
+      EXPECT_NE(text.find(Kbd(item.ShortCut)), std::string::npos)
+          << "\"" << caption << "\" answers to " << shortCutText(item.ShortCut)
+          << ", which the section " << id << " does not give it: " << text;
+      EXPECT_NE(keys_.find(Kbd(item.ShortCut)), std::string::npos)
+          << shortCutText(item.ShortCut) << " (\"" << caption << "\") is not in the table of keys";
+    }
+  }
+
+  const std::string& page_;
+  const std::string keys_;
+};
+
+using HelpPage = ruzoror::testing::ProgramFixture;
+
+TEST_F(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
+  const std::string page = readFile(RUZOROR_HELP_PAGE);
+  start();
+  PageCheck check(page);
+  ASSERT_FALSE(check.Keys().empty()) << "the page has no table of keys, id=\"keys\"";
+
+  int menus = 0;
+  for (const auto& menu : main().MainMenu1.items()) {
+    if (menu->isSeparator()) continue;
+    ++menus;
+    check.Menu(*menu, "menu-" + Lower(Shown(menu->Caption)));
+  }
+  EXPECT_GT(menus, 0) << "the main window has no menus to check";
+  check.Menu(main().PopupMenu1, "menu-board");
+
+  int boardKeys = 0;
+  for (int key = 1; key <= keys::KeyMask; ++key) {
+    if (!game::BoardCursor::PlaysOnBoard(key)) continue;
+    ++boardKeys;
+    ASSERT_FALSE(shortCutText(key).empty()) << "key " << key << " has no name";
+    EXPECT_NE(check.Keys().find(Kbd(key)), std::string::npos)
+        << shortCutText(key) << " plays on the board but is not in the table of keys";
+  }
+  EXPECT_GT(boardKeys, 0);
+}
+
+}  // namespace
