@@ -13,6 +13,7 @@
 #include <set>
 
 #include "answering_services.h"
+#include "game/about_form.h"
 #include "game/honor_roll_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
@@ -172,6 +173,37 @@ class RecordsWindowTest : public QObject {
     const auto& events = StoryRound(71, 20).Story.Events;
     QCOMPARE(points, static_cast<int>(2 * events.size()));
     QVERIFY2(services.Boxes.empty(), services.Boxes.empty() ? "" : services.Boxes[0].c_str());
+  }
+
+  void theRoundStoryAndTheAboutBoxCloseWithReturn() {
+    TestServices services;
+    services.Executable = folder_.executable();
+    game::Program program(services);
+    program.Start();
+    game::TfrmStory& story = program.StoryWindow();
+    for (platform::Form* form : {static_cast<platform::Form*>(&story),
+                                 static_cast<platform::Form*>(program.frmAbout.get())}) {
+      bool pressed = false;
+      // Return, as a player presses it, in the window once it is up; a window still open a
+      // second later is closed, so a failure does not hang the test.
+      QTimer::singleShot(200, [&, form] {
+        if (shell::FormView* view = services.viewOf(*form)) {
+          QTest::keyClick(view, Qt::Key_Return);
+          pressed = true;
+        }
+      });
+      QTimer::singleShot(1200, [&, form] {
+        if (shell::FormView* view = services.viewOf(*form); view && view->isVisible())
+          view->done(platform::modal::Cancel);
+      });
+      form->ModalResult = platform::modal::None;
+      services.dispatch([&] {
+        if (form == &story) story.ShowStory(StoryRound(60, 10));
+        form->ShowModal();
+      });
+      QVERIFY(pressed);
+      QCOMPARE(form->ModalResult, platform::modal::Ok);
+    }
   }
 };
 

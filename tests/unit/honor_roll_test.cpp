@@ -135,6 +135,36 @@ TEST(HonorRollFile, WritesReadableJsonThatReadsBackWhole) {
   EXPECT_EQ(RecordsToJson(back), json);
 }
 
+TEST(HonorRollFile, RelaxedRoundsRankApartAndOnlyAFileHoldingThemTakesTheNewLayout) {
+  HonorRoll roll;
+  RoundRecord relaxed = Won(90, 900000);
+  relaxed.Relaxed = true;
+  EXPECT_EQ(roll.Add(Won(50)), 1);
+  EXPECT_EQ(roll.Add(relaxed), 1) << "a table of its own, above nothing timed";
+  EXPECT_EQ(roll.Add(Won(60)), 1) << "a relaxed 90 does not push timed rounds down";
+  EXPECT_EQ(Tables(roll), "A/10: 60 50 90");
+  EXPECT_EQ(roll.Table("A", 10).size(), 2u);
+  EXPECT_EQ(roll.Table("A", 10, true).size(), 1u);
+  EXPECT_EQ(roll.Totals.Played, 3);
+
+  // Timed rounds only: the first layout, which older copies of the program read.
+  HonorRoll timed;
+  timed.Add(Won(50));
+  EXPECT_EQ(RecordsToJson(timed).find("{\n  \"version\": 1,"), 0u);
+  const std::string json = RecordsToJson(roll);
+  EXPECT_EQ(json.find("{\n  \"version\": 2,"), 0u) << json;
+  const HonorRoll back = RecordsFromJson(json);
+  ASSERT_EQ(back.Table("A", 10, true).size(), 1u);
+  EXPECT_TRUE(back.Table("A", 10, true)[0]->Story.Relaxed);
+  EXPECT_EQ(RecordsToJson(back), json);
+  EXPECT_THROW(RecordsFromJson(R"({"version": 2, "totals": {"played": 1, "won": 1, "lost": 0,
+      "solved": 0, "currentRun": 1, "bestRun": 1}, "best": [{"date": "x", "list": "E",
+      "format": "A", "words": 10, "handicap": 0, "outcome": "won", "rating": 50,
+      "milliseconds": 1, "moves": 1, "clues": 0, "relaxed": "yes",
+      "story": {"outcome": "won", "end": 1, "moves": 1, "events": "0 start 50"}}]})"),
+               DamagedRecords);
+}
+
 TEST(HonorRollFile, RefusesDamagedAndNewerFiles) {
   const std::string good = RecordsToJson(HonorRoll{});
   struct Case {

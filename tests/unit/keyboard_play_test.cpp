@@ -5,6 +5,7 @@
 
 #include "fixture_board.h"
 #include "game/about_form.h"
+#include "game/zoom.h"
 #include "program_fixture.h"
 
 using ruzoror::testing::Edit;
@@ -263,4 +264,41 @@ TEST_F(KeyboardPlay, ZoomStepsStayOnTheScreenAndCtrlQCloses) {
   EXPECT_EQ(main().Width, main().WindowWidth() - game::FrameWidth) << "the game's sizes stay";
   EXPECT_TRUE(key(keys::Ctrl + 'Q'));
   EXPECT_TRUE(services.QuitRequested);
+}
+
+TEST(Zoom, AWindowIsMovedAsLittleAsItMustToStandInsideTheWorkArea) {
+  const platform::Rect area{0, 32, 1280, 992};  // a panel along the top
+  const struct {
+    const char* what;
+    platform::Rect window, kept;
+  } table[] = {
+      {"inside already", {100, 100, 400, 400}, {100, 100, 400, 400}},
+      {"past the foot: up", {300, 209, 366, 916}, {300, 108, 366, 916}},
+      {"past the right edge: left", {1100, 100, 400, 400}, {880, 100, 400, 400}},
+      {"under the top panel: down", {10, 0, 400, 400}, {10, 32, 400, 400}},
+      {"larger than the area: its corner in it", {-50, -50, 2000, 1200}, {0, 32, 2000, 1200}},
+  };
+  for (const auto& c : table) EXPECT_EQ(game::KeepInside(c.window, area), c.kept) << c.what;
+
+  const platform::Size screen{1280, 1000};
+  EXPECT_EQ(game::FitZoom(200, {400, 400}, screen), 200);
+  EXPECT_EQ(game::FitZoom(200, {400, 600}, screen), 150) << "a larger board: the step that fits";
+  EXPECT_EQ(game::FitZoom(150, {400, 1200}, screen), 100) << "never below 100 %";
+  EXPECT_EQ(game::FitZoom(75, {400, 1200}, screen), 75) << "a zoom out is left alone";
+}
+
+TEST_F(KeyboardPlay, ZoomingInKeepsTheWholeWindowOnTheScreen) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  services.WorkArea = {1280, 1024};
+  // The player's case: a tall board centred, then zoomed in six times.
+  main().Height = 650;
+  main().Top = 209;
+  main().Left = 1000;
+  for (int i = 0; i < 6; ++i) key(keys::Ctrl + keys::Plus);
+  EXPECT_GT(main().Zoom, 100);
+  const int outerWidth = main().Width * main().Zoom / 100 + game::FrameWidth;
+  const int outerHeight = main().Height * main().Zoom / 100 + game::FrameHeight;
+  EXPECT_GE(main().Top, 0);
+  EXPECT_LE(main().Top + outerHeight, 1024) << "the last row and the rating stay in sight";
+  EXPECT_LE(main().Left + outerWidth, 1280);
 }
