@@ -9,6 +9,7 @@
 #include "game/program.h"
 #include "shell/convert.h"
 #include "shell/qt_services.h"
+#include "shell/session_end.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   ruzoror::game::Program program(services);
   program.Start();
   services.setMainForm(program.frmMain.get());
+  ruzoror::shell::CloseWhenTheSessionEnds([&] {
+    services.dispatch([&] { program.frmMain->Close(); });
+  });
   program.ShowMainWindow();
   services.syncAll();
   if (services.quitRequested()) return 0;

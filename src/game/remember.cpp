@@ -359,6 +359,8 @@ void TfrmMain::ShowRestoredBoard() {
     Timer1.setInterval((b.TimerPhase() == TimerPhase::Penalties ? b.pop() : b.delay()) * 1000);
     Timer1.resumeAfter(std::max(b.PenaltyTimeLeft(), 1));
   }
+  // The board panel takes the window's new size now: the pause covers all of it.
+  Realign();
   Pause.Toggle();
   if (Banner->checked()) {
     BannerText = RoundIsBack;

@@ -36,7 +36,8 @@ class DataFiles {
   // The folder the player's settings live in, made when missing: the desktop's configuration
   // folder for the program. Throws FileError when it cannot be made.
   virtual std::string configFolder() = 0;
-  // As updateDataFile, for the file `name` of the configuration folder.
+  // As updateDataFile, for the file `name` of the configuration folder; while that folder does
+  // not exist, it is made only for a change that writes (`change` may then be asked twice).
   virtual std::string updateConfigFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;

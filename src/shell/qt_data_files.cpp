@@ -128,6 +128,10 @@ std::string QtDataFiles::updateDataFile(
 std::string QtDataFiles::updateConfigFile(
     const std::string& name,
     const std::function<DataFileChange(const std::optional<std::string>&)>& change) {
+  // Nothing kept yet: the folder is made only when there is something to write in it, so a
+  // player who never keeps anything finds no trace of the program there.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (!folder.isEmpty() && !QDir(folder).exists() && !change(std::nullopt).Write) return "";
   return UpdateLocked(configFolder(), name, change);
 }
 

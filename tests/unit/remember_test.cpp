@@ -247,6 +247,8 @@ TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInT
   ASSERT_TRUE(a.RoundInPlay());
   EXPECT_TRUE(main().Pause.Paused());
   EXPECT_TRUE(main().pPause.Visible);
+  EXPECT_EQ(main().pPause.Height, main().pGame.Height) << "the whole board is covered";
+  EXPECT_EQ(main().pGame.Height, main().Height - main().pStatus.Height) << "the board's size";
   EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "taken up: it comes back once";
   ASSERT_EQ(a.CellCount(), before.CellCount);
   for (int n = 1; n <= a.CellCount(); ++n) {
