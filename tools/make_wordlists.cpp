@@ -2,14 +2,22 @@
 //
 // Turns the WordNet 3.0 database into the word lists the game ships (entries as made from
 // Debian's wordnet-base 3.0 and scowl):
-//   English                      the words: lemmas spelt in lower case      92,594 (ZIP)
-//   English - Common             those in SCOWL at level 35 or below         19,986 (ZIP)
+//   English                      words and phrases a general reader knows    34,998 (ZIP)
+//   English - Common             words in SCOWL at level 35 or below         19,986 (ZIP)
+//   English - Complete           the words: lemmas spelt in lower case       92,594 (ZIP)
 //   English - Phrases            those of more than one word                 30,088 (plain text)
 //   English - People and Places  names of people and places                  11,383 (scrambled)
 //
+// English is the list a round starts with (the first by name), so it keeps only what a general
+// reader knows: a word in SCOWL at level 50 or below (SCOWL's "medium" size; level 55 adds
+// mostly British slang and rarer derived forms, and no format a round can be cut by), and a
+// phrase whose every word is, provided WordNet saw the phrase in its tagged corpus. Known words
+// alone make "fragrant shield fern" and "swamp hare"; a phrase met in running text is one a
+// reader has met too ("aircraft carrier", "figure of speech"). Complete keeps everything.
+//
 // Each sense is judged by how WordNet spells the lemma in it: "turkey" the bird is a word,
-// "Turkey" the country a name, so the one lemma gives a line to English and another to People
-// and Places. A name never reaches the first three lists, which the player takes for plain
+// "Turkey" the country a name, so the one lemma gives a line to the word lists and another to
+// People and Places. A name never reaches the first four lists, which the player takes for plain
 // English. People and Places takes the names of people, of places and of what WordNet counts as
 // natural objects (rivers, seas, mountains, continents, stars); other names (brands, days,
 // languages, events, "A battery") are neither words nor people or places and go to no list.
@@ -19,7 +27,7 @@
 // Example sentences are left out (they give the word away), and so are headwords with anything
 // but letters and blanks, acronyms, and the Latin names of animals and plants. Only the word
 // lengths the split formats use are kept. Every list carries WordNet's licence notice, which asks
-// to appear on all copies.
+// to appear on all copies, and every list chosen with SCOWL carries SCOWL's as well.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -48,6 +56,9 @@ namespace {
 
 constexpr int NounAnimal = 5, NounLocation = 15, NounObject = 17, NounPerson = 18, NounPlant = 20;
 constexpr std::size_t SensesPerPart = 5;
+// The SCOWL levels the lists are chosen by: "English" keeps what a general reader knows (SCOWL's
+// medium size), "English - Common" the small size.
+constexpr int KnownLevel = 50, CommonLevel = 35;
 constexpr std::size_t LineLimit = ruzoror::wordlists::MaxLineLength - 1;
 
 struct Synset {
@@ -61,6 +72,7 @@ struct Sense {
   std::string text;  // "[N] definition"
   int lexFile;
   bool proper;  // spelt with a capital
+  bool seen;    // met in WordNet's sense-tagged corpus (SemCor, drawn from the Brown Corpus)
 };
 
 struct Lemma {
@@ -178,7 +190,7 @@ std::string licence(const fs::path& dataFile) {
 }
 
 const char* ScowlNotice =
-    "; The selection of common words uses SCOWL (Spell Checker Oriented Word Lists):\r\n"
+    "; The selection of the words in this list uses SCOWL (Spell Checker Oriented Word Lists):\r\n"
     "; Copyright 2000-2011 by Kevin Atkinson\r\n"
     "; Permission to use, copy, modify, distribute and sell these word lists, the associated\r\n"
     "; scripts, the output created from the scripts, and its documentation for any purpose is\r\n"
@@ -188,10 +200,13 @@ const char* ScowlNotice =
     "; documentation. Kevin Atkinson makes no representations about the suitability of this\r\n"
     "; array for any purpose. It is provided \"as is\" without express or implied warranty.\r\n";
 
-std::unordered_set<std::string> commonWords(const fs::path& scowl) {
+// SCOWL's words up to `maxLevel`, in the spelling shared by all English (english-words) and the
+// American one, which WordNet uses.
+std::unordered_set<std::string> scowlWords(const fs::path& scowl, int maxLevel) {
   std::unordered_set<std::string> words;
   for (const char* list : {"english-words", "american-words"}) {
-    for (int level : {10, 20, 35}) {
+    for (int level : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
+      if (level > maxLevel) break;
       std::ifstream in(scowl / (std::string(list) + "." + std::to_string(level)));
       if (!in) throw std::runtime_error("cannot read the SCOWL lists in " + scowl.string());
       std::string word;
@@ -244,6 +259,8 @@ int main(int argc, char** argv) {
         int synsetCount, pointerCount;
         fields >> word >> pos >> synsetCount >> pointerCount;
         for (int i = 0; i < pointerCount; ++i) fields >> pos;
+        // The index lists a lemma's senses most frequent first; the first `tagged` of them are
+        // the ones its tagged corpus uses.
         int senseCount, tagged;
         fields >> senseCount >> tagged;
         const std::string key = cleanWord(word);
@@ -266,50 +283,67 @@ int main(int argc, char** argv) {
             continue;  // a genus or species name
           if (kept[proper] == SensesPerPart) continue;
           ++kept[proper];
-          lemmas[key].senses.push_back(
-              {*form, std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
+          lemmas[key].senses.push_back({*form, std::string(part.tag) + " " + synset.gloss,
+                                        synset.lexFile, proper, i < tagged});
         }
       }
     }
 
     const std::string notice = licence(wordnet / "data.noun");
-    const auto common = commonWords(scowl);
+    const auto known = scowlWords(scowl, KnownLevel);
+    const auto common = scowlWords(scowl, CommonLevel);
     auto header = [&](const std::string& name, const std::string& about) {
       return "; " + name + ": " + about + "\r\n; Made from WordNet 3.0 by make-wordlists.\r\n" +
              notice;
     };
-    std::string english = header("English", "English words and phrases with their definitions");
+    std::string english =
+        header("English", "English words and phrases a general reader knows") + ScowlNotice;
+    std::string complete =
+        header("English - Complete", "English words and phrases with their definitions");
     std::string commonList = header("English - Common", "common English words") + ScowlNotice;
     std::string phrases = header("English - Phrases", "English phrases of two or more words");
     std::string people = header("English - People and Places", "famous people and places");
-    std::size_t counts[4] = {};
+    std::size_t counts[5] = {};
     auto word = [](const Sense& s) { return !s.proper; };
     // Rivers, seas, mountains, continents and stars are WordNet's natural objects: places too.
     auto personOrPlace = [](const Sense& s) {
       return s.proper && s.text.rfind("[N]", 0) == 0 &&
              (s.lexFile == NounPerson || s.lexFile == NounLocation || s.lexFile == NounObject);
     };
+    auto knownEntry = [&](const std::string& key, const Lemma& lemma) {
+      if (key.find(' ') == std::string::npos) return known.count(key) > 0;
+      std::istringstream words(key);
+      std::string w;
+      while (words >> w)
+        if (!known.count(w)) return false;
+      // Met as a phrase, not as a name: the corpus has "supreme court" only as the Supreme Court.
+      return std::any_of(lemma.senses.begin(), lemma.senses.end(),
+                         [](const Sense& s) { return !s.proper && s.seen; });
+    };
     for (const auto& [key, lemma] : lemmas) {
       if (const std::string line = lineOf(lemma, word); !line.empty()) {
-        english += line, ++counts[0];
-        if (common.count(key)) commonList += line, ++counts[1];
-        if (key.find(' ') != std::string::npos) phrases += line, ++counts[2];
+        if (knownEntry(key, lemma)) english += line, ++counts[0];
+        complete += line, ++counts[1];
+        if (common.count(key)) commonList += line, ++counts[2];
+        if (key.find(' ') != std::string::npos) phrases += line, ++counts[3];
       }
       if (const std::string line = lineOf(lemma, personOrPlace); !line.empty())
-        people += line, ++counts[3];
+        people += line, ++counts[4];
     }
 
     using namespace ruzoror::wordlists;
     writeFile((out / "English.DICT").string(), PackList(english, "English.txt"));
+    writeFile((out / "English - Complete.DICT").string(),
+              PackList(complete, "English - Complete.txt"));
     writeFile((out / "English - Common.DICT").string(),
               PackList(commonList, "English - Common.txt"));
     writeFile((out / "English - Phrases.DICT").string(), phrases);
     writeFile((out / "English - People and Places.DICT").string(),
               ScrambleArchive(PackList(people, "English - People and Places.txt")));
     std::printf(
-        "English %zu, English - Common %zu, English - Phrases %zu, "
+        "English %zu, English - Complete %zu, English - Common %zu, English - Phrases %zu, "
         "English - People and Places %zu entries\n",
-        counts[0], counts[1], counts[2], counts[3]);
+        counts[0], counts[1], counts[2], counts[3], counts[4]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make-wordlists: " << error.what() << "\n";
