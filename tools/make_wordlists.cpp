@@ -2,8 +2,8 @@
 //
 // Turns the WordNet 3.0 database into the word lists the game ships (entries as made from
 // Debian's wordnet-base 3.0 and scowl):
-//   English                      words and phrases a general reader knows    34,998 (ZIP)
-//   English - Common             words in SCOWL at level 35 or below         19,986 (ZIP)
+//   English                      words and phrases a general reader knows    34,955 (ZIP)
+//   English - Common             those in SCOWL at level 35 or below         19,977 (ZIP)
 //   English - Complete           the words: lemmas spelt in lower case       92,594 (ZIP)
 //   English - Phrases            those of more than one word                 30,088 (plain text)
 //   English - People and Places  names of people and places                  11,383 (scrambled)
@@ -14,6 +14,14 @@
 // phrase whose every word is, provided WordNet saw the phrase in its tagged corpus. Known words
 // alone make "fragrant shield fern" and "swamp hare"; a phrase met in running text is one a
 // reader has met too ("aircraft carrier", "figure of speech"). Complete keeps everything.
+//
+// English (and Common, a part of it) is for a family audience as well, so it leaves out the
+// senses WordNet marks as vulgar or offensive: those it files under its usage domains of
+// obscenities, ethnic slurs and disparagements, and those whose gloss labels them so ("obscene
+// terms for", "(ethnic slur)", "a disparaging term for"...). "screw" keeps the fastener and loses
+// the slang for intercourse; a lemma with no other sense ("nigger", "hillbilly") is left out.
+// WordNet marks senses, not spellings, and leaves a few words unmarked that are coarse whatever
+// sense they are drawn in ("whore", "fucker"): those are listed here.
 //
 // Each sense is judged by how WordNet spells the lemma in it: "turkey" the bird is a word,
 // "Turkey" the country a name, so the one lemma gives a line to the word lists and another to
@@ -35,7 +43,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -65,6 +75,9 @@ struct Synset {
   int lexFile = 0;
   std::vector<std::string> words;  // as spelt in WordNet, markers removed, blanks for "_"
   std::string gloss;               // the definition, examples left out
+  // Its usage domains: the domain's noun synset, and the word (1 for the first) the pointer is
+  // about, 0 where it is about them all.
+  std::vector<std::pair<long, int>> usages;
 };
 
 struct Sense {
@@ -73,6 +86,7 @@ struct Sense {
   int lexFile;
   bool proper;  // spelt with a capital
   bool seen;    // met in WordNet's sense-tagged corpus (SemCor, drawn from the Brown Corpus)
+  bool coarse;  // marked vulgar or offensive
 };
 
 struct Lemma {
@@ -165,6 +179,15 @@ std::unordered_map<long, Synset> readData(const fs::path& file) {
       fields >> word >> lexId;
       synset.words.push_back(cleanWord(word));
     }
+    int pointers;
+    fields >> pointers;
+    for (int i = 0; i < pointers; ++i) {
+      std::string symbol, target, pos, sourceTarget;
+      fields >> symbol >> target >> pos >> sourceTarget;
+      if (symbol == ";u" && pos == "n")
+        synset.usages.emplace_back(std::stol(target),
+                                   std::stoi(sourceTarget.substr(0, 2), nullptr, 16));
+    }
     const auto bar = line.find(" | ");
     if (bar != std::string::npos) synset.gloss = definitionOf(line.substr(bar + 3));
     synsets.emplace(offset, std::move(synset));
@@ -200,6 +223,47 @@ const char* ScowlNotice =
     "; documentation. Kevin Atkinson makes no representations about the suitability of this\r\n"
     "; array for any purpose. It is provided \"as is\" without express or implied warranty.\r\n";
 
+// The usage domains whose members are vulgar or offensive words.
+std::unordered_set<long> coarseDomains(const std::unordered_map<long, Synset>& nouns) {
+  std::unordered_set<long> domains;
+  for (const auto& entry : nouns)
+    for (const auto& usage : entry.second.usages)
+      if (const auto it = nouns.find(usage.first); it != nouns.end()) {
+        const std::string& name = it->second.words.front();
+        if (name == "obscenity" || name == "ethnic slur" || name == "disparagement")
+          domains.insert(usage.first);
+      }
+  return domains;
+}
+
+// A gloss that labels its words, rather than what they name: "obscene terms for penis",
+// "(ethnic slur) offensive term for...", "a disparaging term for", "(used pejoratively)", "now
+// considered offensive". Not "an offensive odor", nor "profane or obscene expression" (an oath).
+bool labelledCoarse(const std::string& gloss) {
+  static const std::regex label(
+      R"re(\((often |sometimes |used |ethnic )?)re"
+      R"re((slur|offensive|vulgar|obscene|derogatory|disparaging|pejoratively))re"
+      R"re(( british)?( slang| of a man)?\))re"
+      R"re(|\b(vulgar|obscene|offensive|derogatory|disparaging|pejorative|insulting|coarse))re"
+      R"re(( and \w+)? (terms?|names?|words?|slang|expressions?|references?)( of address)? (for|to)\b)re"
+      R"re(|(now considered|regarded as) offensive)re",
+      std::regex::icase | std::regex::optimize);
+  return std::regex_search(gloss, label);
+}
+
+// Words coarse in every sense, which WordNet marks in some senses or none.
+bool coarseWord(const std::string& key) {
+  static const std::set<std::string> words = {
+      "bugger",   "bullshit", "cocksucker",   "crap",     "crappy", "cunt",    "fuck",
+      "fucker",   "fucking",  "motherfucker", "piss",     "pissed", "pissing", "shit",
+      "shitting", "shitty",   "slut",         "sluttish", "twat",   "whore",   "whorehouse"};
+  std::istringstream split(key);
+  std::string word;
+  while (split >> word)
+    if (words.count(word)) return true;
+  return false;
+}
+
 // SCOWL's words up to `maxLevel`, in the spelling shared by all English (english-words) and the
 // American one, which WordNet uses.
 std::unordered_set<std::string> scowlWords(const fs::path& scowl, int maxLevel) {
@@ -216,23 +280,33 @@ std::unordered_set<std::string> scowlWords(const fs::path& scowl, int maxLevel) 
   return words;
 }
 
-// The list line of a lemma from the senses that `keep` lets through, headed by the spelling of
-// the first of them (a list that keeps only the lower-case senses of "turkey" says "turkey", one
-// that keeps the country says "Turkey"); empty when none is left.
+// The senses of a lemma that `keep` lets through, as many as its list line has room for.
 template <typename Keep>
-std::string lineOf(const Lemma& lemma, Keep keep) {
-  std::string line;
-  bool any = false;
+std::vector<const Sense*> sensesOf(const Lemma& lemma, Keep keep) {
+  std::vector<const Sense*> senses;
+  std::size_t length = 0;
   for (const Sense& sense : lemma.senses) {
     if (!keep(sense)) continue;
-    if (line.empty()) line = sense.form + "=";
-    const std::size_t extra = sense.text.size() + (any ? 1 : 0);
-    if (line.size() + extra > LineLimit) break;
-    if (any) line += '!';
-    line += sense.text;
-    any = true;
+    if (senses.empty()) length = sense.form.size() + 1;
+    const std::size_t extra = sense.text.size() + (senses.empty() ? 0 : 1);
+    if (length + extra > LineLimit) break;
+    length += extra;
+    senses.push_back(&sense);
   }
-  return any ? line + "\r\n" : std::string();
+  return senses;
+}
+
+// The list line of those senses, headed by the spelling of the first of them (a list that keeps
+// only the lower-case senses of "turkey" says "turkey", one that keeps the country says
+// "Turkey"); empty when none is left.
+std::string lineOf(const std::vector<const Sense*>& senses) {
+  if (senses.empty()) return {};
+  std::string line = senses.front()->form + "=";
+  for (const Sense* sense : senses) {
+    if (sense != senses.front()) line += '!';
+    line += sense->text;
+  }
+  return line + "\r\n";
 }
 
 }  // namespace
@@ -246,9 +320,15 @@ int main(int argc, char** argv) {
     const fs::path wordnet = argv[1], scowl = argv[2], out = argv[3];
     fs::create_directories(out);
 
+    std::unordered_map<long, Synset> data[std::size(Parts)];
+    for (std::size_t i = 0; i < std::size(Parts); ++i)
+      data[i] = readData(wordnet / (std::string("data.") + Parts[i].file));
+    const auto coarse = coarseDomains(data[0]);
+
     std::map<std::string, Lemma> lemmas;  // by lower-case headword, in name order
-    for (const Part& part : Parts) {
-      const auto synsets = readData(wordnet / (std::string("data.") + part.file));
+    for (std::size_t p = 0; p < std::size(Parts); ++p) {
+      const Part& part = Parts[p];
+      const auto& synsets = data[p];
       std::ifstream index(wordnet / (std::string("index.") + part.file));
       if (!index) throw std::runtime_error(std::string("cannot read index.") + part.file);
       std::string line;
@@ -283,8 +363,15 @@ int main(int argc, char** argv) {
             continue;  // a genus or species name
           if (kept[proper] == SensesPerPart) continue;
           ++kept[proper];
+          const int wordNumber = static_cast<int>(form - synset.words.begin()) + 1;
+          const bool coarseSense =
+              labelledCoarse(synset.gloss) ||
+              std::any_of(synset.usages.begin(), synset.usages.end(), [&](const auto& usage) {
+                return coarse.count(usage.first) &&
+                       (usage.second == 0 || usage.second == wordNumber);
+              });
           lemmas[key].senses.push_back({*form, std::string(part.tag) + " " + synset.gloss,
-                                        synset.lexFile, proper, i < tagged});
+                                        synset.lexFile, proper, i < tagged, coarseSense});
         }
       }
     }
@@ -310,24 +397,33 @@ int main(int argc, char** argv) {
       return s.proper && s.text.rfind("[N]", 0) == 0 &&
              (s.lexFile == NounPerson || s.lexFile == NounLocation || s.lexFile == NounObject);
     };
-    auto knownEntry = [&](const std::string& key, const Lemma& lemma) {
+    // `senses` are the word senses the entry would keep.
+    auto knownEntry = [&](const std::string& key, const std::vector<const Sense*>& senses) {
       if (key.find(' ') == std::string::npos) return known.count(key) > 0;
       std::istringstream words(key);
       std::string w;
       while (words >> w)
         if (!known.count(w)) return false;
-      // Met as a phrase, not as a name: the corpus has "supreme court" only as the Supreme Court.
-      return std::any_of(lemma.senses.begin(), lemma.senses.end(),
-                         [](const Sense& s) { return !s.proper && s.seen; });
+      // Met as a phrase, and in a sense the entry keeps: the corpus has "supreme court" only as
+      // the Supreme Court.
+      return std::any_of(senses.begin(), senses.end(), [](const Sense* s) { return s->seen; });
     };
     for (const auto& [key, lemma] : lemmas) {
-      if (const std::string line = lineOf(lemma, word); !line.empty()) {
-        if (knownEntry(key, lemma)) english += line, ++counts[0];
+      const auto senses = sensesOf(lemma, word);
+      if (const std::string line = lineOf(senses); !line.empty()) {
         complete += line, ++counts[1];
-        if (common.count(key)) commonList += line, ++counts[2];
         if (key.find(' ') != std::string::npos) phrases += line, ++counts[3];
       }
-      if (const std::string line = lineOf(lemma, personOrPlace); !line.empty())
+      // English takes Complete's line less its coarse senses, never a sense Complete lacks.
+      std::vector<const Sense*> clean;
+      if (!coarseWord(key))
+        std::copy_if(senses.begin(), senses.end(), std::back_inserter(clean),
+                     [](const Sense* s) { return !s->coarse; });
+      if (const std::string line = lineOf(clean); !line.empty() && knownEntry(key, clean)) {
+        english += line, ++counts[0];
+        if (common.count(key)) commonList += line, ++counts[2];
+      }
+      if (const std::string line = lineOf(sensesOf(lemma, personOrPlace)); !line.empty())
         people += line, ++counts[4];
     }
 

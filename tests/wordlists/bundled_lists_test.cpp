@@ -1,5 +1,6 @@
 // The word lists the build makes: their forms, their order, their licence notices, entries that
-// rounds can be made of, words kept apart from names, and a first list of words a reader knows.
+// rounds can be made of, words kept apart from names, and a first list of words a reader knows
+// and a family may meet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,18 @@ std::vector<std::string> linesOf(const std::string& list) {
     start = end + 1;
   }
   return lines;
+}
+
+// The senses of a line, as its definition separates them.
+std::vector<std::string> sensesOf(const std::string& line) {
+  std::vector<std::string> senses;
+  std::size_t start = line.find('=') + 1;
+  while (true) {
+    const std::size_t end = line.find('!', start);
+    senses.push_back(line.substr(start, end - start));
+    if (end == std::string::npos) return senses;
+    start = end + 1;
+  }
 }
 
 // The same by lower-case headword.
@@ -161,8 +174,8 @@ TEST(BundledLists, NamesStayOutOfTheWordListsAndPeopleAndPlacesHoldThem) {
 }
 
 // The list a round starts with holds what a general reader knows: a word of SCOWL's medium size,
-// or a phrase of such words that WordNet met in running text. The rest stays in Complete, line for
-// line the same.
+// or a phrase of such words that WordNet met in running text, less what is vulgar or offensive.
+// The rest stays in Complete: an English line is Complete's, at most without some of its senses.
 TEST(BundledLists, EnglishKeepsTheWordsAReaderKnowsAndCompleteKeepsEverything) {
   const auto english = byKey(linesOf("English"));
   const auto complete = byKey(linesOf("English - Complete"));
@@ -170,10 +183,20 @@ TEST(BundledLists, EnglishKeepsTheWordsAReaderKnowsAndCompleteKeepsEverything) {
   for (const auto& [key, line] : english) {
     const auto it = complete.find(key);
     ASSERT_TRUE(it != complete.end()) << key << " is in English but not in Complete";
-    ASSERT_EQ(it->second, line) << key;
+    ASSERT_EQ(HeadwordOf(it->second), HeadwordOf(line)) << key;
+    const auto all = sensesOf(it->second);
+    auto from = all.begin();
+    for (const std::string& sense : sensesOf(line)) {
+      from = std::find(from, all.end(), sense);
+      ASSERT_TRUE(from != all.end())
+          << key << ": " << sense << " is not Complete's, or not in its order";
+      ++from;
+    }
   }
-  for (const auto& [key, line] : byKey(linesOf("English - Common")))
+  for (const auto& [key, line] : byKey(linesOf("English - Common"))) {
     ASSERT_EQ(english.count(key), 1u) << key << " is common, yet not in English";
+    ASSERT_EQ(english.at(key), line) << key;
+  }
 
   const struct {
     const char* key;
@@ -195,10 +218,48 @@ TEST(BundledLists, EnglishKeepsTheWordsAReaderKnowsAndCompleteKeepsEverything) {
       {"fragrant shield fern", false, "a phrase of known words the corpus never used"},
       {"amicus curiae", false, "a phrase met in the corpus with words SCOWL lacks"},
       {"supreme court", false, "met in the corpus only as the name Supreme Court"},
+      {"asshole", false, "every sense WordNet marks as obscene or vulgar slang"},
+      {"coolie", false, "its only sense an ethnic slur"},
+      {"hillbilly", false, "its only sense labelled a disparaging term"},
+      {"son of a bitch", false,
+       "a phrase of known words met in the corpus, its only sense obscene"},
+      {"whore", false, "coarse in every sense, though WordNet marks none"},
+      {"fucker", false, "coarse in every sense, though WordNet marks none"},
+      {"screw", true, "a fastener, besides its obscene sense"},
+      {"prick", true, "a small hole, besides its obscene senses"},
   };
   for (const auto& entry : entries) {
     ASSERT_TRUE(complete.count(entry.key)) << entry.key << " should be in Complete";
     EXPECT_EQ(english.count(entry.key) == 1, entry.known) << entry.key << ": " << entry.why;
+  }
+
+  // A word with a vulgar or offensive sense keeps its other senses in English; Complete has them
+  // all. The marks come from a gloss that labels the word, from WordNet's usage domains, or both;
+  // a gloss that only speaks of something offensive marks nothing.
+  const struct {
+    const char* key;
+    const char* kept;
+    const char* dropped;  // "" where English has the whole line
+  } senses[] = {
+      {"screw", "a fastener", "slang for sexual intercourse"},
+      {"prick", "puncturing", "obscene terms for penis"},
+      {"pussy", "domestic cat", "obscene terms"},      // labelled by its gloss only
+      {"spade", "hand shovel", "(ethnic slur)"},       // by both
+      {"suit", "a set of garments", "a businessman"},  // by the usage domain only
+      {"bull", "domestic cattle", "obscene words"},
+      {"oath", "profane or obscene expression", ""},  // what an oath is
+      {"halitosis", "offensive breath", ""},
+  };
+  for (const auto& word : senses) {
+    ASSERT_TRUE(english.count(word.key)) << word.key;
+    const std::string& line = english.at(word.key);
+    EXPECT_NE(line.find(word.kept), std::string::npos) << line;
+    if (*word.dropped) {
+      EXPECT_EQ(line.find(word.dropped), std::string::npos) << line;
+      EXPECT_NE(complete.at(word.key).find(word.dropped), std::string::npos) << word.key;
+    } else {
+      EXPECT_EQ(line, complete.at(word.key));
+    }
   }
 }
 
