@@ -33,6 +33,10 @@ for expected in \
   './usr/games/ruzoror-dict -> ../lib/ruzoror/ruzoror-dict' \
   './usr/lib/ruzoror/ruzoror$' \
   './usr/lib/ruzoror/DICT/English.DICT' \
+  './usr/lib/ruzoror/DICT/English - Complete.DICT' \
+  './usr/lib/ruzoror/DICT/English - Common.DICT' \
+  './usr/lib/ruzoror/DICT/English - Phrases.DICT' \
+  './usr/lib/ruzoror/DICT/English - People and Places.DICT' \
   './usr/lib/ruzoror/sound/Chime.WAV' \
   './usr/lib/ruzoror/music/Evening.WAV' \
   './usr/lib/ruzoror/ty/ty.htm' \

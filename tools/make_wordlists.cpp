@@ -2,14 +2,30 @@
 //
 // Turns the WordNet 3.0 database into the word lists the game ships (entries as made from
 // Debian's wordnet-base 3.0 and scowl):
-//   English                      the words: lemmas spelt in lower case      92,594 (ZIP)
-//   English - Common             those in SCOWL at level 35 or below         19,986 (ZIP)
+//   English                      words and phrases a general reader knows    34,955 (ZIP)
+//   English - Common             those in SCOWL at level 35 or below         19,977 (ZIP)
+//   English - Complete           the words: lemmas spelt in lower case       92,594 (ZIP)
 //   English - Phrases            those of more than one word                 30,088 (plain text)
 //   English - People and Places  names of people and places                  11,383 (scrambled)
 //
+// English is the list a round starts with (the first by name), so it keeps only what a general
+// reader knows: a word in SCOWL at level 50 or below (SCOWL's "medium" size; level 55 adds
+// mostly British slang and rarer derived forms, and no format a round can be cut by), and a
+// phrase whose every word is, provided WordNet saw the phrase in its tagged corpus. Known words
+// alone make "fragrant shield fern" and "swamp hare"; a phrase met in running text is one a
+// reader has met too ("aircraft carrier", "figure of speech"). Complete keeps everything.
+//
+// English (and Common, a part of it) is for a family audience as well, so it leaves out the
+// senses WordNet marks as vulgar or offensive: those it files under its usage domains of
+// obscenities, ethnic slurs and disparagements, and those whose gloss labels them so ("obscene
+// terms for", "(ethnic slur)", "a disparaging term for"...). "screw" keeps the fastener and loses
+// the slang for intercourse; a lemma with no other sense ("nigger", "hillbilly") is left out.
+// WordNet marks senses, not spellings, and leaves a few words unmarked that are coarse whatever
+// sense they are drawn in ("whore", "fucker"): those are listed here.
+//
 // Each sense is judged by how WordNet spells the lemma in it: "turkey" the bird is a word,
-// "Turkey" the country a name, so the one lemma gives a line to English and another to People
-// and Places. A name never reaches the first three lists, which the player takes for plain
+// "Turkey" the country a name, so the one lemma gives a line to the word lists and another to
+// People and Places. A name never reaches the first four lists, which the player takes for plain
 // English. People and Places takes the names of people, of places and of what WordNet counts as
 // natural objects (rivers, seas, mountains, continents, stars); other names (brands, days,
 // languages, events, "A battery") are neither words nor people or places and go to no list.
@@ -19,7 +35,7 @@
 // Example sentences are left out (they give the word away), and so are headwords with anything
 // but letters and blanks, acronyms, and the Latin names of animals and plants. Only the word
 // lengths the split formats use are kept. Every list carries WordNet's licence notice, which asks
-// to appear on all copies.
+// to appear on all copies, and every list chosen with SCOWL carries SCOWL's as well.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -27,7 +43,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,12 +66,18 @@ namespace {
 
 constexpr int NounAnimal = 5, NounLocation = 15, NounObject = 17, NounPerson = 18, NounPlant = 20;
 constexpr std::size_t SensesPerPart = 5;
+// The SCOWL levels the lists are chosen by: "English" keeps what a general reader knows (SCOWL's
+// medium size), "English - Common" the small size.
+constexpr int KnownLevel = 50, CommonLevel = 35;
 constexpr std::size_t LineLimit = ruzoror::wordlists::MaxLineLength - 1;
 
 struct Synset {
   int lexFile = 0;
   std::vector<std::string> words;  // as spelt in WordNet, markers removed, blanks for "_"
   std::string gloss;               // the definition, examples left out
+  // Its usage domains: the domain's noun synset, and the word (1 for the first) the pointer is
+  // about, 0 where it is about them all.
+  std::vector<std::pair<long, int>> usages;
 };
 
 struct Sense {
@@ -61,6 +85,8 @@ struct Sense {
   std::string text;  // "[N] definition"
   int lexFile;
   bool proper;  // spelt with a capital
+  bool seen;    // met in WordNet's sense-tagged corpus (SemCor, drawn from the Brown Corpus)
+  bool coarse;  // marked vulgar or offensive
 };
 
 struct Lemma {
@@ -153,6 +179,15 @@ std::unordered_map<long, Synset> readData(const fs::path& file) {
       fields >> word >> lexId;
       synset.words.push_back(cleanWord(word));
     }
+    int pointers;
+    fields >> pointers;
+    for (int i = 0; i < pointers; ++i) {
+      std::string symbol, target, pos, sourceTarget;
+      fields >> symbol >> target >> pos >> sourceTarget;
+      if (symbol == ";u" && pos == "n")
+        synset.usages.emplace_back(std::stol(target),
+                                   std::stoi(sourceTarget.substr(0, 2), nullptr, 16));
+    }
     const auto bar = line.find(" | ");
     if (bar != std::string::npos) synset.gloss = definitionOf(line.substr(bar + 3));
     synsets.emplace(offset, std::move(synset));
@@ -178,7 +213,7 @@ std::string licence(const fs::path& dataFile) {
 }
 
 const char* ScowlNotice =
-    "; The selection of common words uses SCOWL (Spell Checker Oriented Word Lists):\r\n"
+    "; The selection of the words in this list uses SCOWL (Spell Checker Oriented Word Lists):\r\n"
     "; Copyright 2000-2011 by Kevin Atkinson\r\n"
     "; Permission to use, copy, modify, distribute and sell these word lists, the associated\r\n"
     "; scripts, the output created from the scripts, and its documentation for any purpose is\r\n"
@@ -188,10 +223,54 @@ const char* ScowlNotice =
     "; documentation. Kevin Atkinson makes no representations about the suitability of this\r\n"
     "; array for any purpose. It is provided \"as is\" without express or implied warranty.\r\n";
 
-std::unordered_set<std::string> commonWords(const fs::path& scowl) {
+// The usage domains whose members are vulgar or offensive words.
+std::unordered_set<long> coarseDomains(const std::unordered_map<long, Synset>& nouns) {
+  std::unordered_set<long> domains;
+  for (const auto& entry : nouns)
+    for (const auto& usage : entry.second.usages)
+      if (const auto it = nouns.find(usage.first); it != nouns.end()) {
+        const std::string& name = it->second.words.front();
+        if (name == "obscenity" || name == "ethnic slur" || name == "disparagement")
+          domains.insert(usage.first);
+      }
+  return domains;
+}
+
+// A gloss that labels its words, rather than what they name: "obscene terms for penis",
+// "(ethnic slur) offensive term for...", "a disparaging term for", "(used pejoratively)", "now
+// considered offensive". Not "an offensive odor", nor "profane or obscene expression" (an oath).
+bool labelledCoarse(const std::string& gloss) {
+  static const std::regex label(
+      R"re(\((often |sometimes |used |ethnic )?)re"
+      R"re((slur|offensive|vulgar|obscene|derogatory|disparaging|pejoratively))re"
+      R"re(( british)?( slang| of a man)?\))re"
+      R"re(|\b(vulgar|obscene|offensive|derogatory|disparaging|pejorative|insulting|coarse))re"
+      R"re(( and \w+)? (terms?|names?|words?|slang|expressions?|references?)( of address)? (for|to)\b)re"
+      R"re(|(now considered|regarded as) offensive)re",
+      std::regex::icase | std::regex::optimize);
+  return std::regex_search(gloss, label);
+}
+
+// Words coarse in every sense, which WordNet marks in some senses or none.
+bool coarseWord(const std::string& key) {
+  static const std::set<std::string> words = {
+      "bugger",   "bullshit", "cocksucker",   "crap",     "crappy", "cunt",    "fuck",
+      "fucker",   "fucking",  "motherfucker", "piss",     "pissed", "pissing", "shit",
+      "shitting", "shitty",   "slut",         "sluttish", "twat",   "whore",   "whorehouse"};
+  std::istringstream split(key);
+  std::string word;
+  while (split >> word)
+    if (words.count(word)) return true;
+  return false;
+}
+
+// SCOWL's words up to `maxLevel`, in the spelling shared by all English (english-words) and the
+// American one, which WordNet uses.
+std::unordered_set<std::string> scowlWords(const fs::path& scowl, int maxLevel) {
   std::unordered_set<std::string> words;
   for (const char* list : {"english-words", "american-words"}) {
-    for (int level : {10, 20, 35}) {
+    for (int level : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
+      if (level > maxLevel) break;
       std::ifstream in(scowl / (std::string(list) + "." + std::to_string(level)));
       if (!in) throw std::runtime_error("cannot read the SCOWL lists in " + scowl.string());
       std::string word;
@@ -201,23 +280,33 @@ std::unordered_set<std::string> commonWords(const fs::path& scowl) {
   return words;
 }
 
-// The list line of a lemma from the senses that `keep` lets through, headed by the spelling of
-// the first of them (a list that keeps only the lower-case senses of "turkey" says "turkey", one
-// that keeps the country says "Turkey"); empty when none is left.
+// The senses of a lemma that `keep` lets through, as many as its list line has room for.
 template <typename Keep>
-std::string lineOf(const Lemma& lemma, Keep keep) {
-  std::string line;
-  bool any = false;
+std::vector<const Sense*> sensesOf(const Lemma& lemma, Keep keep) {
+  std::vector<const Sense*> senses;
+  std::size_t length = 0;
   for (const Sense& sense : lemma.senses) {
     if (!keep(sense)) continue;
-    if (line.empty()) line = sense.form + "=";
-    const std::size_t extra = sense.text.size() + (any ? 1 : 0);
-    if (line.size() + extra > LineLimit) break;
-    if (any) line += '!';
-    line += sense.text;
-    any = true;
+    if (senses.empty()) length = sense.form.size() + 1;
+    const std::size_t extra = sense.text.size() + (senses.empty() ? 0 : 1);
+    if (length + extra > LineLimit) break;
+    length += extra;
+    senses.push_back(&sense);
   }
-  return any ? line + "\r\n" : std::string();
+  return senses;
+}
+
+// The list line of those senses, headed by the spelling of the first of them (a list that keeps
+// only the lower-case senses of "turkey" says "turkey", one that keeps the country says
+// "Turkey"); empty when none is left.
+std::string lineOf(const std::vector<const Sense*>& senses) {
+  if (senses.empty()) return {};
+  std::string line = senses.front()->form + "=";
+  for (const Sense* sense : senses) {
+    if (sense != senses.front()) line += '!';
+    line += sense->text;
+  }
+  return line + "\r\n";
 }
 
 }  // namespace
@@ -231,9 +320,15 @@ int main(int argc, char** argv) {
     const fs::path wordnet = argv[1], scowl = argv[2], out = argv[3];
     fs::create_directories(out);
 
+    std::unordered_map<long, Synset> data[std::size(Parts)];
+    for (std::size_t i = 0; i < std::size(Parts); ++i)
+      data[i] = readData(wordnet / (std::string("data.") + Parts[i].file));
+    const auto coarse = coarseDomains(data[0]);
+
     std::map<std::string, Lemma> lemmas;  // by lower-case headword, in name order
-    for (const Part& part : Parts) {
-      const auto synsets = readData(wordnet / (std::string("data.") + part.file));
+    for (std::size_t p = 0; p < std::size(Parts); ++p) {
+      const Part& part = Parts[p];
+      const auto& synsets = data[p];
       std::ifstream index(wordnet / (std::string("index.") + part.file));
       if (!index) throw std::runtime_error(std::string("cannot read index.") + part.file);
       std::string line;
@@ -244,6 +339,8 @@ int main(int argc, char** argv) {
         int synsetCount, pointerCount;
         fields >> word >> pos >> synsetCount >> pointerCount;
         for (int i = 0; i < pointerCount; ++i) fields >> pos;
+        // The index lists a lemma's senses most frequent first; the first `tagged` of them are
+        // the ones its tagged corpus uses.
         int senseCount, tagged;
         fields >> senseCount >> tagged;
         const std::string key = cleanWord(word);
@@ -266,50 +363,83 @@ int main(int argc, char** argv) {
             continue;  // a genus or species name
           if (kept[proper] == SensesPerPart) continue;
           ++kept[proper];
-          lemmas[key].senses.push_back(
-              {*form, std::string(part.tag) + " " + synset.gloss, synset.lexFile, proper});
+          const int wordNumber = static_cast<int>(form - synset.words.begin()) + 1;
+          const bool coarseSense =
+              labelledCoarse(synset.gloss) ||
+              std::any_of(synset.usages.begin(), synset.usages.end(), [&](const auto& usage) {
+                return coarse.count(usage.first) &&
+                       (usage.second == 0 || usage.second == wordNumber);
+              });
+          lemmas[key].senses.push_back({*form, std::string(part.tag) + " " + synset.gloss,
+                                        synset.lexFile, proper, i < tagged, coarseSense});
         }
       }
     }
 
     const std::string notice = licence(wordnet / "data.noun");
-    const auto common = commonWords(scowl);
+    const auto known = scowlWords(scowl, KnownLevel);
+    const auto common = scowlWords(scowl, CommonLevel);
     auto header = [&](const std::string& name, const std::string& about) {
       return "; " + name + ": " + about + "\r\n; Made from WordNet 3.0 by make-wordlists.\r\n" +
              notice;
     };
-    std::string english = header("English", "English words and phrases with their definitions");
+    std::string english =
+        header("English", "English words and phrases a general reader knows") + ScowlNotice;
+    std::string complete =
+        header("English - Complete", "English words and phrases with their definitions");
     std::string commonList = header("English - Common", "common English words") + ScowlNotice;
     std::string phrases = header("English - Phrases", "English phrases of two or more words");
     std::string people = header("English - People and Places", "famous people and places");
-    std::size_t counts[4] = {};
+    std::size_t counts[5] = {};
     auto word = [](const Sense& s) { return !s.proper; };
     // Rivers, seas, mountains, continents and stars are WordNet's natural objects: places too.
     auto personOrPlace = [](const Sense& s) {
       return s.proper && s.text.rfind("[N]", 0) == 0 &&
              (s.lexFile == NounPerson || s.lexFile == NounLocation || s.lexFile == NounObject);
     };
+    // `senses` are the word senses the entry would keep.
+    auto knownEntry = [&](const std::string& key, const std::vector<const Sense*>& senses) {
+      if (key.find(' ') == std::string::npos) return known.count(key) > 0;
+      std::istringstream words(key);
+      std::string w;
+      while (words >> w)
+        if (!known.count(w)) return false;
+      // Met as a phrase, and in a sense the entry keeps: the corpus has "supreme court" only as
+      // the Supreme Court.
+      return std::any_of(senses.begin(), senses.end(), [](const Sense* s) { return s->seen; });
+    };
     for (const auto& [key, lemma] : lemmas) {
-      if (const std::string line = lineOf(lemma, word); !line.empty()) {
-        english += line, ++counts[0];
-        if (common.count(key)) commonList += line, ++counts[1];
-        if (key.find(' ') != std::string::npos) phrases += line, ++counts[2];
+      const auto senses = sensesOf(lemma, word);
+      if (const std::string line = lineOf(senses); !line.empty()) {
+        complete += line, ++counts[1];
+        if (key.find(' ') != std::string::npos) phrases += line, ++counts[3];
       }
-      if (const std::string line = lineOf(lemma, personOrPlace); !line.empty())
-        people += line, ++counts[3];
+      // English takes Complete's line less its coarse senses, never a sense Complete lacks.
+      std::vector<const Sense*> clean;
+      if (!coarseWord(key))
+        std::copy_if(senses.begin(), senses.end(), std::back_inserter(clean),
+                     [](const Sense* s) { return !s->coarse; });
+      if (const std::string line = lineOf(clean); !line.empty() && knownEntry(key, clean)) {
+        english += line, ++counts[0];
+        if (common.count(key)) commonList += line, ++counts[2];
+      }
+      if (const std::string line = lineOf(sensesOf(lemma, personOrPlace)); !line.empty())
+        people += line, ++counts[4];
     }
 
     using namespace ruzoror::wordlists;
     writeFile((out / "English.DICT").string(), PackList(english, "English.txt"));
+    writeFile((out / "English - Complete.DICT").string(),
+              PackList(complete, "English - Complete.txt"));
     writeFile((out / "English - Common.DICT").string(),
               PackList(commonList, "English - Common.txt"));
     writeFile((out / "English - Phrases.DICT").string(), phrases);
     writeFile((out / "English - People and Places.DICT").string(),
               ScrambleArchive(PackList(people, "English - People and Places.txt")));
     std::printf(
-        "English %zu, English - Common %zu, English - Phrases %zu, "
+        "English %zu, English - Complete %zu, English - Common %zu, English - Phrases %zu, "
         "English - People and Places %zu entries\n",
-        counts[0], counts[1], counts[2], counts[3]);
+        counts[0], counts[1], counts[2], counts[3], counts[4]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make-wordlists: " << error.what() << "\n";
