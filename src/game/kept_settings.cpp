@@ -24,8 +24,10 @@ std::string Text(const std::string& utf8) {
 
 // Neither file nests deeper than this.
 constexpr int MaxDepth = 8;
-// A story kept with a round is bounded as the records bound it; a board by its cells.
+// A text of the files: a name, a word, a definition. A round's story is one text of every
+// change of its rating: a long round has thousands.
 constexpr std::size_t MaxTextBytes = 4096;
+constexpr std::size_t MaxStoryBytes = 4 << 20;
 
 const char* FixedKey(FixedCell fixed) {
   switch (fixed) {
@@ -274,9 +276,9 @@ long long Number(const json& j, const char* key, long long min, long long max) {
 int Int(const json& j, const char* key, long long min, long long max) {
   return static_cast<int>(Number(j, key, min, max));
 }
-std::string String(const json& j, const char* key) {
+std::string String(const json& j, const char* key, std::size_t max = MaxTextBytes) {
   const auto it = j.find(key);
-  if (it == j.end() || !it->is_string() || it->get_ref<const std::string&>().size() > MaxTextBytes)
+  if (it == j.end() || !it->is_string() || it->get_ref<const std::string&>().size() > max)
     throw KeptFileError(std::string("its \"") + key + "\" is missing or not a text", false);
   return Text(it->get<std::string>());
 }
@@ -392,7 +394,7 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
     round.PlayedTime = static_cast<std::uint32_t>(Number(file, "played", 0, 0xFFFF'FFFFll));
     s.Story.Moves = Int(file, "moves", 0, Big);
     try {
-      s.Story.Events = StoryEventsFromText(String(file, "story"));
+      s.Story.Events = StoryEventsFromText(String(file, "story", MaxStoryBytes));
     } catch (const RecordsError& error) {
       throw KeptFileError(error.what(), false);
     }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "game/kept_settings.h"
 #include "game/records.h"
 #include "platform/files.h"
 #include "shell/qt_services.h"
@@ -169,6 +170,55 @@ TEST_F(DataFiles, ADiskWithoutRoomForTheLockFileIsNotAnotherCopy) {
     EXPECT_NE(why.find("no room left on the disk"), std::string::npos) << why;
   }
   EXPECT_EQ(Read(File()), before_);
+}
+
+// The configuration folder goes through the same writer: on a full or read-only disk what was
+// kept is still read, and a change is refused with its reason, the file as it was.
+TEST(ConfigFiles, AFullOrReadOnlyDiskKeepsTheFileAsItWasAndSaysWhy) {
+  Scratch scratch("ruzoror-config");
+  if (!scratch.Mount(256)) GTEST_SKIP() << "this process may not mount a tmpfs";
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.Root().string()));
+  shell::QtServices services;
+  const std::string kept = R"({"version": 1, "remember": true})";
+  auto write = [&](const std::string& bytes) {
+    services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>&) {
+      platform::DataFiles::DataFileChange change;
+      change.Write = bytes;
+      return change;
+    });
+  };
+  auto read = [&] {
+    std::optional<std::string> seen;
+    services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>& bytes) {
+      seen = bytes;
+      return platform::DataFiles::DataFileChange{};
+    });
+    return seen.value_or("(none)");
+  };
+  write(kept);
+  const fs::path file = scratch.Root() / "Ruzoror" / game::SettingsFile;
+  EXPECT_EQ(Read(file), kept);
+
+  scratch.Fill(0);
+  try {
+    write(std::string(64 * 1024, ' ') + kept);
+    ADD_FAILURE() << "written on a full disk";
+  } catch (const platform::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("no room left on the disk"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(read(), kept);
+  fs::remove(scratch.Root() / "filler");
+
+  if (!scratch.Remount(MS_RDONLY, "size=256k")) GTEST_SKIP() << "the tmpfs cannot be remounted";
+  EXPECT_EQ(read(), kept) << "read without its lock";
+  try {
+    write("{}");
+    ADD_FAILURE() << "written on a read-only disk";
+  } catch (const platform::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(Read(file), kept);
 }
 
 }  // namespace

@@ -355,7 +355,12 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
   game::BoardModel model;
   ruzoror::testing::SetUpModel(model, "C* A=O T=G ; D* O=A G=T");
   Edit(model).Rating = 40;
+  // A long round's story: thousands of changes.
   Edit(model).Story.Events = {{0, game::RatingCause::Start, 40, 40}};
+  for (std::uint32_t t = 1; t <= 3000; ++t)
+    Edit(model).Story.Events.push_back(
+        {t * 100, t % 2 ? game::RatingCause::GoodDrop : game::RatingCause::BadDrop,
+         t % 2 ? 1 : -1, t % 2 ? 41 : 40});
   Edit(model).Parameters = {1, 3, -1, 1, -1, 1, 30, 15};
   Edit(model).TimerPhase = game::TimerPhase::Waiting;
   Edit(model).PenaltyTimeLeft = 1200;
@@ -372,6 +377,7 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
   restored.RestoreRound(read.State, read.PlayedTime);
   EXPECT_EQ(ruzoror::testing::DescribeModel(restored), ruzoror::testing::DescribeModel(model));
   EXPECT_EQ(restored.PenaltyTimeLeft(), 1200);
+  EXPECT_EQ(restored.Story().Events.size(), 3001u);
 
   // States no round can be played on from: the model refuses each and stays as it was.
   const struct {

@@ -1,6 +1,6 @@
 // Thousands of seeded rounds across formats and word counts, played by a random player: drops,
-// timer ticks, clues, Solve and New Game in between. After every step the board must still hold
-// together.
+// timer ticks, clues, Solve and New Game in between, and now and then the program closed and
+// started again with the round kept. After every step the board must still hold together.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -72,7 +72,10 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
   put("DICT/English.DICT", wordlists::PackList(ruzoror::testing::AllLengthsList(50), "e"));
   put("c999", "");  // clues enough to finish rounds with them too
   start();
+  // Play lets no time pass but what the player waits; the splash at each start needs its own.
+  const auto startupStep = services.IdleStep;
   services.IdleStep = 0;
+  services.dispatch([&] { main().mRememberClick(); });
   platform::Random player;
   player.seed(2026);
   const int wordCounts[] = {4, 5, 10, 15, 20, 24, 30, 45};
@@ -94,7 +97,28 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
       if (b.WordsLeft() == 0 || main().LB.Caption == "Sorry, please try again.") break;
       ++steps;
       const int what = player(100);
-      if (what < 80) {
+      if (player(60) == 0) {
+        // Closed and started again: the same round, played on.
+        const std::string kept = ruzoror::testing::DescribeModel(b);
+        const int rating = b.Rating();
+        const bool wasInPlay = b.RoundInPlay();
+        services.Log.clear();
+        services.dispatch([&] { main().Close(); });
+        program.reset();
+        services.IdleStep = startupStep;
+        start();
+        services.IdleStep = 0;
+        // What the game said, should it not have brought the round back.
+        std::string said;
+        for (const std::string& entry : services.Log)
+          if (entry.find("could not") != std::string::npos) said += entry;
+        ASSERT_EQ(main().Board.RoundInPlay(), wasInPlay)
+            << format << ", round " << round << ", step " << step << ": " << said;
+        ASSERT_EQ(ruzoror::testing::DescribeModel(main().Board), kept);
+        ASSERT_EQ(main().Board.Rating(), rating);
+        services.dispatch([&] { main().Resume(); });
+        ++moves["restart"];
+      } else if (what < 80) {
         // A drop between two red tiles, mostly one that places a part.
         std::vector<int> reds;
         for (int n = 1; n <= b.CellCount(); ++n)
@@ -133,10 +157,10 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
     solved += main().Board.Solving();
   }
   std::printf(
-      "soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games); "
-      "%d won, %d lost, %d solved\n",
+      "soak: %d rounds, %d steps (%d drops, %d waits, %d clues, %d solves, %d new games, "
+      "%d restarts); %d won, %d lost, %d solved\n",
       rounds, steps, moves["drop"], moves["time"], moves["clue"], moves["solve"], moves["new game"],
-      won, lost, solved);
+      moves["restart"], won, lost, solved);
   EXPECT_GT(won, 0);
   EXPECT_GT(lost, 0);
   EXPECT_GT(solved, 0);
