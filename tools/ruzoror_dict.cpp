@@ -36,7 +36,8 @@ constexpr int Tries = 10;
 
 int usage() {
   std::cerr
-      << "usage: ruzoror-dict pack IN OUT | scramble IN OUT | text FILE | parse | check FILE\n";
+      << "usage: ruzoror-dict pack IN OUT | scramble IN OUT | text FILE | parse | check FILE |\n"
+         "       draw FILE [ROUNDS]\n";
   return 2;
 }
 
@@ -156,6 +157,26 @@ int check(const std::string& path) {
   return 0;
 }
 
+// The words of `rounds` rounds at the game's default settings (10 words of the default split
+// format), drawn by the game's rule with the generator seeded 1, 2, ...: what a player of the
+// list would meet, the same on every machine.
+int draw(const std::string& path, int rounds) {
+  ListText list;
+  if (!readList(path, true, list)) return 2;
+  platform::Random random;
+  tDictionary store = tDictionary::FromText(std::move(list.Text), random);
+  const SplitFormat& format = SplitFormats[DefaultSplitFormat];
+  std::cout << "10 words of \"" << format.Caption << "\", seeds 1 to " << rounds << ":\n";
+  for (int seed = 1; seed <= rounds; ++seed) {
+    random.seed(static_cast<std::uint32_t>(seed));
+    const auto words = DrawWords(store, format.Letters, 10, true);
+    std::cout << (seed < 10 ? " " : "") << seed << ":";
+    for (const auto& w : words) std::cout << " " << forTerminal(w.Word);
+    std::cout << (words.empty() ? " (too few words)" : "") << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +208,11 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "check" && args.size() == 2) return check(args[1]);
+    if (command == "draw" && (args.size() == 2 || args.size() == 3)) {
+      const int rounds = args.size() == 3 ? std::stoi(args[2]) : 20;
+      if (rounds < 1 || rounds > 1000) return usage();
+      return draw(args[1], rounds);
+    }
     return usage();
   } catch (const std::exception& error) {
     std::cerr << "ruzoror-dict: " << error.what() << "\n";

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ruzoror-dict as a list maker uses it: pack, scramble, text, parse and check, and its errors.
+# ruzoror-dict as a list maker uses it: pack, scramble, text, parse, check and draw, and its errors.
 #   tool_test.sh RUZOROR-DICT
 set -u
 tool=$1
@@ -119,6 +119,19 @@ expect "check of a short list" "$err / $status" \
 
 # A UTF-8 list, as Linux editors write it: the same words in Windows-1252, and what Windows-1252
 # cannot show left out and named (the terminal hears it in UTF-8).
+# draw: the rounds a player of the list would meet, the same on every run.
+{
+  printf '; five-letter words%s\r\n' "$(printf -- '-%.0s' $(seq 1 1000))"
+  for a in b c d f g; do for e in k l m n p r; do printf '%sa%sez=[N] a word\r\n' "$a" "$e"; done; done
+} > "$work/five.DICT"
+drawn=$("$tool" draw "$work/five.DICT" 3)
+expect "draw is the same on every run" "$drawn" "$("$tool" draw "$work/five.DICT" 3)"
+expect "draw: a line per round" "$(grep -c '^ [0-9]:' <<<"$drawn")" "3"
+expect "draw: ten words of the list in a round" \
+  "$(sed -n 's/^ 2://p' <<<"$drawn" | tr ' ' '\n' | grep -c '^[BCDFG]A[KLMNPR]EZ$')" "10"
+expect "draw: a list too short for a round" "$("$tool" draw "$work/zip.DICT" 1 | tail -n 1)" " 1: (too few words)"
+"$tool" draw "$work/five.DICT" 0 >/dev/null 2>&1; expect "draw: no rounds" "$?" "2"
+
 {
   cat "$work/plain.DICT"
   printf 'd\303\251lai=[N] a delay\r\n\316\261\316\273\317\206\316\261=[N] alpha\r\n'
