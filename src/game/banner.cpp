@@ -33,6 +33,7 @@ void TfrmMain::NextBannerTip() {
   if (!Banner->checked()) {
     bTimer.setEnabled(false);
     LB.Caption.clear();
+    LB.ScrollingText.clear();
     return;
   }
   bTimer.setEnabled(false);
@@ -46,6 +47,7 @@ void TfrmMain::NextBannerTip() {
   LB.Font.Color = colors::Navy;
   LB.Font.Bold = false;
   LB.Caption = std::string(18, ' ') + message + std::string(16, ' ');
+  LB.ScrollingText = LB.Caption;
   bTimer.setEnabled(true);
 }
 
@@ -64,6 +66,7 @@ void TfrmMain::BannerClick() {
     NextBannerTip();
   else
     LB.Caption.clear();
+  if (!Banner->checked()) LB.ScrollingText.clear();
   SettingsChanged();
 }
 

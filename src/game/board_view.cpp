@@ -63,6 +63,8 @@ void TfrmMain::CreateTilePool() {
     tile->Top = 1;
     tile->Visible = false;
     tile->Tag = n;
+    // Cell n is the n-th of the board in reading order, whichever tile was brought to the front.
+    tile->ReadingOrder = n;
     TilePool.push_back(std::move(tile));
   }
 }

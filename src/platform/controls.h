@@ -101,6 +101,12 @@ class Control {
   // description.
   std::string AccessibleName;
   std::string AccessibleDescription;
+  // A text scrolling off the control one character at a time: while the caption is the tail of
+  // it, a screen reader reads this whole text instead, so it hears the text once, not each step.
+  std::string ScrollingText;
+  // Where a screen reader meets the control among its siblings: the lower first, 0 (the
+  // default) in the order they were made. A tile's place on the board, however it was stacked.
+  int ReadingOrder = 0;
   long Tag = 0;
   platform::PopupMenu* PopupMenu = nullptr;
 

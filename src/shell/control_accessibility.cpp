@@ -1,5 +1,9 @@
 #include "shell/control_accessibility.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -48,6 +52,21 @@ class ControlAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
 
+  // What stands on the control, as a screen reader meets it: what is out of sight is not there,
+  // and the rest comes in the game's reading order.
+  int childCount() const override { return static_cast<int>(readingChildren().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = readingChildren();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    const std::vector<QWidget*> children = readingChildren();
+    const auto it = std::find(children.begin(), children.end(), child->object());
+    return it == children.end() ? -1 : static_cast<int>(it - children.begin());
+  }
+
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     const Control* c = control();
@@ -65,6 +84,21 @@ class ControlAccessible : public QAccessibleWidget {
     auto* w = dynamic_cast<ControlWidget*>(widget());
     return w ? &w->control() : nullptr;
   }
+
+  std::vector<QWidget*> readingChildren() const {
+    std::vector<std::pair<int, QWidget*>> found;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow() || child->isHidden()) continue;
+      auto* game = dynamic_cast<ControlWidget*>(child);
+      found.emplace_back(game ? game->control().ReadingOrder : 0, child);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> children;
+    for (const auto& [order, child] : found) children.push_back(child);
+    return children;
+  }
 };
 
 QAccessibleInterface* controlAccessibleFactory(const QString&, QObject* object) {
@@ -78,8 +112,13 @@ QAccessibleInterface* controlAccessibleFactory(const QString&, QObject* object) 
 
 AccessibleLook accessibleLookOf(const Control& control) {
   AccessibleLook look;
-  QString name =
-      toQString(control.AccessibleName.empty() ? control.Caption : control.AccessibleName);
+  const std::string& scrolling = control.ScrollingText;
+  const bool scrolls = !scrolling.empty() && control.Caption.size() <= scrolling.size() &&
+                       scrolling.compare(scrolling.size() - control.Caption.size(),
+                                         std::string::npos, control.Caption) == 0;
+  QString name = toQString(!control.AccessibleName.empty() ? control.AccessibleName
+                           : scrolls                       ? scrolling
+                                                           : control.Caption);
   // A label's "&&" shows as one "&", and is read so.
   if (control.kind() == ControlKind::Label) name.replace("&&", "&");
   look.name = name.trimmed();
