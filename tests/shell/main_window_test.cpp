@@ -1,5 +1,6 @@
 // The real Qt windows on the offscreen platform: the main window with its menus and tiles, keys
 // and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -174,6 +175,51 @@ class MainWindowTest : public QObject {
     program_->frmMain->mSettings->Enabled = false;
     QTest::keyClick(&mainView(), Qt::Key_F7);  // would block if it opened the dialog
     QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
+  }
+
+  void aScreenReaderMeetsTheVisibleTilesInBoardOrderAndTheBannerWhole() {
+    game::TfrmMain& m = *program_->frmMain;
+    services_->dispatch([&] { m.New1Click(); });
+    services_->syncAll();
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(mainView().widgetOf(m.pGame));
+    QVERIFY(board);
+    // The tiles, as a screen reader lists them.
+    auto tiles = [&] {
+      std::vector<int> listed;
+      for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface* child = board->child(i);
+        for (int n = 1; n <= m.Board.CellCount(); ++n)
+          if (child && child->object() == mainView().widgetOf(m.Tile(n))) listed.push_back(n);
+        if (!child || child->text(QAccessible::Name) == "??") listed.push_back(-1);
+      }
+      return listed;
+    };
+    std::vector<int> visible;
+    for (int n = 1; n <= m.Board.CellCount(); ++n)
+      if (m.Tile(n).Visible) visible.push_back(n);
+    QCOMPARE(tiles(), visible);
+    QVERIFY2(board->childCount() < 50, "the hidden tiles of the pool are not listed");
+    // A tile brought to the front, as a merge brings it, keeps its place in the reading.
+    m.Tile(visible.back()).BringToFront();
+    m.Tile(1).BringToFront();
+    services_->syncAll();
+    QCOMPARE(tiles(), visible);
+
+    // The banner scrolls one character a step; the status line is read whole, as one text.
+    m.Banner->setChecked(true);
+    services_->dispatch([&] { m.NextBannerTip(); });
+    services_->syncAll();
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(mainView().widgetOf(m.LB));
+    QVERIFY(line);
+    const QString whole = line->text(QAccessible::Name);
+    QVERIFY(!whole.isEmpty());
+    for (int step = 0; step < 30; ++step) services_->dispatch([&] { m.bTimerTimer(); });
+    services_->syncAll();
+    QCOMPARE(line->text(QAccessible::Name), whole);
+    // Something else on the line is read as it stands.
+    m.LB.Caption = "Success !";
+    services_->syncAll();
+    QCOMPARE(line->text(QAccessible::Name), QString("Success !"));
   }
 
   void theAboutBoxClosesWithItsOkButton() {
