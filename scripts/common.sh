@@ -23,7 +23,7 @@ RUZOROR_PACKAGES=(
   nlohmann-json3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev imagemagick
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus orca
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-svg-dev desktop-file-utils appstream man-db groff-base
   dpkg-dev file lintian

@@ -32,6 +32,7 @@ void TfrmMain::Clue1Click() {
   }
   ShowRatingChange(clue.Charge);
   PlaySound(game::Sound::GoodDrop);
+  Announce(MoveReport(clue.Drop.Steps, "Clue. "));
 
   if (b.CluesLeft() < ShownClueCount)
     mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
@@ -59,6 +60,7 @@ void TfrmMain::Solve1Click() {
   ShowAnswers();
   Counter.Caption = "0";
   Counter.AccessibleName = RatingDescription(0);
+  Announce("Round given up: the answers show.");
   RoundEnded();
 }
 

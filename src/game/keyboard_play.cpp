@@ -1,6 +1,9 @@
 // The main window's part in play for everyone: the keys that play, zoom and close, the pause and
 // the shape marks in the menus, and the rating as a screen reader reads it. The cursor, the pause
 // and the zoom are units of their own (board_cursor, game_pause, zoom).
+#include <algorithm>
+#include <vector>
+
 #include "game/main_form.h"
 #include "game/zoom.h"
 
@@ -17,6 +20,46 @@ std::string TfrmMain::RatingDescription(int rating) {
                      : rating >= 26 ? "good"
                                     : "low";
   return "Rating " + std::to_string(rating) + ", " + band;
+}
+
+std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix) const {
+  int placed = 0, bad = 0;
+  bool won = false, lost = false;
+  std::vector<std::string> words;
+  for (const Effect& e : steps) {
+    switch (e.What) {
+      case Effect::Kind::Placed:
+        ++placed;
+        break;
+      case Effect::Kind::Completed:
+        words.push_back(Board.cell(e.Cell).Word);
+        break;
+      case Effect::Kind::Won:
+        won = true;
+        break;
+      case Effect::Kind::Rating:
+        bad += e.Change.Cause == RatingCause::BadDrop;
+        lost = lost || e.Change.Lost;
+        break;
+      default:
+        break;
+    }
+  }
+  std::string text;
+  if (placed == 1) text += "Correct. ";
+  if (placed > 1) text += std::to_string(placed) + " parts correct. ";
+  if (bad > 0) text += "Wrong. ";
+  for (std::size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? (words.size() == 1 ? "Word found: " : "Words found: ") : ", ") + words[i] +
+            (i + 1 == words.size() ? ". " : "");
+  if (won) text += "Round won! ";
+  if (lost) text += "Round lost. ";
+  if (text.empty() && prefix.empty()) return "";
+  return prefix + text + RatingDescription(std::max(Board.Rating(), 0)) + ".";
+}
+
+void TfrmMain::Announce(const std::string& text) {
+  if (!text.empty()) dialogs().announce(text);
 }
 
 void TfrmMain::SetUpPlayControls() {
@@ -73,7 +116,7 @@ bool TfrmMain::PlayKey(int shortCut) {
 }
 
 void TfrmMain::TileClick(int n) {
-  if (Pause.Paused()) return;
+  if (Pause.Paused() || BoardHeldByMove) return;
   Cursor.Click(n);
 }
 

@@ -286,6 +286,11 @@ class TfrmMain : public platform::Form {
   void DescribeRow(int n);
   // The rating as a screen reader reads it: "Rating 30, good".
   static std::string RatingDescription(int rating);
+  // What a screen reader hears once a move is over, after `prefix` ("Clue. "): its result and
+  // the rating, "Correct. Word found: CAT. Rating 31, good."; empty for a move that did nothing.
+  std::string MoveReport(const Effects& steps, const std::string& prefix = "") const;
+  // Tells a screen reader, when there is something to tell.
+  void Announce(const std::string& text);
 
   platform::MenuItem* mPause = nullptr;
   platform::MenuItem* mPauseDialogs = nullptr;

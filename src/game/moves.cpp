@@ -23,14 +23,17 @@ void TfrmMain::DetachDragHandlers(Panel& tile) {
 }
 
 bool TfrmMain::bgDragOver(Panel& Target, Panel&) {
+  // A move under way takes no second drop.
+  if (BoardHeldByMove) return false;
   return Board.cell(static_cast<int>(Target.Tag)).State != CellState::Green;
 }
 
 void TfrmMain::bgDragDrop(Panel& Target, Panel& Source) {
   const int target = static_cast<int>(Target.Tag);
   const int source = static_cast<int>(Source.Tag);
-  Board.Drop(source, target, Random(), MoveStepHook());
+  const DropOutcome outcome = Board.Drop(source, target, Random(), MoveStepHook());
   EndMoveSteps();
+  Announce(MoveReport(outcome.Steps));
 }
 
 StepHook TfrmMain::MoveStepHook() {
@@ -41,9 +44,11 @@ void TfrmMain::ShowMoveStep(Stage stage, const Effects& effects) {
   EventLoop& s = eventLoop();
   switch (stage) {
     case Stage::Moving:
-      // No second drop starts on the board until this one is over; commands and ticks may.
+      // No second drop or click lands on the board until this one is over; commands and ticks
+      // may. The board is held by the game, not disabled in the window: disabling it would tell
+      // a screen reader of every tile twice a move, and the reader drops what comes after such a
+      // flood, the move's result among it.
       PutDown();
-      pGame.Enabled = false;
       BoardHeldByMove = true;
       s.processMessages();
       return;
@@ -75,7 +80,6 @@ void TfrmMain::ShowMoveStep(Stage stage, const Effects& effects) {
 void TfrmMain::EndMoveSteps() {
   if (MergingCursor) eventLoop().setCursor(Cursor::Default);
   MergingCursor = false;
-  if (BoardHeldByMove) pGame.Enabled = true;
   BoardHeldByMove = false;
 }
 
@@ -163,6 +167,10 @@ void TfrmMain::Timer1Timer() {
   }
   if (tick.NextInterval > 0) Timer1.setInterval(tick.NextInterval * 1000);
   ShowEffects(tick.Steps);
+  // A penalty is heard (its sound); the one that ends the round is told.
+  for (const Effect& e : tick.Steps)
+    if (e.What == Effect::Kind::Rating && e.Change.Lost)
+      Announce(MoveReport(tick.Steps, "Time penalty. "));
 }
 
 }  // namespace ruzoror::game

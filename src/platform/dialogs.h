@@ -39,6 +39,10 @@ class Dialogs {
   virtual std::optional<Color> chooseColor(Color initial) = 0;
   virtual std::optional<Font> chooseFont(const Font& initial) = 0;
 
+  // Tells a screen reader `text` at once, without moving the focus: what a move did, how a
+  // round ended. Nothing shows on the screen.
+  virtual void announce(const std::string& text) = 0;
+
   // The program's own modal windows and message boxes open now, nested ones counted.
   // `OnModalWindows` hears the first one open (true) and the last one close (false).
   int openModals() const { return openModals_; }

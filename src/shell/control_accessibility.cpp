@@ -103,6 +103,8 @@ class ControlAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* controlAccessibleFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && widget->objectName() == NoticeObjectName)
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   if (!widget || !(dynamic_cast<PanelWidget*>(widget) || dynamic_cast<LabelWidget*>(widget)))
     return nullptr;
   return new ControlAccessible(widget);

@@ -25,7 +25,11 @@ struct AccessibleLook {
 
 AccessibleLook accessibleLookOf(const platform::Control& control);
 
-// Lets the accessibility tree read the panels and labels as above; once, any number of calls.
+// The object name of the main window's notice, which screen readers read as a notification.
+inline constexpr const char* NoticeObjectName = "ruzoror-notice";
+
+// Lets the accessibility tree read the panels and labels as above, and the notice as a
+// notification; once, any number of calls.
 void installControlAccessibility();
 
 // Tells screen readers what changed of `widget` between `before` and `now`: its name, its

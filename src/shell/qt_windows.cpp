@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/control_accessibility.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
 
@@ -154,6 +155,26 @@ std::optional<Font> QtWindows::chooseFont(const Font& initial) {
   font.Underline = chosen.underline();
   font.StrikeOut = chosen.strikeOut();
   return font;
+}
+
+}  // namespace ruzoror::shell
+
+namespace ruzoror::shell {
+
+void QtWindows::announce(const std::string& text) {
+  QWidget* main = mainWindow();
+  if (!main) return;
+  if (!notice_) {
+    // One pixel in a corner, painting nothing and taking no click: there for screen readers.
+    notice_ = new QWidget(main);
+    notice_->setObjectName(NoticeObjectName);
+    notice_->setGeometry(0, 0, 1, 1);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  notice_->setAccessibleName(toQString(text));
+  // A screen reader speaks a notification as it comes into sight: it comes again for each text.
+  notice_->hide();
+  notice_->show();
 }
 
 }  // namespace ruzoror::shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -42,6 +43,8 @@ class QtWindows : public virtual platform::Dialogs {
   void formDestroyed(platform::Form& form) override;
   std::optional<platform::Color> chooseColor(platform::Color initial) override;
   std::optional<platform::Font> chooseFont(const platform::Font& initial) override;
+  // Through a notice of the main window that a screen reader speaks as it shows.
+  void announce(const std::string& text) override;
 
  private:
   FormView& viewFor(platform::Form& form);
@@ -52,6 +55,7 @@ class QtWindows : public virtual platform::Dialogs {
   // The windows running modally, the innermost last.
   std::vector<FormView*> modalRuns_;
   platform::Form* mainForm_ = nullptr;
+  QPointer<QWidget> notice_;  // owned by the main window's view
   static constexpr qint64 FrameMilliseconds = 16;
   QElapsedTimer sinceSync_;  // invalid until the first sync
 };

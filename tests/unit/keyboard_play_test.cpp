@@ -3,6 +3,8 @@
 // penalty timer while a dialog is open, the zoom and Ctrl+Q.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture_board.h"
 #include "game/about_form.h"
 #include "game/zoom.h"
@@ -301,4 +303,62 @@ TEST_F(KeyboardPlay, ZoomingInKeepsTheWholeWindowOnTheScreen) {
   EXPECT_GE(main().Top, 0);
   EXPECT_LE(main().Top + outerHeight, 1024) << "the last row and the rating stay in sight";
   EXPECT_LE(main().Left + outerWidth, 1280);
+}
+
+// Told through the platform's announcement, which reaches a screen reader without moving the
+// focus off the board's cursor.
+TEST_F(KeyboardPlay, AScreenReaderIsToldWhatEachMoveDidAndTheRating) {
+  game::BoardModel& b = main().Board;
+  const struct {
+    const char* what;
+    const char* board;
+    int rating;
+    int source, target;  // a drop; 0 for a clue, -1 for Solve
+    const char* said;    // then the rating as the rating label reads it
+  } table[] = {
+      {"two parts placed", "C* A=O T=G ; D* O=A G=T", 50, 2, 5, "2 parts correct. "},
+      {"one part placed", "C* A=G T=O ; D* O=A G=T", 50, 2, 6, "Correct. "},
+      {"a bad move", "C* A=O T=G ; D* O=A G=T", 50, 2, 3, "Wrong. "},
+      {"a word found", "C* A=T T=A ; D* O=G G=O", 50, 2, 3, "2 parts correct. Word found: CAT. "},
+      {"the last word", "C* A=T T=A", 50, 2, 3,
+       "2 parts correct. Word found: CAT. Round won! "},
+      {"the rating used up", "C* A=O T=G ; D* O=A G=T", 1, 2, 3, "Wrong. Round lost. "},
+      {"a clue, which places a part of either word", "C* A=T T=A ; D* O=G G=O", 50, 0, 0,
+       "Clue. 2 parts correct. Word found: "},
+  };
+  for (const auto& c : table) {
+    SetUpBoard(main(), c.board);
+    Edit(b).Rating = c.rating;
+    Edit(b).CluesLeft = 5;
+    services.Announcements.clear();
+    if (c.source > 0) {
+      services.dispatch([&] { main().bgDragDrop(tile(c.target), tile(c.source)); });
+    } else {
+      services.dispatch([&] { main().Clue1Click(); });
+    }
+    ASSERT_EQ(services.Announcements.size(), 1u) << c.what;
+    const std::string& said = services.Announcements[0];
+    const std::string rating = game::TfrmMain::RatingDescription(std::max(b.Rating(), 0)) + ".";
+    if (c.source > 0) {
+      EXPECT_EQ(said, c.said + rating) << c.what;
+    } else {
+      EXPECT_EQ(said.rfind(c.said, 0), 0u) << c.what << ": " << said;
+      EXPECT_EQ(said.substr(said.size() - rating.size()), rating) << c.what;
+    }
+  }
+  // A drop of a cell on itself does nothing, and nothing is said.
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  services.Announcements.clear();
+  services.dispatch([&] { main().bgDragDrop(tile(2), tile(2)); });
+  EXPECT_TRUE(services.Announcements.empty());
+  // Giving up, and a round lost to the timer, are told too.
+  services.dispatch([&] { main().Solve1Click(); });
+  EXPECT_EQ(services.Announcements, std::vector<std::string>{"Round given up: the answers show."});
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  Edit(b).Rating = 1;
+  services.Announcements.clear();
+  penaltiesEvery(3);
+  services.advance(3000);
+  EXPECT_EQ(services.Announcements,
+            std::vector<std::string>{"Time penalty. Round lost. Rating 0, low."});
 }

@@ -49,6 +49,9 @@ class MemoryServices : public Services {
   // --- what the game did -----------------------------------------------------------------
   // One line per message box, error box, modal form, shell call, beep and stop of sound.
   std::vector<std::string> Log;
+  // What a screen reader was told, in order (kept apart from Log, which the scenarios compare).
+  std::vector<std::string> Announcements;
+  void announce(const std::string& text) override { Announcements.push_back(text); }
   std::vector<std::uint32_t> VolumeHistory;
   std::vector<std::uint64_t> VolumeSetAt;  // the clock when each value was written
   std::uint32_t Volume = 0x0000C000;
