@@ -51,7 +51,8 @@ for ((attempt = 1; ; attempt++)); do
   [ "$attempt" -lt 3 ] || { cat "$work/xvfb.log" >&2; fail "no virtual X server answers"; }
 done
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+# The launcher keeps its settings in memory, never in the user's own settings database.
+GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
