@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -171,10 +172,17 @@ void QtWindows::announce(const std::string& text) {
     notice_->setGeometry(0, 0, 1, 1);
     notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  notice_->setAccessibleName(toQString(text));
-  // A screen reader speaks a notification as it comes into sight: it comes again for each text.
-  notice_->hide();
-  notice_->show();
+  // Shown once the window shows what the move did, the cursor's focus included: a screen reader
+  // cuts off what it is saying when the focus moves, and the notice is said after the cell.
+  const QPointer<QWidget> notice = notice_;
+  QTimer::singleShot(0, notice_, [this, notice, said = toQString(text)] {
+    if (!notice) return;
+    syncAll();
+    notice->setAccessibleName(said);
+    // A screen reader speaks a notification as it comes into sight: it comes again each time.
+    notice->hide();
+    notice->show();
+  });
 }
 
 }  // namespace ruzoror::shell

@@ -31,6 +31,7 @@
 #include "game/style_form.h"
 #include "platform/form.h"
 #include "program_folder.h"
+#include "shell/control_accessibility.h"
 #include "shell/control_widgets.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
@@ -220,6 +221,20 @@ class MainWindowTest : public QObject {
     m.LB.Caption = "Success !";
     services_->syncAll();
     QCOMPARE(line->text(QAccessible::Name), QString("Success !"));
+  }
+
+  void anAnnouncementIsANotificationInTheMainWindowShownForEachText() {
+    for (const char* text : {"Wrong. Rating 28, good.", "Correct. Rating 29, good."}) {
+      services_->announce(text);
+      QWidget* notice = nullptr;
+      QTRY_VERIFY((notice = mainView().findChild<QWidget*>(shell::NoticeObjectName)) &&
+                  notice->isVisible() && notice->accessibleName() == text);
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(notice);
+      QVERIFY(read);
+      QCOMPARE(read->role(), QAccessible::Notification);
+      QCOMPARE(read->text(QAccessible::Name), QString(text));
+      QVERIFY2(notice->width() <= 1 && notice->height() <= 1, "nothing shows on the screen");
+    }
   }
 
   void theAboutBoxClosesWithItsOkButton() {
@@ -458,6 +473,8 @@ class MainWindowTest : public QObject {
     // Keys: the focus follows the cursor, and the frame shows.
     const int from = main.Cursor.Cell();
     QTest::keyClick(mainView().focusWidget(), Qt::Key_Down);
+    // On the board's last row Down has nowhere to go: Up has.
+    if (main.Cursor.Cell() == from) QTest::keyClick(mainView().focusWidget(), Qt::Key_Up);
     QVERIFY(main.Cursor.Cell() != from);
     QVERIFY(main.Tile(main.Cursor.Cell()).FocusFrame);
     QCOMPARE(mainView().focusWidget(), widget(main.Cursor.Cell()));
