@@ -1,27 +1,20 @@
 #include "game/honor_roll.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <tuple>
 
+#include "game/kept_json.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
 
-// Fields stay in the order written, the version first: the file is read by people too.
-using json = nlohmann::ordered_json;
+using keptjson::json;
+using keptjson::Text;
+using keptjson::Utf8;
 
 namespace {
-
-// The game's text is Windows-1252; JSON is UTF-8. The file-name conversions are that very pair.
-std::string Utf8(const std::string& text) {
-  return platform::fileNameFromText(text);
-}
-std::string Text(const std::string& utf8) {
-  return platform::textFromFileName(utf8);
-}
 
 // Bytes of the file as a reason quotes them: a short, printable excerpt, still UTF-8.
 std::string Quoted(const std::string& utf8) {
@@ -81,17 +74,8 @@ constexpr int MaxDepth = 16;
 // The integer `key` of `j`, refused by name when it is missing, not a whole number, or outside
 // min..max.
 long long Number(const json& j, const char* key, long long min, long long max) {
-  const json& value = j.at(key);
-  if (!value.is_number_integer())
-    throw DamagedRecords(std::string("its \"") + key + "\" is not a whole number");
-  // An unsigned value past the signed range reads as negative here: it is out of range either way.
-  const long long n = value.is_number_unsigned() && value.get<unsigned long long>() > MaxCount
-                          ? max + 1
-                          : value.get<long long>();
-  if (n < min || n > max)
-    throw DamagedRecords(std::string("its \"") + key + "\" is " + value.dump() + ", not " +
-                         std::to_string(min) + " to " + std::to_string(max));
-  return n;
+  return keptjson::BoundedNumber(j.at(key), key, min, max,
+                                 [](const std::string& why) { throw DamagedRecords(why); });
 }
 
 int Int(const json& j, const char* key, long long min, long long max) {

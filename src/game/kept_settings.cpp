@@ -1,26 +1,18 @@
 #include "game/kept_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/honor_roll.h"
+#include "game/kept_json.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
 
 namespace ruzoror::game {
 
-// Fields stay in the order written, the version first: the files are read by people too.
-using json = nlohmann::ordered_json;
+using keptjson::json;
+using keptjson::Text;
+using keptjson::Utf8;
 
 namespace {
-
-// The game's text is Windows-1252; JSON is UTF-8.
-std::string Utf8(const std::string& text) {
-  return platform::fileNameFromText(text);
-}
-std::string Text(const std::string& utf8) {
-  return platform::textFromFileName(utf8);
-}
 
 // Neither file nests deeper than this.
 constexpr int MaxDepth = 8;
@@ -260,18 +252,9 @@ CellState StateOfKey(const std::string& key) {
 // The integer `key` of `j` in min..max, or KeptFileError naming it.
 long long Number(const json& j, const char* key, long long min, long long max) {
   const auto it = j.find(key);
-  if (it == j.end() || !it->is_number_integer())
-    throw KeptFileError(std::string("its \"") + key + "\" is missing or not a whole number",
-                        false);
-  const long long n =
-      it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(max)
-          ? max + 1
-          : it->get<long long>();
-  if (n < min || n > max)
-    throw KeptFileError(std::string("its \"") + key + "\" is " + it->dump() + ", not " +
-                            std::to_string(min) + " to " + std::to_string(max),
-                        false);
-  return n;
+  if (it == j.end()) throw KeptFileError(std::string("its \"") + key + "\" is missing", false);
+  return keptjson::BoundedNumber(*it, key, min, max,
+                                 [](const std::string& why) { throw KeptFileError(why, false); });
 }
 int Int(const json& j, const char* key, long long min, long long max) {
   return static_cast<int>(Number(j, key, min, max));

@@ -451,3 +451,18 @@ TEST_F(Records, ANewerFileIsKeptAsideWhenTheHonorRollOpens) {
   EXPECT_EQ(readFile((dir / "data" / NewerHonorRollFile).string()), newer);
   EXPECT_FALSE(fileExists(file()));
 }
+
+TEST(HonorRollFile, ALongRoundsTimeReadsBackUpToItsBound) {
+  HonorRoll roll;
+  RoundRecord r = Won(60, 2'000'000'000u);  // 23 days: past 10^9, within the 32 bits it is kept in
+  r.Story.Events = {{0, RatingCause::Start, 60, 60}};
+  r.Story.EndTime = 4'000'000'000u;
+  roll.Add(r);
+  const HonorRoll back = RecordsFromJson(RecordsToJson(roll));
+  ASSERT_EQ(back.Best.size(), 1u);
+  EXPECT_EQ(back.Best[0].Milliseconds, 2'000'000'000u);
+  EXPECT_EQ(back.Best[0].Story.EndTime, 4'000'000'000u);
+  std::string json = RecordsToJson(roll);
+  json.replace(json.find("2000000000"), 10, "4294967296");
+  EXPECT_THROW(RecordsFromJson(json), DamagedRecords) << "one past the bound";
+}
