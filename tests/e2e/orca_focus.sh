@@ -12,56 +12,7 @@ wm_close=$2
 shots=${3:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-work=$(mktemp -d)
-pid=
-bus=
-xvfb=
-source "$here/orca_listen.sh"
-# Orca and the program go before the bus and the X server they talk to.
-trap 'kill "$pid" 2>/dev/null; orca_stop; kill "$bus" 2>/dev/null; kill "$xvfb" 2>/dev/null && wait "$xvfb"; rm -rf "$work"' EXIT
-cp -r "$folder"/. "$work"/
-words=()
-for letter in A B C D E F G H I J; do words+=("${letter}Q${letter}Z${letter}"); done
-mkdir -p "$work/DICT"
-rm -f "$work"/DICT/*
-{
-  printf '; %s\r\n' "$(printf -- '-%.0s' $(seq 1 1000))"
-  for word in "${words[@]}"; do printf '%s=[N] the word %s\r\n' "${word,,}" "$word"; done
-} > "$work/DICT/English.DICT"
-
-source "$here/driving.sh"
-display_known() { [ -s "$work/display" ]; }
-display_ready() { xdotool getdisplaygeometry >/dev/null 2>&1; }
-for ((attempt = 1; ; attempt++)); do
-  rm -f "$work/display"
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  if wait_until 10 display_known; then
-    export DISPLAY=":$(cat "$work/display")"
-    wait_until 10 display_ready && break
-  fi
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  [ "$attempt" -lt 3 ] || { cat "$work/xvfb.log" >&2; fail "no virtual X server answers"; }
-done
-
-# Orca switches accessibility on through the bus launcher, which would keep that in the user's
-# own settings database: the launcher keeps its settings in memory instead.
-GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Orca is there before the program, as on a blind player's desktop.
-orca_start "$work/orca"
-orca_ready 30 || fail "Orca does not listen"
-
-[ -n "$shots" ] && mkdir -p "$shots"
-cd "$work" || exit 1
-on_fail() {
-  echo "--- Orca spoke:" >&2
-  orca_spoken >&2
-  [ -n "$shots" ] && [ -s "$work/orca/debug.log" ] && cp "$work/orca/debug.log" "$shots/"
-}
+source "$here/orca_session.sh"
 start_program ./ruzoror
 new_game
 
