@@ -80,20 +80,24 @@ void TfrmMain::SetTile(TileSetup setup) {
 
   tile.Visible = false;
   tile.Width = setup.Width;
-  tile.Height = pCopy.Height;
   tile.Left = setup.Left;
   tile.Top = setup.Top;
+  StyleTile(n);
+  ShowCell(n);
+  tile.Hint = std::move(setup.Hint);
+  tile.ShowHint = program_.fo->Settings().Definitions;
+}
 
+void TfrmMain::StyleTile(int n) {
+  Panel& tile = Tile(n);
   const TfrmStyle& style = *program_.frmStyle;
+  tile.Height = pCopy.Height;
   tile.Color = style.pColor.Color;
   tile.Font = style.pFont.Font;
   if (TileFontSize > 0) tile.Font.Size = TileFontSize;
   tile.setParent(&pGame);
   CopyCellStyle(pCopy, tile);
   tile.Tag = n;
-  ShowCell(n);
-  tile.Hint = std::move(setup.Hint);
-  tile.ShowHint = program_.fo->Settings().Definitions;
 }
 
 void TfrmMain::ShowCell(int n) {

@@ -162,6 +162,9 @@ class TfrmMain : public platform::Form {
   void CreateTilePool();
   // Sets up the next cell of the board being built, and its tile (hidden until revealed).
   void SetTile(TileSetup setup);
+  // The tile of cell n takes the board's look: the style dialog's colour and font (at this
+  // round's size), the template tile's cell style and height.
+  void StyleTile(int n);
   // The tile of cell n shows the cell: its text, the colour of its state, and drags and drops
   // while it is red. Sizes, places and hints are the callers'.
   void ShowCell(int n);

@@ -325,20 +325,14 @@ void TfrmMain::ShowRestoredBoard() {
   for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
   FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
   const int columnSpacing = BoardColumnSpacing();
-  const TfrmStyle& style = *program_.frmStyle;
   Cursor.NewBoard();
   for (int n = 1; n <= b.CellCount(); ++n) {
     const tTile& cell = b.cell(n);
     Panel& tile = Tile(n);
     tile.Width = 50;
-    tile.Height = pCopy.Height;
     tile.Left = BoardMargin + (cell.Column - 1) * columnSpacing;
     tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
-    tile.Color = style.pColor.Color;
-    tile.Font = style.pFont.Font;
-    if (TileFontSize > 0) tile.Font.Size = TileFontSize;
-    CopyCellStyle(pCopy, tile);
-    tile.Tag = n;
+    StyleTile(n);
     const bool inRow = cell.State != CellState::Retired;
     tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
     tile.ShowHint = cell.State == CellState::Red ? settings.Definitions : mHints->checked();
