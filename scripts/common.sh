@@ -7,7 +7,8 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libraries, a virtual X server and xdotool for the end-to-end tests, and fonts close to the
 # ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua); Qt WebEngine
 # for the news window's browser (a module loaded only when that window opens); WordNet and
-# SCOWL, from which the build makes the bundled word lists; SDL2_mixer, which plays the sounds,
+# SCOWL, from which the build makes the bundled word lists, and the system's German, French and
+# Spanish word lists, which the game lists beside its own; SDL2_mixer, which plays the sounds,
 # LAME, which encodes the sound set's MP3 at build time, and sox, which measures what the sound
 # test captured; nlohmann/json, which reads and writes the records file, and Qt Charts, which
 # draws a round's story; the accessibility bus, its Python bindings and a D-Bus session, through
@@ -18,7 +19,7 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
-  zlib1g-dev wordnet-base scowl
+  zlib1g-dev wordnet-base scowl wngerman wfrench wspanish
   libsdl2-mixer-dev lame sox
   nlohmann-json3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev

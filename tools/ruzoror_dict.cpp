@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "wordlists/dictionary.h"
+#include "wordlists/list_survey.h"
 #include "wordlists/packing.h"
 #include "wordlists/split_formats.h"
 #include "wordlists/word_draw.h"
@@ -31,8 +32,6 @@ using namespace ruzoror;
 using namespace ruzoror::wordlists;
 
 namespace {
-
-constexpr int Tries = 10;
 
 int usage() {
   std::cerr
@@ -62,98 +61,46 @@ bool readList(const std::string& path, bool strict, ListText& list) {
   return true;
 }
 
-// Every line of the text as the store finds lines: each starts after a control character.
-template <typename Visit>
-void forEachLine(const std::string& text, Visit visit) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 32) ++end;
-    if (end > start) visit(std::string_view(text).substr(start), end - start);
-    start = end + 1;
-  }
-}
-
 int check(const std::string& path) {
   ListText list;
   if (!readList(path, true, list)) return 2;
-  std::string text = std::move(list.Text);
-
-  std::size_t entries = 0, longLines = 0, emptyDefinitions = 0;
-  std::map<std::string, int> headwords;
-  std::vector<std::string> emptyExamples;
-  bool lineFeedsAlone = false;
-  for (std::size_t i = 0; i < text.size() && !lineFeedsAlone; ++i)
-    lineFeedsAlone = text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
-  forEachLine(text, [&](std::string_view rest, std::size_t length) {
-    if (length > MaxLineLength) ++longLines;
-    tDictionaryEntry entry;
-    if (!ParseLine(rest.substr(0, length), entry)) return;
-    ++entries;
-    ++headwords[entry.Headword];
-    if (entry.Definition.empty()) {
-      ++emptyDefinitions;
-      if (emptyExamples.size() < 5) emptyExamples.push_back(entry.Headword);
-    }
-  });
+  const std::size_t textSize = list.Text.size();
+  const ListSurvey survey = SurveyList(std::move(list.Text));
 
   std::cout << "file: " << path << "\n";
-  std::cout << "text: " << text.size() << " bytes\n";
+  std::cout << "text: " << textSize << " bytes\n";
   std::cout << "encoding: "
             << (list.Encoding == ListEncoding::Utf8 ? "UTF-8, read as Windows-1252"
                                                     : "Windows-1252")
             << "\n";
   if (list.LeftOut > 0) std::cout << "entries left out: " << list.LeftOut << "\n";
-  std::cout << "entries: " << entries << "\n";
-  std::cout << "lines over " << MaxLineLength << " bytes: " << longLines << "\n";
-  if (lineFeedsAlone)
+  std::cout << "entries: " << survey.Entries << "\n";
+  std::cout << "lines over " << MaxLineLength << " bytes: " << survey.LongLines << "\n";
+  if (survey.LineFeedsAlone)
     std::cout << "warning: lines end in LF alone; definitions run on into the next lines\n";
-  std::size_t duplicated = 0;
-  std::vector<std::string> duplicateExamples;
-  std::map<std::size_t, std::size_t> byLength;
-  for (const auto& [word, count] : headwords) {
-    ++byLength[word.size()];
-    if (count > 1) {
-      ++duplicated;
-      if (duplicateExamples.size() < 5) duplicateExamples.push_back(word);
-    }
-  }
-  std::cout << "duplicated headwords: " << duplicated;
-  for (const auto& w : duplicateExamples)
-    std::cout << (&w == &duplicateExamples[0] ? " (" : ", ") << w;
-  std::cout << (duplicateExamples.empty() ? "" : ")") << "\n";
-  std::cout << "empty definitions: " << emptyDefinitions;
-  for (const auto& w : emptyExamples) std::cout << (&w == &emptyExamples[0] ? " (" : ", ") << w;
-  std::cout << (emptyExamples.empty() ? "" : ")") << "\n";
+  auto examples = [](const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& w : words) text += (text.empty() ? " (" : ", ") + w;
+    return text + (words.empty() ? "" : ")");
+  };
+  std::cout << "duplicated headwords: " << survey.Duplicated
+            << examples(survey.DuplicateExamples) << "\n";
+  std::cout << "empty definitions: " << survey.EmptyDefinitions
+            << examples(survey.EmptyExamples) << "\n";
   std::cout << "distinct headwords by length:\n";
-  for (const auto& [length, count] : byLength) std::cout << "  " << length << "\t" << count << "\n";
+  for (const auto& [length, count] : survey.HeadwordsByLength)
+    std::cout << "  " << length << "\t" << count << "\n";
 
-  // Rounds drawn by the game's rule, from a store holding just this list.
-  platform::Random random;
-  random.seed(2026);
-  tDictionary store = tDictionary::FromText(std::move(text), random);
-  std::cout << "rounds built in " << Tries << " tries (10 words, 45 words):\n";
-  int buildable10 = 0, buildable45 = 0;
+  std::cout << "rounds built in " << SurveyTries << " tries (10 words, 45 words):\n";
   for (std::size_t i = 0; i < SplitFormats.size(); ++i) {
     const std::string format = SplitFormats[i].Caption;
-    const int length = SplitFormats[i].Letters;
-    int built[2] = {0, 0};
-    const int sizes[2] = {10, 45};
-    // With fewer distinct headwords of the length than a round wants, no draw can succeed.
-    const std::size_t distinct = byLength.count(static_cast<std::size_t>(length))
-                                     ? byLength[static_cast<std::size_t>(length)]
-                                     : 0;
-    for (int s = 0; s < 2; ++s)
-      for (int t = 0; t < Tries && distinct >= static_cast<std::size_t>(sizes[s]); ++t)
-        if (!DrawWords(store, length, sizes[s], false).empty()) ++built[s];
-    buildable10 += built[0] == Tries;
-    buildable45 += built[1] == Tries;
     std::cout << "  " << (i < 10 ? " " : "") << i << "  " << format
-              << std::string(24 - format.size(), ' ') << built[0] << "/" << Tries << "  "
-              << built[1] << "/" << Tries << "\n";
+              << std::string(24 - format.size(), ' ') << survey.Built[i][0] << "/" << SurveyTries
+              << "  " << survey.Built[i][1] << "/" << SurveyTries << "\n";
   }
-  std::cout << "formats always built: " << buildable10 << " of " << SplitFormats.size()
-            << " at 10 words, " << buildable45 << " of " << SplitFormats.size() << " at 45 words\n";
+  std::cout << "formats always built: " << survey.FormatsAlwaysBuilt(0) << " of "
+            << SplitFormats.size() << " at 10 words, " << survey.FormatsAlwaysBuilt(1) << " of "
+            << SplitFormats.size() << " at 45 words\n";
   return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/main_form.h"
+#include "game/player_lists.h"
 #include "game/program.h"
+#include "platform/files.h"
 #include "wordlists/split_formats.h"
 
 namespace ruzoror::game {
@@ -30,10 +32,10 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   BorderStyle = FormBorder::Sizeable;
   Position = FormPosition::MainFormCenter;
   Width = 459;
-  Height = 407;
+  Height = 467;
   Font = {"Tahoma", 11, false, false, colors::Black};
 
-  place(PageControl1, 0, 0, 459, 360);
+  place(PageControl1, 0, 0, 459, 420);
   PageControl1.Font = {"Verdana", 11, false, false, colors::Black};
   TabSheet1.Caption = "Settings";
   TabSheet2.Caption = "Sounds && Music";
@@ -45,6 +47,15 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   place(Dictionary, 84, 8, 190, 22);
   Dictionary.Font = {"MS Sans Serif", 11, true, false, colors::Black};
   Dictionary.OnChange = [this] { DictionaryChange(); };
+  bAddList.Caption = "&Add Word List\x85";
+  place(bAddList, 12, 70, 130, 24);
+  bAddList.OnClick = [this] { AddListClick(); };
+  bRemoveList.Caption = "&Remove";
+  place(bRemoveList, 148, 70, 80, 24);
+  bRemoveList.Enabled = false;
+  bRemoveList.OnClick = [this] { RemoveListClick(); };
+  place(lListNote, 12, 98, 430, 30);
+  lListNote.WordWrap = true;
 
   label(Label1, "Number of Words:", 12, 44, 100);
   place(nWords, 116, 40, 56, 22);
@@ -60,7 +71,7 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   label(Label5, "Greater challenge", 354, 104, 95);
 
   GroupBox1.Caption = "Initial Fixed Cell:";
-  place(GroupBox1, 12, 70, 300, 48);
+  place(GroupBox1, 12, 130, 300, 48);
   struct Choice {
     RadioButton& button;
     const char* caption;
@@ -75,7 +86,7 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   vRandom.setChecked(true);
 
   Presets.Caption = "Split Word Format:";
-  place(Presets, 12, 126, 430, 204);
+  place(Presets, 12, 186, 430, 204);
   Presets.Columns = 3;
   for (const wordlists::SplitFormat& format : wordlists::SplitFormats)
     Presets.Items.push_back(format.Caption);
@@ -113,14 +124,14 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   OK.Caption = "OK";
   OK.ModalResult = modal::Ok;
   OK.Default = true;
-  place(OK, 120, 370, 100, 28);
+  place(OK, 120, 430, 100, 28);
   bNewWords.Caption = "New Cells";
   bNewWords.ModalResult = modalResults::NewCells;
-  place(bNewWords, 240, 370, 100, 28);
+  place(bNewWords, 240, 430, 100, 28);
   HelpHints.Caption = "Help Hints";
   HelpHints.Checked = true;
   HelpHints.Visible = false;
-  place(HelpHints, 12, 376, 90, 18);
+  place(HelpHints, 12, 436, 90, 18);
 }
 
 RoundSettings Tfo::Settings() const {
@@ -148,6 +159,98 @@ void Tfo::DictionaryChange() {
   store->LoadList(index);
   main.NoteLoadedList();
   main.lDict.Caption = store->ListNames()[static_cast<std::size_t>(index)];
+  ShowListActions();
+}
+
+void Tfo::ShowListActions() {
+  const wordlists::tDictionary* store = program_.frmMain->WordListStore.get();
+  const int index = Dictionary.itemIndex();
+  bRemoveList.Enabled = store && index >= 0 &&
+                        index < static_cast<int>(store->ListOrigins().size()) &&
+                        store->ListOrigins()[static_cast<std::size_t>(index)] ==
+                            wordlists::ListOrigin::Player;
+}
+
+void Tfo::AddListClick() {
+  Dialogs& dialogs = program_.dialogs();
+  const auto path =
+      dialogs.chooseFileToOpen("Add Word List", "Word lists (*.txt *.DICT *.dict);;All files (*)");
+  if (!path) return;
+  const std::string shown = textFromFileName(*path);
+  std::string why;
+  std::optional<ListToAdd> list = PrepareList(*path, why);
+  auto refuse = [&](const std::string& reason) {
+    dialogs.messageBox("The file \"" + shown + "\" cannot be added as a word list: " + reason +
+                           ".\r\nNothing was written.",
+                       ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  };
+  if (!list) return refuse(why);
+
+  TfrmMain& main = *program_.frmMain;
+  const wordlists::tDictionary* store = main.WordListStore.get();
+  // A name the catalogue already shows: one of the player's own is replaced when the player
+  // says so (an edited list added again); the program's or the system's stays, and the new one
+  // takes the first free "Name (2)", "Name (3)" ...
+  auto origin = [&](const std::string& name) -> std::optional<wordlists::ListOrigin> {
+    if (!store) return std::nullopt;
+    for (std::size_t i = 0; i < store->ListNames().size(); ++i)
+      if (equalsIgnoringCase(store->ListNames()[i], name)) return store->ListOrigins()[i];
+    return std::nullopt;
+  };
+  if (const auto taken = origin(list->Name); taken == wordlists::ListOrigin::Player) {
+    if (dialogs.messageBox("You already have a word list named \"" + list->Name +
+                               "\". Replace it with this file?",
+                           ApplicationTitle, MsgKind::Confirmation,
+                           MsgButtons::YesNo) != MsgResult::Yes)
+      return;
+  } else if (taken) {
+    const std::string base = list->Name;
+    for (int n = 2; origin(list->Name); ++n) list->Name = base + " (" + std::to_string(n) + ")";
+  }
+  try {
+    const std::string folder = PlayerListFolder(program_.dataFiles());
+    makeFolders(folder);
+    replaceFile(folder + "/" + fileNameFromText(list->Name) + ".DICT", list->Bytes);
+  } catch (const FileError& error) {
+    return refuse(error.what());
+  }
+  main.LoadWordLists();
+  SelectList(list->Name);
+  if (Dictionary.itemIndex() == 0) DictionaryChange();
+  lListNote.Caption = SurveyLine(list->Name, list->Survey);
+  dialogs.announce(lListNote.Caption);
+}
+
+void Tfo::RemoveListClick() {
+  TfrmMain& main = *program_.frmMain;
+  const wordlists::tDictionary* store = main.WordListStore.get();
+  const int index = Dictionary.itemIndex();
+  if (!store || index < 0 || index >= static_cast<int>(store->ListNames().size())) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (store->ListOrigins()[i] != wordlists::ListOrigin::Player) return;
+  const std::string name = store->ListNames()[i];
+  const std::string path = store->ListPaths()[i];
+  Dialogs& dialogs = program_.dialogs();
+  if (dialogs.messageBox("Remove your word list \"" + name +
+                             "\"? Its file is deleted from your word-list folder.",
+                         ApplicationTitle, MsgKind::Confirmation,
+                         MsgButtons::YesNo) != MsgResult::Yes)
+    return;
+  if (!removeFile(path)) {
+    dialogs.messageBox("The word list \"" + name + "\" cannot be removed: its file " +
+                           textFromFileName(path) + " cannot be deleted.",
+                       ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  lListNote.Caption.clear();
+  main.LoadWordLists();
+  // The first list, which the catalogue read, takes its place (or the program's list of the same
+  // name, which the removed one hid).
+  SelectList(name);
+  if (Dictionary.itemIndex() < 0) {
+    Dictionary.setItemIndex(0);
+    DictionaryChange();
+  }
 }
 
 void Tfo::SelectList(const std::string& name) {
@@ -157,6 +260,7 @@ void Tfo::SelectList(const std::string& name) {
   const int index = static_cast<int>(found - names.begin());
   Dictionary.setItemIndex(index);
   if (index != 0) DictionaryChange();
+  ShowListActions();
 }
 
 void Tfo::PresetsClick() {

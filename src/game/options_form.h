@@ -36,6 +36,9 @@ class Tfo : public platform::Form, public SoundChoices {
   // --- Settings ---
   platform::Label Label8{"Label8", &TabSheet1};  // "Dictionary:"
   platform::ComboBox Dictionary{"Dictionary", &TabSheet1, true};
+  platform::Button bAddList{"bAddList", &TabSheet1};        // "Add Word List..."
+  platform::Button bRemoveList{"bRemoveList", &TabSheet1};  // "Remove"
+  platform::Label lListNote{"lListNote", &TabSheet1};       // what a list just added offers
   platform::Label Label1{"Label1", &TabSheet1};  // "Number of Words:"
   platform::SpinEdit nWords{"nWords", &TabSheet1, 4, 45, 10};
   platform::CheckBox Def{"Def", &TabSheet1};
@@ -112,6 +115,12 @@ class Tfo : public platform::Form, public SoundChoices {
 
   // --- handlers ---
   void DictionaryChange();
+  // The player's own lists: one added from a file (packed into the player's list folder), or
+  // taken away again. The program's and the system's lists cannot be removed.
+  void AddListClick();
+  void RemoveListClick();
+  // Remove is offered for the player's own lists only.
+  void ShowListActions();
   void PresetsClick();
   void Label8DblClick();
   void tbSoundChange();

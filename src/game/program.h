@@ -45,6 +45,7 @@ class Program {
 
   // The window layer every window is shown through.
   platform::Dialogs& dialogs() const { return services_; }
+  platform::DataFiles& dataFiles() const { return services_; }
 
   platform::Random Random;
   std::string ProgramDir;

@@ -4,9 +4,11 @@
 
 #include "game/main_form.h"
 #include "game/options_form.h"
+#include "game/player_lists.h"
 #include "game/program.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
+#include "wordlists/system_lists.h"
 #include "wordlists/word_draw.h"
 
 namespace ruzoror::game {
@@ -31,6 +33,39 @@ std::string TooFewWords(const wordlists::tDictionary* store) {
 }
 }  // namespace
 
+std::vector<wordlists::CatalogueEntry> TfrmMain::WordListCatalogue() {
+  using wordlists::ListOrigin;
+  DataFiles& files = program_.dataFiles();
+  std::vector<wordlists::CatalogueEntry> player, system;
+  SystemListProblem.clear();
+  // Neither the player's folder nor the system's lists may cost the program's own: a folder that
+  // cannot be made or read lists nothing.
+  try {
+    player = wordlists::ListFolder(PlayerListFolder(files), ListOrigin::Player);
+  } catch (const FileError&) {
+  }
+  const std::string systemFolder = files.systemWordListFolder();
+  if (!systemFolder.empty()) {
+    std::vector<std::string> problems;
+    try {
+      system = wordlists::CachedSystemLists(
+          systemFolder, files.cacheFolder() + "/DICT",
+          [this](const std::string& name) {
+            lDict.Caption = "Please wait - reading " + name;
+            eventLoop().processMessages();
+          },
+          problems);
+    } catch (const FileError& error) {
+      problems.push_back(error.what());
+    }
+    if (!problems.empty())
+      SystemListProblem = "A word list of the system cannot be read: " + problems.front();
+  }
+  return wordlists::MergeCatalogue(
+      wordlists::ListFolder(resolveIgnoringCase(program_.ProgramDir, "DICT/"), ListOrigin::Program),
+      std::move(player), std::move(system));
+}
+
 void TfrmMain::LoadWordLists() {
   EventLoop& s = eventLoop();
   ListsLoading = true;
@@ -50,11 +85,12 @@ void TfrmMain::LoadWordLists() {
     s.processMessages();
   };
   WordListStore = std::make_unique<wordlists::tDictionary>(
-      program_.Random, resolveIgnoringCase(program_.ProgramDir, "DICT/"), progress, 1);
+      program_.Random, WordListCatalogue(), progress, 1);
   NoteLoadedList();
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
   lists.Items = WordListStore->ListNames();
+  program_.fo->ShowListActions();
   lDict.Caption.clear();
   s.processMessages();
 }
@@ -63,7 +99,11 @@ void TfrmMain::NoteLoadedList() {
   if (!ListNote.empty() && BannerText == ListNote) BannerText.clear();
   ListNote.clear();
   const wordlists::tDictionary* store = WordListStore.get();
-  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) return;
+  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) {
+    // Nothing to say of the list read: what kept a system list out is said instead.
+    if (!SystemListProblem.empty()) BannerText = ListNote = SystemListProblem;
+    return;
+  }
   ListNote = "The word list \"" +
              store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())) +
              "\": " + store->LoadNote() + ".";

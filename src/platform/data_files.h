@@ -41,6 +41,13 @@ class DataFiles {
   virtual std::string updateConfigFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;
+  // The folder for what the program can make again from other files (converted word lists),
+  // made when missing: the desktop's cache folder for the program. Throws FileError when it
+  // cannot be made.
+  virtual std::string cacheFolder() = 0;
+  // The folder of word lists the system shares among its programs ("/usr/share/dict"); empty
+  // where there is none.
+  virtual std::string systemWordListFolder() = 0;
   // The local date and time, "2024-05-01 14:03": when a round that goes into the files ended.
   virtual std::string localDateTime();
 };

@@ -38,6 +38,11 @@ class Dialogs {
   // cancels. The font dialog leaves the font's colour as it was.
   virtual std::optional<Color> chooseColor(Color initial) = 0;
   virtual std::optional<Font> chooseFont(const Font& initial) = 0;
+  // The platform's dialog for choosing a file to open, titled `caption` (Windows-1252), its
+  // choices narrowed by `filter` ("Word lists (*.txt *.DICT);;All files (*)"); the chosen file's
+  // path as the file system spells it, nothing when the player cancels.
+  virtual std::optional<std::string> chooseFileToOpen(const std::string& caption,
+                                                      const std::string& filter) = 0;
 
   // Tells a screen reader `text` at once, without moving the focus: what a move did, how a
   // round ended. Nothing shows on the screen.

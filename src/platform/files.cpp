@@ -137,6 +137,10 @@ std::string FileProblem(int errorNumber) {
   }
 }
 
+bool removeFile(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 void replaceFile(const std::string& path, const std::string& bytes) {
   const std::string saving = path + ".saving";
   int fd = -1;

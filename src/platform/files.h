@@ -32,6 +32,8 @@ void replaceFile(const std::string& path, const std::string& bytes);
 // A system error number as a player reads it: no room, read-only, ... or the system's words.
 std::string FileProblem(int errorNumber);
 bool fileExists(const std::string& path);
+// Deletes the file; true when it is gone (or was never there).
+bool removeFile(const std::string& path);
 bool folderExists(const std::string& path);
 // Whether the program may write into `folder`: it exists, the system lets this process write
 // there, and its permissions let someone write. The last keeps a folder made read-only

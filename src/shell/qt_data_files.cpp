@@ -119,6 +119,10 @@ std::string QtDataFiles::configFolder() {
   return MadeFolder(QStandardPaths::AppConfigLocation, "configuration");
 }
 
+std::string QtDataFiles::cacheFolder() {
+  return MadeFolder(QStandardPaths::CacheLocation, "cache");
+}
+
 std::string QtDataFiles::updateDataFile(
     const std::string& name,
     const std::function<DataFileChange(const std::optional<std::string>&)>& change) {

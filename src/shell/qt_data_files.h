@@ -14,6 +14,8 @@ class QtDataFiles : public virtual platform::DataFiles {
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
   std::string configFolder() override;
+  std::string cacheFolder() override;
+  std::string systemWordListFolder() override { return "/usr/share/dict"; }
   std::string updateConfigFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -156,6 +159,16 @@ std::optional<Font> QtWindows::chooseFont(const Font& initial) {
   font.Underline = chosen.underline();
   font.StrikeOut = chosen.strikeOut();
   return font;
+}
+
+std::optional<std::string> QtWindows::chooseFileToOpen(const std::string& caption,
+                                                      const std::string& filter) {
+  syncAll();
+  const QString chosen =
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), toQString(caption),
+                                   QDir::homePath(), QString::fromUtf8(filter.c_str()));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
 }
 
 }  // namespace ruzoror::shell

@@ -43,6 +43,8 @@ class QtWindows : public virtual platform::Dialogs {
   void formDestroyed(platform::Form& form) override;
   std::optional<platform::Color> chooseColor(platform::Color initial) override;
   std::optional<platform::Font> chooseFont(const platform::Font& initial) override;
+  std::optional<std::string> chooseFileToOpen(const std::string& caption,
+                                              const std::string& filter) override;
   // Through a notice of the main window that a screen reader speaks as it shows.
   void announce(const std::string& text) override;
 

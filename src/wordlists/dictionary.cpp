@@ -18,29 +18,51 @@ char upperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-struct Listed {
-  std::string file;
-  std::string name;
-};
+}  // namespace
 
-// The folder's word lists, in the order of their names: a list's name is its file's name without
-// the extension, so "English" comes before "English - Common" whatever the extension's case.
-std::vector<Listed> listLists(const std::string& folder) {
-  std::vector<Listed> lists;
-  for (std::string& file : platform::listIgnoringCase(folder, "*.DICT")) {
+std::vector<CatalogueEntry> ListFolder(const std::string& folder, ListOrigin origin) {
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  std::vector<CatalogueEntry> lists;
+  for (std::string& file : platform::listIgnoringCase(base, "*.DICT")) {
     if (file.size() <= 5) continue;
-    std::string name = file.substr(0, file.size() - 5);
-    lists.push_back({std::move(file), std::move(name)});
+    // Names on disk are UTF-8; the options show Windows-1252.
+    std::string name = platform::textFromFileName(file.substr(0, file.size() - 5));
+    lists.push_back({std::move(name), base + "/" + file, origin});
   }
-  std::sort(lists.begin(), lists.end(), [](const Listed& a, const Listed& b) {
-    if (platform::lessIgnoringCase(a.name, b.name)) return true;
-    if (platform::lessIgnoringCase(b.name, a.name)) return false;
-    return a.file < b.file;
+  std::stable_sort(lists.begin(), lists.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
+    if (platform::lessIgnoringCase(a.Name, b.Name)) return true;
+    if (platform::lessIgnoringCase(b.Name, a.Name)) return false;
+    return a.Path < b.Path;
   });
   return lists;
 }
 
-}  // namespace
+std::vector<CatalogueEntry> MergeCatalogue(std::vector<CatalogueEntry> program,
+                                           std::vector<CatalogueEntry> player,
+                                           std::vector<CatalogueEntry> system) {
+  std::vector<CatalogueEntry> catalogue;
+  auto find = [&catalogue](const std::string& name) {
+    return std::find_if(catalogue.begin(), catalogue.end(), [&](const CatalogueEntry& entry) {
+      return platform::equalsIgnoringCase(entry.Name, name);
+    });
+  };
+  for (CatalogueEntry& entry : program)
+    if (find(entry.Name) == catalogue.end()) catalogue.push_back(std::move(entry));
+  for (CatalogueEntry& entry : player) {
+    const auto same = find(entry.Name);
+    if (same == catalogue.end())
+      catalogue.push_back(std::move(entry));
+    else if (same->Origin == ListOrigin::Program) {
+      // Under the program's spelling of the name, which kept settings choose it by.
+      same->Path = std::move(entry.Path);
+      same->Origin = ListOrigin::Player;
+    }
+  }
+  for (CatalogueEntry& entry : system)
+    if (find(entry.Name) == catalogue.end()) catalogue.push_back(std::move(entry));
+  return catalogue;
+}
 
 void Release(std::string& text) {
   // Assigning an empty string would keep the buffer (and a move may hand the old buffer to the
@@ -93,15 +115,17 @@ bool ParseLine(std::string_view line, tDictionaryEntry& entry) {
 
 tDictionary::tDictionary(platform::Random& random, const std::string& folder,
                          const Progress& progress, int loadCount)
+    : tDictionary(random, ListFolder(folder, ListOrigin::Program), progress, loadCount) {}
+
+tDictionary::tDictionary(platform::Random& random, std::vector<CatalogueEntry> catalogue,
+                         const Progress& progress, int loadCount)
     : random_(random) {
-  std::string base = folder;
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  const std::vector<Listed> lists = listLists(base);
-  const std::size_t n = lists.size();
+  const std::size_t n = catalogue.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (progress) progress(static_cast<int>(n - i));
-    listPaths_.push_back(base + "/" + lists[i].file);
-    listNames_.push_back(lists[i].name);
+    listPaths_.push_back(std::move(catalogue[i].Path));
+    listNames_.push_back(std::move(catalogue[i].Name));
+    listOrigins_.push_back(catalogue[i].Origin);
     listTexts_.emplace_back();
     if (loadCount > 0) {
       // A list that vanished or is locked must not cost the catalogue of all the others: its

@@ -41,6 +41,28 @@ std::string_view HeadwordOf(std::string_view line);
 // Trims blanks and control characters from both ends.
 std::string_view TrimText(std::string_view text);
 
+// Where a list of the catalogue comes from: the program's own folder, the player's list folder
+// (lists the player added), or the system's lists of other languages.
+enum class ListOrigin : std::uint8_t { Program, Player, System };
+
+struct CatalogueEntry {
+  std::string Name;  // as the options list it, in Windows-1252
+  std::string Path;
+  ListOrigin Origin = ListOrigin::Program;
+};
+
+// The "*.DICT" files of `folder` (letter case ignored), in the order of their names: a list's
+// name is its file's name without the extension, so "English" comes before "English - Common"
+// whatever the extension's case. None when the folder does not exist.
+std::vector<CatalogueEntry> ListFolder(const std::string& folder, ListOrigin origin);
+// One catalogue of the three kinds, each name once: the program's lists first, so that its first
+// list stays the first (and the one read at start); a player's list of the same name takes the
+// program's place, under
+// the program's spelling of the name. Then the player's other lists, then the system's.
+std::vector<CatalogueEntry> MergeCatalogue(std::vector<CatalogueEntry> program,
+                                           std::vector<CatalogueEntry> player,
+                                           std::vector<CatalogueEntry> system);
+
 // Empties `text` and gives its memory back: a list's text may be hundreds of megabytes.
 void Release(std::string& text);
 
@@ -56,6 +78,9 @@ class tDictionary {
   // when given, counts down the files still to list.
   tDictionary(platform::Random& random, const std::string& folder, const Progress& progress,
               int loadCount);
+  // Likewise for a catalogue in hand, in its order.
+  tDictionary(platform::Random& random, std::vector<CatalogueEntry> catalogue,
+              const Progress& progress, int loadCount);
   // A store without a catalogue that draws from `text`, taken as LoadList would have left it
   // (an archive's text already unpacked): for drawing from a list in hand, with no files.
   static tDictionary FromText(std::string text, platform::Random& random);
@@ -85,6 +110,7 @@ class tDictionary {
   // Per catalogue entry, in the case-insensitive order of the lists' names.
   const std::vector<std::string>& ListNames() const { return listNames_; }
   const std::vector<std::string>& ListPaths() const { return listPaths_; }
+  const std::vector<ListOrigin>& ListOrigins() const { return listOrigins_; }
   // Per catalogue entry, the text read from its file until it is handed to ActiveText; a
   // refused list leaves nothing here (see listTexts_).
   const std::vector<std::string>& ListTexts() const { return listTexts_; }
@@ -109,6 +135,7 @@ class tDictionary {
   std::vector<std::string> listTexts_;
   std::vector<std::string> listPaths_;
   std::vector<std::string> listNames_;
+  std::vector<ListOrigin> listOrigins_;
   std::string activeText_;
   // Whether a draw can find an entry line in activeText_ at all: unknown until a run of
   // fruitless draws asks (a text of comments or garbage need not cost its thousand draws).

@@ -46,6 +46,10 @@ std::string MemoryServices::configFolder() {
   return ownConfigFolder_.Made(ConfigFolder, "config");
 }
 
+std::string MemoryServices::cacheFolder() {
+  return ownCacheFolder_.Made(CacheFolder, "cache");
+}
+
 std::string MemoryServices::updateConfigFile(
     const std::string& name,
     const std::function<DataFileChange(const std::optional<std::string>&)>& change) {

@@ -109,4 +109,16 @@ std::optional<Font> MemoryServices::chooseFont(const Font& initial) {
   return chosen;
 }
 
+std::optional<std::string> MemoryServices::chooseFileToOpen(const std::string& caption,
+                                                           const std::string& filter) {
+  std::optional<std::string> chosen;
+  if (!files_.empty()) {
+    chosen = files_.front();
+    files_.pop_front();
+  }
+  Log.push_back("file dialog \"" + caption + "\" (" + filter + ") -> " +
+                (chosen ? *chosen : std::string("cancelled")));
+  return chosen;
+}
+
 }  // namespace ruzoror::platform

@@ -40,6 +40,7 @@ class MemoryServices : public Services {
   // What the next colour or font dialog returns; without one scripted, it is cancelled.
   void answerColorDialog(std::optional<platform::Color> color) { colors_.push_back(color); }
   void answerFontDialog(std::optional<Font> font) { fonts_.push_back(std::move(font)); }
+  void answerFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
   // Moves the clock forward, firing every timer whose interval passes, in time order.
   void advance(std::uint32_t milliseconds);
   // How far the clock moves each time the game lets pending messages run (default 1 ms), so
@@ -110,6 +111,8 @@ class MemoryServices : public Services {
   void formDestroyed(Form& form) override;
   std::optional<platform::Color> chooseColor(platform::Color initial) override;
   std::optional<Font> chooseFont(const Font& initial) override;
+  std::optional<std::string> chooseFileToOpen(const std::string& caption,
+                                              const std::string& filter) override;
 
   // --- Audio (memory_audio.cpp) ----------------------------------------------------------
   std::uint32_t waveOutGetVolume() override { return Volume; }
@@ -152,6 +155,12 @@ class MemoryServices : public Services {
   std::string updateConfigFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>&)>& change) override;
+  // The cache folder, likewise.
+  std::string CacheFolder;
+  std::string cacheFolder() override;
+  // None unless a test gives one: the machine's own lists stay out of the tests' catalogues.
+  std::string SystemWordListFolder;
+  std::string systemWordListFolder() override { return SystemWordListFolder; }
   std::string localDateTime() override { return DateTime; }
   std::string DateTime = "2024-05-01 14:03";
 
@@ -169,6 +178,7 @@ class MemoryServices : public Services {
   std::deque<ModalClosing> modalClosings_;
   std::deque<std::optional<platform::Color>> colors_;
   std::deque<std::optional<Font>> fonts_;
+  std::deque<std::optional<std::string>> files_;
   std::vector<Form*> visible_;
   std::vector<Timer*> timers_;  // in creation order: equal due times fire in this order
   std::map<const Timer*, std::uint64_t> due_;
@@ -179,7 +189,7 @@ class MemoryServices : public Services {
     // `set` made when missing, or else this folder, made the first time.
     std::string Made(const std::string& set, const char* kind);
     ~TemporaryFolder();
-  } ownDataFolder_, ownConfigFolder_;
+  } ownDataFolder_, ownConfigFolder_, ownCacheFolder_;
 };
 
 }  // namespace ruzoror::platform
