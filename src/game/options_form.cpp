@@ -32,10 +32,10 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   BorderStyle = FormBorder::Sizeable;
   Position = FormPosition::MainFormCenter;
   Width = 459;
-  Height = 467;
+  Height = 483;
   Font = {"Tahoma", 11, false, false, colors::Black};
 
-  place(PageControl1, 0, 0, 459, 420);
+  place(PageControl1, 0, 0, 459, 436);
   PageControl1.Font = {"Verdana", 11, false, false, colors::Black};
   TabSheet1.Caption = "Settings";
   TabSheet2.Caption = "Sounds && Music";
@@ -54,7 +54,8 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   place(bRemoveList, 148, 70, 80, 24);
   bRemoveList.Enabled = false;
   bRemoveList.OnClick = [this] { RemoveListClick(); };
-  place(lListNote, 12, 98, 430, 30);
+  // Three lines left of the handicap bar, which reaches this far down.
+  place(lListNote, 12, 98, 300, 44);
   lListNote.WordWrap = true;
 
   label(Label1, "Number of Words:", 12, 44, 100);
@@ -71,7 +72,7 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   label(Label5, "Greater challenge", 354, 104, 95);
 
   GroupBox1.Caption = "Initial Fixed Cell:";
-  place(GroupBox1, 12, 130, 300, 48);
+  place(GroupBox1, 12, 146, 300, 48);
   struct Choice {
     RadioButton& button;
     const char* caption;
@@ -86,7 +87,7 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   vRandom.setChecked(true);
 
   Presets.Caption = "Split Word Format:";
-  place(Presets, 12, 186, 430, 204);
+  place(Presets, 12, 202, 430, 204);
   Presets.Columns = 3;
   for (const wordlists::SplitFormat& format : wordlists::SplitFormats)
     Presets.Items.push_back(format.Caption);
@@ -124,14 +125,14 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   OK.Caption = "OK";
   OK.ModalResult = modal::Ok;
   OK.Default = true;
-  place(OK, 120, 430, 100, 28);
+  place(OK, 120, 446, 100, 28);
   bNewWords.Caption = "New Cells";
   bNewWords.ModalResult = modalResults::NewCells;
-  place(bNewWords, 240, 430, 100, 28);
+  place(bNewWords, 240, 446, 100, 28);
   HelpHints.Caption = "Help Hints";
   HelpHints.Checked = true;
   HelpHints.Visible = false;
-  place(HelpHints, 12, 436, 90, 18);
+  place(HelpHints, 12, 452, 90, 18);
 }
 
 RoundSettings Tfo::Settings() const {
