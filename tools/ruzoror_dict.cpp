@@ -9,6 +9,9 @@
 //   ruzoror-dict check FILE        entries, headwords per length, long lines, duplicates, empty
 //                                  definitions, and the split formats a round can be built from;
 //                                  or why the game cannot draw from the list
+//   ruzoror-dict system IN OUT     a word list of the system's (/usr/share/dict/ngerman) made into
+//                                  the list the game reads, as the game makes it, with what was
+//                                  kept and left out
 // Both text and check exit with 2 on a list the game refuses, saying why as the game does.
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "wordlists/list_survey.h"
 #include "wordlists/packing.h"
 #include "wordlists/split_formats.h"
+#include "wordlists/system_lists.h"
 #include "wordlists/word_draw.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +40,7 @@ namespace {
 int usage() {
   std::cerr
       << "usage: ruzoror-dict pack IN OUT | scramble IN OUT | text FILE | parse | check FILE |\n"
-         "       draw FILE [ROUNDS]\n";
+         "       draw FILE [ROUNDS] | system IN OUT\n";
   return 2;
 }
 
@@ -155,6 +159,21 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "check" && args.size() == 2) return check(args[1]);
+    if (command == "system" && args.size() == 3) {
+      // Nouns keep their capital in the languages the game knows to write them so.
+      const std::string file = fs::path(args[1]).filename().string();
+      bool nounsCapitalised = false;
+      for (const SystemList& known : KnownSystemLists())
+        if (file == known.File) nounsCapitalised = known.NounsCapitalised;
+      const ConvertedList list = ConvertSystemList(platform::readFile(args[1]), nounsCapitalised);
+      platform::writeFile(args[2], list.Text);
+      std::cout << "kept: " << list.Kept << "\nleft out: " << list.LeftOut()
+                << "\n  letters Windows-1252 or the game's capitals lack: " << list.Unshowable
+                << "\n  digits, apostrophes, hyphens and other marks: " << list.NotWords
+                << "\n  capitals of names and abbreviations: " << list.Names
+                << "\n  the same word again: " << list.Duplicates << "\n";
+      return 0;
+    }
     if (command == "draw" && (args.size() == 2 || args.size() == 3)) {
       const int rounds = args.size() == 3 ? std::stoi(args[2]) : 20;
       if (rounds < 1 || rounds > 1000) return usage();

@@ -8,7 +8,6 @@
 
 #include "platform/files.h"
 #include "platform/windows1252.h"
-#include "wordlists/packing.h"
 #include "wordlists/word_draw.h"
 
 namespace ruzoror::wordlists {
@@ -180,7 +179,10 @@ std::vector<CatalogueEntry> CachedSystemLists(
         platform::makeFolders(cacheFolder);
         // The stamp goes last: a copy cut short by a full disk is never taken for a fresh one.
         std::remove(stampFile.c_str());
-        platform::replaceFile(copy, PackList(converted.Text, std::string(known.File) + ".txt"));
+        // Plain text, read at later starts without unpacking; the comment in front keeps a
+        // first word beginning with "P" from being taken for an archive's mark.
+        platform::replaceFile(copy, "; " + std::string(known.Name) + ", from " + source +
+                                        "\r\n" + converted.Text);
         platform::replaceFile(stampFile, stamp);
       } catch (const platform::FileError& error) {
         problems.push_back(error.what());

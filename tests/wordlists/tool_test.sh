@@ -146,4 +146,17 @@ expect "check tells the encoding" "$(grep '^encoding:' <<<"$report")" "encoding:
 expect "check counts what was left out" "$(grep '^entries left out:' <<<"$report")" "entries left out: 1"
 expect "check counts the entries read" "$(grep '^entries:' <<<"$report")" "entries: 81"
 
+# system: a word list of the system's made into the game's, named by its file: German keeps the
+# capital of its nouns, "ß" is written "ss"; names, abbreviations and words with marks go.
+mkdir -p "$work/dict"
+printf 'Stra\303\237e\nHaus\nhaus\nBerlin\nUNO\nO-Bein\ngr\303\274n\n' > "$work/dict/ngerman"
+report=$("$tool" system "$work/dict/ngerman" "$work/german.DICT")
+expect "system: kept" "$(grep '^kept:' <<<"$report")" "kept: 4"
+expect "system: left out" "$(grep '^left out:' <<<"$report")" "left out: 3"
+expect "system: the list in Windows-1252" "$(od -An -c "$work/german.DICT" | tr -s ' \n' ' ')" \
+  "$(printf 'Strasse\r\nHaus\r\nBerlin\r\ngr\374n\r\n' | od -An -c | tr -s ' \n' ' ')"
+printf 'Paris\nmaison\n' > "$work/dict/french"
+"$tool" system "$work/dict/french" "$work/french.DICT" >/dev/null
+expect "system: a capital marks a name in French" "$(cat "$work/french.DICT")" "$(printf 'maison\r')"
+
 [ "$failures" -eq 0 ] && echo "PASS" || exit 1
