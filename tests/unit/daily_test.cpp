@@ -446,3 +446,30 @@ TEST_F(DailyRound, WithoutItsListItSaysWhichAndDealsNothing) {
   EXPECT_NE(log[0].find("which is not in the folder"), std::string::npos) << log[0];
   EXPECT_EQ(main().Board.CellCount(), 0);
 }
+
+TEST_F(DailyRound, KeptAtCloseItComesBackAsTheDaysRoundWithItsMarksAndIsFinishedAsIt) {
+  services.ConfigFolder = (dir / "config").string();
+  put("c999", "");
+  start();
+  services.dispatch([&] { main().mRememberClick(); });
+  daily();
+  services.dispatch([&] { main().Clue1Click(); });
+  const std::vector<WordMark> marks = main().Board.Marks();
+  ASSERT_EQ(std::count_if(marks.begin(), marks.end(),
+                          [](WordMark m) { return m == WordMark::Clued || m == WordMark::WithClue; }),
+            1);
+  const std::string dealt = board();
+  services.dispatch([&] { main().Close(); });
+  program.reset();
+
+  start();
+  EXPECT_EQ(board(), dealt);
+  EXPECT_EQ(main().Board.Marks(), marks);
+  EXPECT_EQ(main().PlayedSettings, DailySettings(D("2024-05-01")));
+  daily();
+  EXPECT_EQ(board(), dealt) << "asked for, it is the round on the board";
+  winByMoves();
+  const std::string shown = resultAfterTheRound();
+  EXPECT_NE(shown.find("+ + +\n"), std::string::npos) << shown;
+  EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
+}
