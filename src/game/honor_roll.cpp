@@ -140,7 +140,8 @@ json DayToJson(const DayRecord& d) {
 DayRecord DayFromJson(const json& j) {
   DayRecord d;
   d.Date = j.at("date").get<std::string>();
-  if (!DateOf(d.Date) || d.Date.size() != 10) throw DamagedRecords("a day is dated " + Quoted(d.Date));
+  if (!DateOf(d.Date) || d.Date.size() != 10)
+    throw DamagedRecords("a day is dated " + Quoted(d.Date));
   d.Format = Text(j.at("format").get<std::string>());
   d.Words = Int(j, "words", 0, MaxRows);
   d.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
@@ -239,7 +240,8 @@ std::vector<WordMark> MarksFromText(const std::string& text) {
   for (const char c : text) {
     const auto* found = std::find_if(std::begin(MarkLetters), std::end(MarkLetters),
                                      [c](const auto& pair) { return pair.second == c; });
-    if (found == std::end(MarkLetters)) throw DamagedRecords("its marks of words read " + Quoted(text));
+    if (found == std::end(MarkLetters))
+      throw DamagedRecords("its marks of words read " + Quoted(text));
     marks.push_back(found->first);
   }
   return marks;

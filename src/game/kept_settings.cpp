@@ -361,7 +361,9 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
     if (settings.contains("daily")) {
       r.Daily = String(settings, "daily");
       if (!DateOf(r.Daily) || r.Daily.size() != 10)
-        throw KeptFileError("its Round of the Day is dated \"" + Text(platform::Excerpt(r.Daily, 12)) + "\"", false);
+        throw KeptFileError(
+            "its Round of the Day is dated \"" + Text(platform::Excerpt(r.Daily, 12)) + "\"",
+            false);
     }
     if (file.contains("marks")) {
       try {

@@ -1,8 +1,8 @@
 // What the game asks of the platform beyond its controls, by role: the event loop, the dialogs,
-// the audio, the desktop, the screen, the clipboard and the player's data files. Each window of the game is
-// handed the roles it uses, and reaches no other; Services is all of them together, what the
-// program hands its start-up and its main window. The program implements the roles with Qt
-// (src/shell); tests use the in-memory implementation (memory/).
+// the audio, the desktop, the screen, the clipboard and the player's data files. Each window of
+// the game is handed the roles it uses, and reaches no other; Services is all of them together,
+// what the program hands its start-up and its main window. The program implements the roles with
+// Qt (src/shell); tests use the in-memory implementation (memory/).
 #pragma once
 
 #include "platform/audio.h"

@@ -455,9 +455,8 @@ TEST_F(DailyRound, KeptAtCloseItComesBackAsTheDaysRoundWithItsMarksAndIsFinished
   daily();
   services.dispatch([&] { main().Clue1Click(); });
   const std::vector<WordMark> marks = main().Board.Marks();
-  ASSERT_EQ(std::count_if(marks.begin(), marks.end(),
-                          [](WordMark m) { return m == WordMark::Clued || m == WordMark::WithClue; }),
-            1);
+  const auto helped = [](WordMark m) { return m == WordMark::Clued || m == WordMark::WithClue; };
+  ASSERT_EQ(std::count_if(marks.begin(), marks.end(), helped), 1);
   const std::string dealt = board();
   services.dispatch([&] { main().Close(); });
   program.reset();
