@@ -143,6 +143,8 @@ std::vector<std::array<CalendarDay, 7>> DayCalendar(const std::vector<DayRecord>
       const DayRecord* record = DayAt(days, day);
       if (sys_days(day) > sys_days(today))
         cell.State = DayState::Later;
+      else if (days.empty() || DateText(day) < days.front().Date)
+        cell.State = sys_days(day) == sys_days(today) ? DayState::Open : DayState::Before;
       else if (record && record->Outcome == RoundOutcome::Won)
         cell.State = DayState::Won;
       else if (sys_days(day) == sys_days(today) &&

@@ -67,8 +67,9 @@ struct DayTotals {
 DayTotals SummarizeDays(const std::vector<DayRecord>& days, const Date& today);
 
 // One day of the calendar: Open is today while its round is still to be played or finished,
-// Later a day after today.
-enum class DayState : std::uint8_t { Won, Lost, Missed, Open, Later };
+// Later a day after today, Before a day before the first Round of the Day the player played
+// (which no one would call missed).
+enum class DayState : std::uint8_t { Won, Lost, Missed, Open, Later, Before };
 struct CalendarDay {
   Date When;
   DayState State = DayState::Missed;

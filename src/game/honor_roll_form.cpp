@@ -50,6 +50,7 @@ std::string CalendarText(const CalendarDay& day) {
       state = DayToday;
       break;
     case DayState::Later:
+    case DayState::Before:
       return "";
   }
   return std::to_string(static_cast<unsigned>(day.When.day())) + " " + state;
@@ -61,7 +62,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 720;
-  Height = 600;
+  Height = 660;
   Color = 0xF89CBC;
   Font = {"MS Sans Serif", 11, false, false, colors::Black};
 
@@ -94,11 +95,11 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   DaysGrid.Left = 10;
   DaysGrid.Top = 400;
   DaysGrid.Width = 700;
-  DaysGrid.Height = 156;
+  DaysGrid.Height = 216;
 
   StoryButton.Caption = "Round Story";
   StoryButton.Left = 260;
-  StoryButton.Top = 564;
+  StoryButton.Top = 624;
   StoryButton.Width = 100;
   StoryButton.Height = 27;
   StoryButton.Enabled = false;
@@ -109,7 +110,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   CloseButton.Default = true;
   CloseButton.ModalResult = modal::Ok;
   CloseButton.Left = 370;
-  CloseButton.Top = 564;
+  CloseButton.Top = 624;
   CloseButton.Width = 90;
   CloseButton.Height = 27;
 }

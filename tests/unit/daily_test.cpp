@@ -132,7 +132,11 @@ TEST(DailyStreaks, TheCalendarShowsWholeWeeksUpToThisOne) {
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "[22 won][23 missed][24 lost][25 missed][26 missed][27 missed][28 missed]",
                        "[29 missed][30 lost][1 today][][][][]"}));
-  EXPECT_EQ(DayCalendar(days, D("2024-05-01"), 6).front()[0].When, D("2024-03-25"));
+  const auto six = DayCalendar(days, D("2024-05-01"), 6);
+  EXPECT_EQ(six.front()[0].When, D("2024-03-25"));
+  EXPECT_EQ(six.front()[0].State, DayState::Before) << "before the first day played: not missed";
+  EXPECT_EQ(CalendarText(six.front()[0]), "");
+  EXPECT_EQ(DayCalendar({}, D("2024-05-01"), 1)[0][2].State, DayState::Open);
 }
 
 TEST(DailyResult, IsPlainTextWithALineOfMarksPerWordAndNoAnswer) {
