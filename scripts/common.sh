@@ -4,7 +4,7 @@
 RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12 packages: the compiler and build tools, Qt 6, zlib, the test and benchmark
-# libraries, a virtual X server and xdotool for the end-to-end tests, and fonts close to the
+# libraries, a virtual X server, xdotool and xclip (which reads the clipboard) for the end-to-end tests, and fonts close to the
 # ones the game names (Tahoma, MS Sans Serif, Verdana, Courier New, Book Antiqua); Qt WebEngine
 # for the news window's browser (a module loaded only when that window opens); WordNet and
 # SCOWL, from which the build makes the bundled word lists, and the system's German, French and
@@ -23,7 +23,7 @@ RUZOROR_PACKAGES=(
   libsdl2-mixer-dev lame sox
   nlohmann-json3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libx11-dev imagemagick
+  xvfb xauth xdotool xclip libx11-dev imagemagick
   at-spi2-core python3-pyatspi dbus orca
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-svg-dev desktop-file-utils appstream man-db groff-base

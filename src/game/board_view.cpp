@@ -46,7 +46,7 @@ Color StateColor(CellState state) {
 }
 
 Draw TfrmMain::Random() {
-  return [this](int n) { return program_.Random(n); };
+  return [this](int n) { return dealRandom_ ? (*dealRandom_)(n) : program_.Random(n); };
 }
 
 void TfrmMain::CreateTilePool() {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "game/daily.h"
 #include "game/kept_json.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
@@ -130,6 +131,27 @@ RoundRecord RoundFromJson(const json& j) {
   return r;
 }
 
+json DayToJson(const DayRecord& d) {
+  return {{"date", d.Date},         {"format", Utf8(d.Format)}, {"words", d.Words},
+          {"outcome", OutcomeKey(d.Outcome)}, {"rating", d.Rating},
+          {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
+}
+
+DayRecord DayFromJson(const json& j) {
+  DayRecord d;
+  d.Date = j.at("date").get<std::string>();
+  if (!DateOf(d.Date) || d.Date.size() != 10)
+    throw DamagedRecords("a day is dated " + Quoted(d.Date));
+  d.Format = Text(j.at("format").get<std::string>());
+  d.Words = Int(j, "words", 0, MaxRows);
+  d.Outcome = OutcomeOfKey(j.at("outcome").get<std::string>());
+  d.Rating = Int(j, "rating", MinRating, MaxRating);
+  d.Milliseconds = static_cast<std::uint32_t>(Number(j, "milliseconds", 0, MaxMilliseconds));
+  d.Clues = Int(j, "clues", 0, MaxCount);
+  d.Marks = MarksFromText(j.at("marks").get<std::string>());
+  return d;
+}
+
 bool SameTable(const RoundRecord& a, const RoundRecord& b) {
   return a.Format == b.Format && a.Words == b.Words && a.Relaxed == b.Relaxed;
 }
@@ -194,6 +216,35 @@ std::vector<StoryEvent> StoryEventsFromText(const std::string& line) {
     read.push_back(event);
   }
   return read;
+}
+
+namespace {
+// A letter a mark.
+constexpr std::pair<WordMark, char> MarkLetters[] = {
+    {WordMark::NotFound, 'n'}, {WordMark::Clued, 'c'}, {WordMark::ByMoves, 'm'},
+    {WordMark::WithClue, 'w'}};
+}  // namespace
+
+std::string MarksText(const std::vector<WordMark>& marks) {
+  std::string text;
+  for (const WordMark mark : marks)
+    for (const auto& [m, letter] : MarkLetters)
+      if (m == mark) text += letter;
+  return text;
+}
+
+std::vector<WordMark> MarksFromText(const std::string& text) {
+  if (static_cast<long long>(text.size()) > MaxRows)
+    throw DamagedRecords("it has " + std::to_string(text.size()) + " marks of words");
+  std::vector<WordMark> marks;
+  for (const char c : text) {
+    const auto* found = std::find_if(std::begin(MarkLetters), std::end(MarkLetters),
+                                     [c](const auto& pair) { return pair.second == c; });
+    if (found == std::end(MarkLetters))
+      throw DamagedRecords("its marks of words read " + Quoted(text));
+    marks.push_back(found->first);
+  }
+  return marks;
 }
 
 bool RanksAbove(const RoundRecord& a, const RoundRecord& b) {
@@ -261,13 +312,45 @@ std::vector<const RoundRecord*> HonorRoll::Table(const std::string& format, int 
   return table;
 }
 
+namespace {
+// Where a day of `date` stands, or would, in days kept in date order.
+template <typename Days>
+auto DayPlace(Days& days, const std::string& date) {
+  return std::lower_bound(days.begin(), days.end(), date,
+                          [](const DayRecord& d, const std::string& t) { return d.Date < t; });
+}
+}  // namespace
+
+const DayRecord* HonorRoll::Day(const std::string& date) const {
+  const auto at = DayPlace(Days, date);
+  return at != Days.end() && at->Date == date ? &*at : nullptr;
+}
+
+bool HonorRoll::BeginDay(const DayRecord& day) {
+  const auto at = DayPlace(Days, day.Date);
+  if (at != Days.end() && at->Date == day.Date) return false;
+  Days.insert(at, day);
+  return true;
+}
+
+void HonorRoll::EndDay(const DayRecord& day) {
+  const auto at = DayPlace(Days, day.Date);
+  if (at == Days.end() || at->Date != day.Date)
+    Days.insert(at, day);
+  else if (at->Outcome == RoundOutcome::InPlay)  // the first end of a day stands
+    *at = day;
+}
+
 std::string RecordsToJson(const HonorRoll& roll) {
   json best = json::array();
   for (const RoundRecord& r : roll.Best) best.push_back(RoundToJson(r));
   const RecordTotals& t = roll.Totals;
   const bool anyRelaxed = std::any_of(roll.Best.begin(), roll.Best.end(),
                                       [](const RoundRecord& r) { return r.Relaxed; });
-  const json file = {{"version", anyRelaxed ? HonorRollVersion : TimedOnlyHonorRollVersion},
+  const int version = !roll.Days.empty() ? HonorRollVersion
+                      : anyRelaxed          ? RelaxedHonorRollVersion
+                                            : TimedOnlyHonorRollVersion;
+  json file = {{"version", version},
                      {"totals",
                       {{"played", t.Played},
                        {"won", t.Won},
@@ -276,6 +359,11 @@ std::string RecordsToJson(const HonorRoll& roll) {
                        {"currentRun", t.CurrentRun},
                        {"bestRun", t.BestRun}}},
                      {"best", std::move(best)}};
+  if (!roll.Days.empty()) {
+    json days = json::array();
+    for (const DayRecord& d : roll.Days) days.push_back(DayToJson(d));
+    file["days"] = std::move(days);
+  }
   // Rounds on one line each would be unreadable; two-space indents keep it a file to look into.
   return file.dump(2) + "\n";
 }
@@ -304,6 +392,10 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
                    Int(t, "lost", 0, MaxCount),       Int(t, "solved", 0, MaxCount),
                    Int(t, "currentRun", 0, MaxCount), Int(t, "bestRun", 0, MaxCount)};
     for (const json& r : file.at("best")) roll.Best.push_back(RoundFromJson(r));
+    if (const auto days = file.find("days"); days != file.end()) {
+      // A date listed twice keeps its first record.
+      for (const json& d : *days) roll.BeginDay(DayFromJson(d));
+    }
     return roll;
   } catch (const json::exception& error) {
     throw DamagedRecords("a part is missing or wrong (" + platform::Excerpt(error.what(), 120) +

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/board_model.h"  // WordMark
 #include "rules/round_story.h"
 
 namespace ruzoror::game {
@@ -22,7 +23,11 @@ inline constexpr const char* NewerHonorRollFile = "honor-roll.newer.json";
 // first layout knows no relaxed rounds: a file without them is still written in it, so that an
 // older copy of the program goes on reading it, and one with them in the second, which an older
 // copy sets aside rather than rank them among timed rounds.
-inline constexpr int HonorRollVersion = 2;
+// The third adds the days of the Round of the Day: a file that holds none stays in the layout its
+// rounds need, and one that holds some is set aside by an older copy, which would otherwise write
+// it back without them and break the player's streak.
+inline constexpr int HonorRollVersion = 3;
+inline constexpr int RelaxedHonorRollVersion = 2;
 inline constexpr int TimedOnlyHonorRollVersion = 1;
 // Rounds kept for each split format and word count.
 inline constexpr std::size_t HonorRollPlaces = 10;
@@ -52,6 +57,22 @@ struct RecordTotals {
   bool operator==(const RecordTotals&) const = default;
 };
 
+// One day's Round of the Day: its date, and how it ended. A day is noted as the round begins
+// (InPlay), so that it is played once, and then takes the round's end; one never finished stays
+// InPlay and counts as not won.
+struct DayRecord {
+  std::string Date;    // the local calendar date, "2024-05-01"
+  std::string Format;  // the split format's caption
+  int Words = 0;
+  RoundOutcome Outcome = RoundOutcome::InPlay;
+  int Rating = 0;
+  std::uint32_t Milliseconds = 0;
+  int Clues = 0;
+  // One mark per word, in the board's order: how each was found (see DayMarkKeys).
+  std::vector<WordMark> Marks;
+  bool operator==(const DayRecord&) const = default;
+};
+
 // Whether `a` ranks above `b` in a table: the higher rating; then the quicker round; then fewer
 // moves; then fewer clues. A round equal in all of them ranks below the one already there.
 bool RanksAbove(const RoundRecord& a, const RoundRecord& b);
@@ -60,6 +81,8 @@ struct HonorRoll {
   // The tables one after another: by format caption, then word count, then rank.
   std::vector<RoundRecord> Best;
   RecordTotals Totals;
+  // The days the Round of the Day was played, oldest first, one record a date.
+  std::vector<DayRecord> Days;
 
   // Counts an ended round in the totals and puts a won round into its table when it ranks among
   // the best HonorRollPlaces, dropping the one it pushes out. Its place (1 = best), or 0 when it
@@ -68,6 +91,12 @@ struct HonorRoll {
   // One table, best first.
   std::vector<const RoundRecord*> Table(const std::string& format, int words,
                                         bool relaxed = false) const;
+  // The record of the day `date`, or nullptr.
+  const DayRecord* Day(const std::string& date) const;
+  // Notes a day begun, once: false (and nothing changes) when the date has a record already.
+  bool BeginDay(const DayRecord& day);
+  // A day's round ended: its record takes the result, unless that day already has one.
+  void EndDay(const DayRecord& day);
 };
 
 // The file could not be read as records: damaged (DamagedRecords) or of a later layout
@@ -94,6 +123,11 @@ HonorRoll RecordsFromJson(const std::string& bytes);
 // each rating following from the changes before it. Throws DamagedRecords.
 std::string StoryEventsText(const RoundStory& story);
 std::vector<StoryEvent> StoryEventsFromText(const std::string& text);
+
+// The marks of a round's words as the files keep them, a letter a word ("mmwn"), and back again.
+// Throws DamagedRecords.
+std::string MarksText(const std::vector<WordMark>& marks);
+std::vector<WordMark> MarksFromText(const std::string& text);
 
 // How deep the arrays and objects of a JSON text nest, strings skipped; stops counting past
 // `limit`. A parser that follows a file into thousands of levels runs out of stack: the files

@@ -16,13 +16,53 @@ std::string TotalsText(const RecordTotals& t) {
          std::to_string(t.BestRun) + ".";
 }
 
+namespace {
+constexpr const char* DaysPlayed = "Rounds of the Day played: ";
+constexpr const char* DaysWon = ", won ";
+constexpr const char* DaysInARow = ". Days won in a row: ";
+constexpr const char* DaysAtBest = ", at best ";
+constexpr const char* DaysUnknown = "Rounds of the Day: today's date is unknown.";
+constexpr const char* DayWon = "won";
+constexpr const char* DayLost = "lost";
+constexpr const char* DayMissed = "missed";
+constexpr const char* DayToday = "today";
+constexpr const char* WeekDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+}  // namespace
+
+std::string DaysText(const DayTotals& t) {
+  return DaysPlayed + std::to_string(t.Played) + DaysWon + std::to_string(t.Won) + DaysInARow +
+         std::to_string(t.CurrentStreak) + DaysAtBest + std::to_string(t.BestStreak) + ".";
+}
+
+std::string CalendarText(const CalendarDay& day) {
+  const char* state = nullptr;
+  switch (day.State) {
+    case DayState::Won:
+      state = DayWon;
+      break;
+    case DayState::Lost:
+      state = DayLost;
+      break;
+    case DayState::Missed:
+      state = DayMissed;
+      break;
+    case DayState::Open:
+      state = DayToday;
+      break;
+    case DayState::Later:
+    case DayState::Before:
+      return "";
+  }
+  return std::to_string(static_cast<unsigned>(day.When.day())) + " " + state;
+}
+
 TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
     : Form(program.dialogs(), "frmHonorRoll"), program_(program), dataFiles_(dataFiles) {
   Caption = "Honor Roll";
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 720;
-  Height = 420;
+  Height = 660;
   Color = 0xF89CBC;
   Font = {"MS Sans Serif", 11, false, false, colors::Black};
 
@@ -45,9 +85,21 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   lNote.Height = 36;
   lNote.WordWrap = true;
 
+  lDays.Left = 10;
+  lDays.Top = 378;
+  lDays.Width = 700;
+  lDays.Height = 20;
+  lDays.Font = {"MS Sans Serif", 11, true, false, colors::Navy};
+
+  // The last weeks, a row a week: each day won, lost or missed at a glance.
+  DaysGrid.Left = 10;
+  DaysGrid.Top = 400;
+  DaysGrid.Width = 700;
+  DaysGrid.Height = 216;
+
   StoryButton.Caption = "Round Story";
   StoryButton.Left = 260;
-  StoryButton.Top = 382;
+  StoryButton.Top = 624;
   StoryButton.Width = 100;
   StoryButton.Height = 27;
   StoryButton.Enabled = false;
@@ -58,7 +110,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   CloseButton.Default = true;
   CloseButton.ModalResult = modal::Ok;
   CloseButton.Left = 370;
-  CloseButton.Top = 382;
+  CloseButton.Top = 624;
   CloseButton.Width = 90;
   CloseButton.Height = 27;
 }
@@ -86,6 +138,21 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
   lNote.Caption = note;
 }
 
+void TfrmHonorRoll::FillDays(const HonorRoll& roll, const std::optional<Date>& today) {
+  DaysGrid.Cells = {std::vector<std::string>(std::begin(WeekDays), std::end(WeekDays))};
+  DaysGrid.Row = -1;
+  if (!today) {
+    lDays.Caption = DaysUnknown;
+    return;
+  }
+  lDays.Caption = DaysText(SummarizeDays(roll.Days, *today));
+  for (const auto& week : DayCalendar(roll.Days, *today, CalendarWeeks)) {
+    std::vector<std::string> row;
+    for (const CalendarDay& day : week) row.push_back(CalendarText(day));
+    DaysGrid.Cells.push_back(std::move(row));
+  }
+}
+
 const RoundRecord* TfrmHonorRoll::RoundAt(int row) const {
   if (row < 1 || row > static_cast<int>(listed_.size())) return nullptr;
   return listed_[static_cast<std::size_t>(row - 1)];
@@ -103,6 +170,7 @@ void TfrmHonorRoll::ShowRecords() {
     note = std::string("The Honor Roll cannot be read: ") + error.what();
   }
   Fill(roll, note);
+  FillDays(roll, DateOf(dataFiles().localDateTime()));
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   ShowModal();

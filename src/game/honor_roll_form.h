@@ -2,8 +2,11 @@
 // rounds played, and the story of any round listed.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "game/daily.h"
 #include "game/honor_roll.h"
 #include "platform/controls.h"
 #include "platform/data_files.h"
@@ -17,6 +20,14 @@ class Program;
 // "Rounds played: 12 (won 7, lost 3, given up 2). Wins in a row: 2, at best 4."
 std::string TotalsText(const RecordTotals& totals);
 
+// "Rounds of the Day played: 12, won 9. Days won in a row: 3, at best 5."
+std::string DaysText(const DayTotals& totals);
+// A day of the calendar as its cell shows it: "5 won", "6 lost", "7 missed", "8 today"; "" for a
+// day to come.
+std::string CalendarText(const CalendarDay& day);
+// The weeks the calendar shows, the last one this week.
+inline constexpr int CalendarWeeks = 6;
+
 class TfrmHonorRoll : public platform::Form {
  public:
   TfrmHonorRoll(Program& program, platform::DataFiles& dataFiles);
@@ -26,6 +37,8 @@ class TfrmHonorRoll : public platform::Form {
   void ShowRecords();
   // Fills the window with `roll`; `note` goes below the table.
   void Fill(const HonorRoll& roll, const std::string& note);
+  // Fills the days of the Round of the Day as they stand on `today` (none: the date is unknown).
+  void FillDays(const HonorRoll& roll, const std::optional<Date>& today);
   // The listed round of grid row `row` (1 the first), if any.
   const RoundRecord* RoundAt(int row) const;
   // Opens the story of the round selected in the grid.
@@ -34,6 +47,8 @@ class TfrmHonorRoll : public platform::Form {
   platform::Label lTotals{"lTotals", this};
   platform::StringGrid Grid{"Grid", this};
   platform::Label lNote{"lNote", this};
+  platform::Label lDays{"lDays", this};
+  platform::StringGrid DaysGrid{"DaysGrid", this};
   platform::Button StoryButton{"StoryButton", this};
   platform::Button CloseButton{"CloseButton", this};
 

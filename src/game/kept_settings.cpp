@@ -1,5 +1,6 @@
 #include "game/kept_settings.h"
 
+#include "game/daily.h"
 #include "game/honor_roll.h"
 #include "game/kept_json.h"
 #include "platform/excerpt.h"
@@ -303,7 +304,7 @@ std::string SavedRoundToJson(const SavedRound& round) {
   }
   const RoundParameters& p = s.Parameters;
   const RoundSettings& r = round.Settings;
-  const json file = {
+  json file = {
       {"version", SavedRoundVersion},
       {"settings",
        {{"dictionary", Utf8(r.List)},
@@ -334,7 +335,9 @@ std::string SavedRoundToJson(const SavedRound& round) {
       {"moves", s.Story.Moves},
       {"story", StoryEventsText(s.Story)},
       {"words", std::move(words)},
-      {"cells", std::move(cells)}};
+      {"cells", std::move(cells)},
+      {"marks", MarksText(s.Marks)}};
+  if (!r.Daily.empty()) file["settings"]["daily"] = r.Daily;
   return file.dump(1) + "\n";
 }
 
@@ -353,6 +356,22 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
       throw KeptFileError("its initial fixed cell is not one of the five", false);
     r.Format = Int(settings, "format", 0, static_cast<long long>(wordlists::SplitFormats.size()) - 1);
     r.Relaxed = Bool(settings, "relaxed");
+    // Kept by a program that knew no Round of the Day, or no marks: an ordinary round, its
+    // found words marked when it is taken back.
+    if (settings.contains("daily")) {
+      r.Daily = String(settings, "daily");
+      if (!DateOf(r.Daily) || r.Daily.size() != 10)
+        throw KeptFileError(
+            "its Round of the Day is dated \"" + Text(platform::Excerpt(r.Daily, 12)) + "\"",
+            false);
+    }
+    if (file.contains("marks")) {
+      try {
+        s.Marks = MarksFromText(String(file, "marks"));
+      } catch (const RecordsError& error) {
+        throw KeptFileError(error.what(), false);
+      }
+    }
     s.Rating = Int(file, "rating", -Big, Big);
     s.WordsWanted = static_cast<std::uint16_t>(Int(file, "wordsWanted", 0, MaxWords));
     s.WordsLeft = Int(file, "wordsLeft", -Big, Big);

@@ -42,6 +42,7 @@ TfrmMain::TfrmMain(Program& program, Services& services)
           [this](int source, int target) { bgDragDrop(Tile(target), Tile(source)); },
           [this] { eventLoop().beep(); }),
       Pause(Board, Timer1, pPause, pGame),
+      tDaily(services, "tDaily", DailyResultDelay, false),
       program_(program) {
   Caption = ApplicationTitle;
   BorderStyle = FormBorder::Single;
@@ -117,6 +118,7 @@ TfrmMain::TfrmMain(Program& program, Services& services)
 
   Timer1.OnTimer = [this] { Timer1Timer(); };
   bTimer.OnTimer = [this] { bTimerTimer(); };
+  tDaily.OnTimer = [this] { tDailyTimer(); };
 
   BuildMenus();
   // The round's story times its events on the platform's clock.
@@ -139,6 +141,7 @@ void TfrmMain::BuildMenus() {
 
   MenuItem& game = MainMenu1.add("Game", "&Game");
   Game1 = item(game, "Game1", "New Game", keys::F2, [this] { New1Click(); });
+  mDaily = item(game, "mDaily", "Round of the Day", keys::Ctrl + 'D', [this] { DailyClick(); });
   game.addSeparator();
   mReveal = item(game, "mReveal", "Clue", keys::F11, [this] { Clue1Click(); });
   mReveal->Enabled = false;

@@ -9,6 +9,8 @@
 
 #include "rules/board_model.h"
 #include "game/board_cursor.h"
+#include "game/daily.h"
+#include "game/daily_form.h"
 #include "game/game_pause.h"
 #include "game/honor_roll.h"
 #include "game/kept_settings.h"
@@ -82,7 +84,8 @@ class TfrmMain : public platform::Form {
   // The tile that shows cell n (1..250); std::out_of_range outside the pool.
   platform::Panel& Tile(int n) { return *TilePool.at(static_cast<std::size_t>(n - 1)); }
   const platform::Panel& Tile(int n) const { return *TilePool.at(static_cast<std::size_t>(n - 1)); }
-  // The program's random generator, as the model takes it.
+  // The program's random generator, as the model takes it; while a round is built, the one that
+  // deals it.
   Draw Random();
   // The template tile's width as sized at creation; word picking widens it for five-letter parts.
   int BaseCellWidth = 0;
@@ -221,6 +224,12 @@ class TfrmMain : public platform::Form {
   static void DetachDragHandlers(platform::Panel& tile);
 
   // --- New Game ---
+  // Builds and starts a round of `settings`, its words drawn from `store`, its cells cut and
+  // scrambled with `deal`; false when none could be built.
+  bool BuildRound(const RoundSettings& settings, wordlists::tDictionary* store,
+                  platform::Random& deal);
+  // False, having said so, while the word lists are still loading.
+  bool ListsReady();
   // New Game's steps, from the options' settings as they stand, or as New Game took them.
   void BuildCells();
   void BuildCells(const RoundSettings& settings);
@@ -244,6 +253,7 @@ class TfrmMain : public platform::Form {
   std::string SystemListProblem;
   // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
   void GetWords();
+  void GetWords(const RoundSettings& settings, wordlists::tDictionary* store);
   // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
   // list left out), in place of the note of a list loaded before it, if that was not shown yet.
   void NoteLoadedList();
@@ -314,6 +324,19 @@ class TfrmMain : public platform::Form {
   void KeepZoomedWindowInWorkArea();
   void SetUpPlayControls();
 
+  // --- the Round of the Day (daily_round.cpp) ---
+  platform::MenuItem* mDaily = nullptr;
+  // Today's round: begun, brought back to the board, or its result shown once it has been played.
+  void DailyClick();
+  // The result window, a moment after a Round of the Day ended.
+  platform::Timer tDaily;
+  void tDailyTimer();
+  // Shows a day's result with its button to copy it; `note` says why it shows.
+  void ShowDailyResult(const DayRecord& day, const DayTotals& totals, const std::string& note);
+  std::unique_ptr<TfrmDaily> frmDaily;
+  // The Round of the Day ended: its day takes the result with the round's record.
+  void DailyRoundEnded();
+
   // --- what is kept between runs, and relaxed play (remember.cpp) ---
   platform::MenuItem* mRelaxed = nullptr;
   platform::MenuItem* mRemember = nullptr;
@@ -357,6 +380,13 @@ class TfrmMain : public platform::Form {
 
   void BuildMenus();
   void SaveBackground();
+  // The Round of the Day's generator, seeded from the date for each build, and the list it
+  // draws from, which holds that generator (loaded the first time).
+  platform::Random dailyRandom_;
+  std::unique_ptr<wordlists::tDictionary> dailyStore_;
+  platform::Random* dealRandom_ = nullptr;
+  std::uint32_t dailyRound_ = 0;  // the build number of the daily round shown by tDaily
+
   Program& program_;
   bool activated_ = false;
   bool restoring_ = false;

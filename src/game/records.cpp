@@ -55,7 +55,8 @@ HonorRoll ReadHonorRoll(DataFiles& files, std::string& notice) {
   return reading.Roll.value_or(HonorRoll{});
 }
 
-int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice) {
+int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice,
+                const DayRecord* day) {
   notice.clear();
   int place = 0;
   std::string why;
@@ -65,10 +66,32 @@ int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice)
         why = reading.Why;
         HonorRoll roll = reading.Roll.value_or(HonorRoll{});
         place = roll.Add(round);
+        if (day) roll.EndDay(*day);
         return DataFiles::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
       });
   if (!aside.empty()) notice = SetAsideNotice(files, aside, why);
   return place;
+}
+
+bool BeginDayRecord(DataFiles& files, const DayRecord& day, DayRecord& noted,
+                    std::string& notice) {
+  notice.clear();
+  bool begun = false;
+  std::string why;
+  const std::string aside =
+      files.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
+        Reading reading = Read(bytes);
+        why = reading.Why;
+        HonorRoll roll = reading.Roll.value_or(HonorRoll{});
+        begun = roll.BeginDay(day);
+        if (!begun) {
+          noted = *roll.Day(day.Date);
+          return DataFiles::DataFileChange{std::nullopt, reading.SetAsideAs};
+        }
+        return DataFiles::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
+      });
+  if (!aside.empty()) notice = SetAsideNotice(files, aside, why);
+  return begun;
 }
 
 }  // namespace ruzoror::game

@@ -16,7 +16,14 @@ namespace ruzoror::game {
 HonorRoll ReadHonorRoll(platform::DataFiles& files, std::string& notice);
 // Adds an ended round to the records; its place in its table (0 for none). A file that cannot
 // be read is set aside and a new one begun with this round, `notice` telling of it.
-int RecordRound(platform::DataFiles& files, const RoundRecord& round, std::string& notice);
+// `day`, when given, is the Round of the Day's result, which takes its date's record in the same
+// step.
+int RecordRound(platform::DataFiles& files, const RoundRecord& round, std::string& notice,
+                const DayRecord* day = nullptr);
+// Notes the Round of the Day of `day.Date` begun, in one locked step: true when that date had no
+// record; false, with the record it has in `noted`, when it had one.
+bool BeginDayRecord(platform::DataFiles& files, const DayRecord& day, DayRecord& noted,
+                    std::string& notice);
 // The full path of the records file.
 std::string HonorRollPath(platform::DataFiles& files);
 

@@ -1,6 +1,7 @@
 // The records seen from the main window: a round that ends goes into the Honor Roll, its story
 // can be opened from the Game menu, and a place it takes is marked on the status line after the
 // win message.
+#include "game/daily.h"
 #include "game/honor_roll_form.h"
 #include "game/main_form.h"
 #include "game/records_view.h"
@@ -37,9 +38,9 @@ RecordsView::RecordsView(EventLoop& events, Dialogs& dialogs, DataFiles& files, 
   tRecord.OnTimer = [this] { tRecordTimer(); };
 }
 
-void RecordsView::RoundEnded(const RoundSettings& settings) {
+bool RecordsView::RoundEnded(const RoundSettings& settings) {
   // A clue charges its cost after the move that may end the round: the round ends with it.
-  if (givingClue_ || !board_.KeepStory()) return;
+  if (givingClue_ || !board_.KeepStory()) return false;
   const RoundStory& story = board_.Story();
   RoundRecord round;
   round.Date = files_.localDateTime();
@@ -57,20 +58,27 @@ void RecordsView::RoundEnded(const RoundSettings& settings) {
   lastRound_ = round;
   if (storyItem_) storyItem_->Enabled = true;
 
+  std::optional<DayRecord> day;
+  if (!settings.Daily.empty())
+    day = DayOf(settings, round.Outcome, round.Rating, round.Milliseconds, round.Clues,
+                board_.Marks());
+  lastDay_ = day;
+
   std::string notice;
   int place = 0;
   try {
-    place = RecordRound(files_, round, notice);
+    place = RecordRound(files_, round, notice, day ? &*day : nullptr);
   } catch (const FileError& error) {
     notice = std::string("The round could not be added to the Honor Roll. ") + error.what();
   }
   if (!notice.empty())
     dialogs_.messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
-  if (place == 0) return;
+  if (place == 0) return true;
   // Short: the status line of a small board shows little more than the win message.
   recordMark_ = "Honor Roll: " + Ordinal(place);
   markFollows_ = statusLine_.Caption;
   tRecord.setEnabled(true);
+  return true;
 }
 
 void RecordsView::tRecordTimer() {
@@ -87,7 +95,7 @@ void RecordsView::OpenLastStory() {
 // --- the main window's commands -----------------------------------------------------------------
 
 void TfrmMain::RoundEnded() {
-  Records.RoundEnded(PlayedSettings);
+  if (Records.RoundEnded(PlayedSettings) && !PlayedSettings.Daily.empty()) DailyRoundEnded();
 }
 
 void TfrmMain::HonorRoll1Click() {

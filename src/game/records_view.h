@@ -35,12 +35,16 @@ class RecordsView {
   // The round was won, lost or given up, with the settings it was built from: it goes into the
   // records (once, however often this is called), its story can be opened, and a place it takes
   // in the Honor Roll is marked on the status line once the win message has had its time.
-  void RoundEnded(const RoundSettings& played);
+  // A Round of the Day's result (its settings name the date) takes its day's record in the same
+  // step. True when the round was recorded now, false when it had been already.
+  bool RoundEnded(const RoundSettings& played);
   // A clue is being given: the round it ends is recorded after its cost has been charged.
   void HoldWhileClueIsGiven(bool giving) { givingClue_ = giving; }
   void OpenLastStory();
   // The last round that ended, as the records keep it; none before one has.
   const std::optional<RoundRecord>& LastRound() const { return lastRound_; }
+  // The day of the last Round of the Day that ended, as it went into the records.
+  const std::optional<DayRecord>& LastDay() const { return lastDay_; }
 
   platform::Timer tRecord;
   void tRecordTimer();
@@ -53,6 +57,7 @@ class RecordsView {
   std::function<void(const RoundRecord&)> openStory_;
   platform::MenuItem* storyItem_ = nullptr;
   std::optional<RoundRecord> lastRound_;
+  std::optional<DayRecord> lastDay_;
   // What the status line says of a place in the Honor Roll, and the win message it follows.
   std::string recordMark_;
   std::string markFollows_;

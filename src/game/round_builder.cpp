@@ -20,21 +20,22 @@ constexpr const char* DragBanner = "Drag a red cell to another red cell to form 
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
 const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
+constexpr const char* DailyOnStatusLine = ", Round of the Day ";
 constexpr const char* ListsStillLoading =
     "The word lists are still loading. Please wait a moment, then start the round again.";
 }  // namespace
 
+bool TfrmMain::ListsReady() {
+  if (!ListsLoading) return true;
+  dialogs().messageBox(ListsStillLoading, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  return false;
+}
+
 void TfrmMain::New1Click() {
   BoardModel& b = Board;
-  if (b.Building()) return;
-  if (ListsLoading) {
-    dialogs().messageBox(ListsStillLoading, ApplicationTitle, MsgKind::Information,
-                         MsgButtons::Ok);
-    return;
-  }
+  if (b.Building() || !ListsReady()) return;
   Resume();
   Tfo& fo = *program_.fo;
-  EventLoop& s = eventLoop();
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
   RoundSettings settings = fo.Settings();
   settings.Relaxed = mRelaxed->checked();
@@ -50,18 +51,29 @@ void TfrmMain::New1Click() {
     Options1Click();
     return;
   }
+  BuildRound(settings, WordListStore.get(), program_.Random);
+}
+
+bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary* store,
+                          platform::Random& deal) {
+  BoardModel& b = Board;
+  EventLoop& s = eventLoop();
   Counter.Color = colors::Navy;
   mReveal->Caption = "Clue";
   LB.Caption.clear();
 
   // The round on the board ends here, whether or not a new one can be built: its timer must not
   // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
-  if (!b.BeginBuild()) return;
+  if (!b.BeginBuild()) return false;
+  // The cells are cut and scrambled with the round's own generator (the words are drawn with the
+  // store's); tiles shown and hidden, and play, go on with the program's.
+  dealRandom_ = &deal;
   // Should anything fail half-way, New Game must still be possible afterwards.
   struct BuildingGuard {
     TfrmMain& main;
     bool done = false;
     ~BuildingGuard() {
+      main.dealRandom_ = nullptr;
       if (done) return;
       main.Board.EndBuild();
       main.Game1->Enabled = true;
@@ -79,7 +91,7 @@ void TfrmMain::New1Click() {
   if (b.WordsLeft() > 0) HideTiles();
   LB.Caption.clear();
   s.processMessages();
-  GetWords();
+  GetWords(settings, store);
   LB.Caption.clear();
   s.processMessages();
   for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Visible = false;
@@ -94,7 +106,7 @@ void TfrmMain::New1Click() {
     const RoundBegun begun = b.BeginRound(
         {settings.Handicap,
          fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)),
-         settings.Relaxed});
+         settings.Relaxed, !settings.Daily.empty()});
     ShowRatingChange(begun.Start);
     if (b.ShowRoundParameters())
       dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
@@ -102,7 +114,8 @@ void TfrmMain::New1Click() {
                            ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
     LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords().size()) +
                  " words to find, level: " + std::to_string(b.level()) +
-                 ", dictionary: " + settings.List + (settings.Relaxed ? ", relaxed play" : "");
+                 ", dictionary: " + settings.List + (settings.Relaxed ? ", relaxed play" : "") +
+                 (settings.Daily.empty() ? "" : DailyOnStatusLine + settings.Daily);
     bTimer.setEnabled(true);
     if (b.CluesLeft() < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
     Timer1.setInterval(b.delay() * 1000);
@@ -118,7 +131,7 @@ void TfrmMain::New1Click() {
 
   if (b.WordPool().empty()) {
     for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
-    return;
+    return false;
   }
   b.StartPlay();
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
@@ -131,6 +144,7 @@ void TfrmMain::New1Click() {
     BannerText = DragBanner;
     NextBannerTip();
   }
+  return true;
 }
 
 void TfrmMain::BuildCells() {

@@ -20,6 +20,8 @@ struct RoundSettings {
   bool Definitions = true;  // "Show Definitions"
   std::string List;         // the Dictionary text: the chosen list's name, empty when none
   bool Relaxed = false;     // the Options menu's "Relaxed Play": no time penalties
+  // The Round of the Day's date, "2024-05-01"; empty for a round of the player's own settings.
+  std::string Daily{};
 
   // The chosen format, or nullptr when Format names none.
   const wordlists::SplitFormat* Split() const { return wordlists::SplitFormatAt(Format); }

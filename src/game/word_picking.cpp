@@ -111,8 +111,11 @@ void TfrmMain::NoteLoadedList() {
 }
 
 void TfrmMain::GetWords() {
+  GetWords(program_.fo->Settings(), WordListStore.get());
+}
+
+void TfrmMain::GetWords(const RoundSettings& settings, wordlists::tDictionary* store) {
   Tfo& fo = *program_.fo;
-  const RoundSettings settings = fo.Settings();
   Board.BeginDraw(settings.Words);
   const wordlists::SplitFormat* split = settings.Split();
   // Parts of five letters need wider tiles.
@@ -124,14 +127,14 @@ void TfrmMain::GetWords() {
   const int length = split ? split->Letters : 0;
 
   std::vector<wordlists::DrawnWord> words;
-  if (WordListStore) {
-    words = wordlists::DrawWords(*WordListStore, length, Board.WordsWanted(), settings.Definitions,
+  if (store) {
+    words = wordlists::DrawWords(*store, length, Board.WordsWanted(), settings.Definitions,
                                  [this](const wordlists::DrawnWord& word) {
                                    ShowRatingChange(Board.AddDrawnWord(word.Word, word.Definition));
                                  });
   }
   if (words.empty()) {
-    dialogs().messageBox(TooFewWords(WordListStore.get()), ApplicationTitle, MsgKind::Warning,
+    dialogs().messageBox(TooFewWords(store), ApplicationTitle, MsgKind::Warning,
                          MsgButtons::Ok);
     Board.EndDraw({});
     mSettings->Enabled = true;

@@ -1,11 +1,12 @@
 // What the game asks of the platform beyond its controls, by role: the event loop, the dialogs,
-// the audio, the desktop, the screen and the player's data files. Each window of the game is
-// handed the roles it uses, and reaches no other; Services is all of them together, what the
-// program hands its start-up and its main window. The program implements the roles with Qt
-// (src/shell); tests use the in-memory implementation (memory/).
+// the audio, the desktop, the screen, the clipboard and the player's data files. Each window of
+// the game is handed the roles it uses, and reaches no other; Services is all of them together,
+// what the program hands its start-up and its main window. The program implements the roles with
+// Qt (src/shell); tests use the in-memory implementation (memory/).
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/data_files.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -21,6 +22,7 @@ class Services : public virtual EventLoop,
                  public virtual Audio,
                  public virtual Desktop,
                  public virtual Screen,
+                 public virtual Clipboard,
                  public virtual DataFiles {
  public:
   Services() = default;

@@ -218,6 +218,7 @@ std::string RoundParameterText(const RoundParameters& p, const char* popLabel) {
 
 RoundBegun BoardModel::BeginRound(const RoundStart& start) {
   RoundBegun begun;
+  if (start.FreshParameters) s_.Parameters = {};
   s_.Parameters.level = 1;
   begun.Before = s_.Parameters;
   ApplyHandicap(start.Handicap);
@@ -234,6 +235,7 @@ RoundBegun BoardModel::BeginRound(const RoundStart& start) {
 
 void BoardModel::StartPlay() {
   s_.WordsLeft = static_cast<std::int32_t>(s_.RoundWords.size());
+  s_.Marks.assign(s_.RoundWords.size(), WordMark::NotFound);
   s_.RoundInPlay = true;
 }
 
@@ -355,6 +357,15 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
       story.FinalRating() != state.Rating)
     Refuse("its story does not end at its rating");
 
+  // A round kept before words were marked: the words found count as found by moves.
+  if (state.Marks.size() != state.RoundWords.size()) {
+    state.Marks.assign(state.RoundWords.size(), WordMark::NotFound);
+    for (int n = 1; n <= state.CellCount; ++n) {
+      const tTile& c = state.Cells[static_cast<std::size_t>(n)];
+      if (c.State == CellState::Blue)
+        state.Marks[static_cast<std::size_t>(c.WordIndex)] = WordMark::ByMoves;
+    }
+  }
   state.DragHelpShown = s_.DragHelpShown;
   state.ShowRoundParameters = s_.ShowRoundParameters;
   state.RoundNumber = s_.RoundNumber + 1;
@@ -476,6 +487,8 @@ bool BoardModel::MergeNext(Effects& out, const Draw& random) {
       out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::Silence});
       out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodWord});
       merged.State = CellState::Blue;
+      if (const auto w = static_cast<std::size_t>(merged.WordIndex); w < s_.Marks.size())
+        s_.Marks[w] = s_.Marks[w] == WordMark::Clued ? WordMark::WithClue : WordMark::ByMoves;
       out.push_back({Effect::Kind::Completed, i});
     }
     return true;
@@ -575,6 +588,10 @@ ClueOutcome BoardModel::GiveClue(const Draw& random, const StepHook& step) {
   }
   if (!clue.Source) return clue;
   clue.Target = ClueTarget(clue.Source);
+  // Marked before the move, which may find the word.
+  if (const auto w = static_cast<std::size_t>(at(clue.Source).WordIndex);
+      clue.Target && w < s_.Marks.size() && s_.Marks[w] == WordMark::NotFound)
+    s_.Marks[w] = WordMark::Clued;
   if (clue.Target == clue.Source) {
     DropOutcome& placed = clue.Drop;
     Reporter report(step, placed.Steps);

@@ -45,6 +45,11 @@ enum class FixedCell : std::uint8_t { First, Middle, Last, Random, NotFirst };
 // The sound an event asks for; Silence stops whatever plays.
 enum class Sound : std::uint8_t { Silence, GoodDrop, Incorrect, GoodWord, Penalty, TimerStart };
 
+// How a word of the round stands, for the result a player shares: not found yet (a clue may
+// already have placed a part of it), found by the player's own moves, or found after a clue
+// placed a part of it.
+enum class WordMark : std::uint8_t { NotFound, Clued, ByMoves, WithClue };
+
 struct tWord {
   std::string Text;        // upper case, as it must be formed on its row
   std::string Definition;  // empty when definitions are not wanted or none exists
@@ -190,6 +195,9 @@ struct RoundStart {
   int Handicap = 0;        // -3 (easier) .. +3 (harder)
   bool ManyClues = false;  // the marker file is in the program folder: 999 clues
   bool Relaxed = false;    // relaxed play: the penalty timer never runs
+  // The parameters start from a new program's instead of from what the last round left: a
+  // round every player must meet alike (the Round of the Day).
+  bool FreshParameters = false;
 };
 struct RoundBegun {
   RoundParameters Before;  // the parameters the last round left, at level 1
@@ -238,6 +246,9 @@ struct RoundState {
   bool TimerHeld = false;
   int PenaltyTimeLeft = 0;
 
+  // One per word of the round, from the start of play.
+  std::vector<WordMark> Marks;
+
   // At most 100, no lower bound; a change to 0 or below loses the round.
   int Rating = 0;
   // The round's story: every change of the rating from the start on, with its time.
@@ -276,6 +287,7 @@ class BoardModel {
   int PenaltyTimeLeft() const { return s_.PenaltyTimeLeft; }
   int Rating() const { return s_.Rating; }
   const RoundStory& Story() const { return s_.Story; }
+  const std::vector<WordMark>& Marks() const { return s_.Marks; }
   const RoundParameters& Parameters() const { return s_.Parameters; }
   int level() const { return s_.Parameters.level; }
   int pop() const { return s_.Parameters.pop; }

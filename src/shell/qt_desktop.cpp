@@ -1,5 +1,6 @@
 #include "shell/qt_desktop.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -93,6 +94,15 @@ bool QtScreen::isBitmap(const std::string& bytes) {
   QImage image;
   return image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                             static_cast<int>(bytes.size()), "BMP");
+}
+
+bool QtClipboard::setClipboardText(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setText(toQString(text), QClipboard::Clipboard);
+  // Where the desktop has a selection too (X11), a middle click pastes the result as well.
+  if (clipboard->supportsSelection()) clipboard->setText(toQString(text), QClipboard::Selection);
+  return true;
 }
 
 }  // namespace ruzoror::shell

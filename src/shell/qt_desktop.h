@@ -2,6 +2,7 @@
 // the executable's path; the primary screen's sizes, Qt's font metrics and picture reader.
 #pragma once
 
+#include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/screen.h"
 
@@ -21,6 +22,12 @@ class QtScreen : public virtual platform::Screen {
   platform::Size screenSize() override;
   int textWidth(const platform::Font& font, const std::string& text) override;
   bool isBitmap(const std::string& bytes) override;
+};
+
+// The clipboard of the desktop's session; X11 serves it from the program while it runs.
+class QtClipboard : public virtual platform::Clipboard {
+ public:
+  bool setClipboardText(const std::string& text) override;
 };
 
 }  // namespace ruzoror::shell

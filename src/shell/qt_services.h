@@ -19,6 +19,7 @@ class QtServices : public platform::Services,
                    public QtEventLoop,
                    public QtDesktop,
                    public QtScreen,
+                   public QtClipboard,
                    public QtDataFiles {
  public:
   QtServices();

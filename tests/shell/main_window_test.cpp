@@ -2,6 +2,7 @@
 // and menu commands reaching the game, modal dialogs closed by their buttons, errors shown.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -25,6 +26,7 @@
 #include "answering_services.h"
 #include "fixture_board.h"
 #include "game/about_form.h"
+#include "game/daily_form.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
@@ -125,8 +127,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus, (QStringList{"&Game", "&Options", "&Help"}));
     QCOMPARE(QKeySequence::mnemonic(menus[0]), QKeySequence(Qt::ALT | Qt::Key_G));
     QCOMPARE(actionTexts(bar->actions()[0]->menu()),
-             (QStringList{"New Game\tF2", "-", "Clue\tF11 [off]", "Solve\tF12 [off]", "-",
-                          "Round Story [off]", "Honor Roll", "-", "Pause\tP"}));
+             (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "-", "Clue\tF11 [off]",
+                          "Solve\tF12 [off]", "-", "Round Story [off]", "Honor Roll", "-",
+                          "Pause\tP"}));
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",
                           "Hover Hints [checked]", "-", "Sound Effects", "Music", "-",
@@ -135,6 +138,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(actionTexts(bar->actions()[2]->menu()),
              (QStringList{"How to Play\tF1", "-", "E-mail Support", "News and New Games",
                           "Web Site", "-", "About"}));
+  }
+
+  // The result of the Round of the Day goes onto the desktop's clipboard with its window's button,
+  // as the text the game made, lines and all.
+  void theResultWindowsCopyButtonPutsTheResultOnTheClipboard() {
+    game::TfrmDaily window(*services_, *services_);
+    game::DayRecord day;
+    day.Date = "2024-05-01";
+    day.Format = "5 letters: 2-1-2";
+    day.Outcome = game::RoundOutcome::Won;
+    day.Rating = 41;
+    day.Milliseconds = 61000;
+    day.Marks = {game::WordMark::ByMoves, game::WordMark::WithClue};
+    window.ShowResult(day, {1, 1, 1, 1}, "Your Round of the Day:");
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "frmDaily" || !top->isVisible()) continue;
+        QPushButton* copy = top->findChild<QPushButton*>("CopyButton");
+        QVERIFY(copy && copy->isDefault());
+        copy->click();
+        if (auto* close = top->findChild<QPushButton*>("CloseButton")) close->click();
+      }
+    });
+    window.ShowModal();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("Ruzoror - Round of the Day 2024-05-01\nWon - rating 41 - 1:01 - no clue\n"
+                     "# # #\n+ + +\nDays won in a row: 1\n"
+                     "(# found, + found with a clue, . not found)\n"));
+    QCOMPARE(window.lCopied.Caption, std::string("Copied: paste it into a message to share it."));
   }
 
   void checkingMusicInTheMenuUnchecksSoundEffects() {

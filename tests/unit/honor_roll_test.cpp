@@ -181,7 +181,7 @@ TEST(HonorRollFile, RefusesDamagedAndNewerFiles) {
        R"({"version": 1, "totals": {"played": 1, "won": 1, "lost": 0, "solved": 0,
           "currentRun": 1, "bestRun": 1}, "best": [{"date": "x"}]})",
        false},
-      {"a later layout", R"({"version": 3, "something": "else"})", true},
+      {"a later layout", R"({"version": 4, "something": "else"})", true},
   };
   EXPECT_NO_THROW(RecordsFromJson(good));
   for (const Case& c : table) {

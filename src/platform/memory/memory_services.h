@@ -140,6 +140,14 @@ class MemoryServices : public Services {
   int textWidth(const Font& font, const std::string& text) override;
   bool isBitmap(const std::string& bytes) override;
 
+  // --- Clipboard ---------------------------------------------------------------------------
+  // What the game put on the clipboard last; kept apart from Log, which the scenarios compare.
+  std::string ClipboardText;
+  bool setClipboardText(const std::string& text) override {
+    ClipboardText = text;
+    return true;
+  }
+
   // --- DataFiles (memory_data_files.cpp) -------------------------------------------------
   // The player's data folder: the one a test sets, or else a fresh temporary folder made when
   // first asked for and removed with the services.

@@ -1,0 +1,202 @@
+#include "game/daily.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/program.h"
+
+namespace ruzoror::game {
+
+namespace {
+
+using std::chrono::sys_days;
+constexpr std::chrono::days OneDay{1};
+
+// The texts of the result a player shares, in one place for translation.
+constexpr const char* ResultHeading = "Round of the Day";
+constexpr const char* ResultWon = "Won";
+constexpr const char* ResultLost = "Lost";
+constexpr const char* ResultGivenUp = "Given up";
+constexpr const char* ResultUnfinished = "Not finished";
+constexpr const char* ResultRating = "rating";
+constexpr const char* ResultOneClue = "1 clue";
+constexpr const char* ResultClues = "clues";  // "2 clues"
+constexpr const char* ResultNoClue = "no clue";
+constexpr const char* ResultStreak = "Days won in a row:";
+constexpr const char* ResultLegend = "(# found, + found with a clue, . not found)";
+// The marks: plain characters, which every chat shows alike.
+constexpr char MarkFound = '#';
+constexpr char MarkWithClue = '+';
+constexpr char MarkNotFound = '.';
+
+const char* OutcomeText(RoundOutcome outcome) {
+  switch (outcome) {
+    case RoundOutcome::Won:
+      return ResultWon;
+    case RoundOutcome::Lost:
+      return ResultLost;
+    case RoundOutcome::Solved:
+      return ResultGivenUp;
+    case RoundOutcome::InPlay:
+      break;
+  }
+  return ResultUnfinished;
+}
+
+bool Won(const DayRecord* day) {
+  return day && day->Outcome == RoundOutcome::Won;
+}
+
+}  // namespace
+
+std::optional<Date> DateOf(const std::string& text) {
+  int y = 0;
+  unsigned m = 0, d = 0;
+  char end = 0;
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::string head = text.substr(0, 10);
+  if (std::sscanf(head.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &end) != 3) return std::nullopt;
+  for (const std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (head[i] < '0' || head[i] > '9') return std::nullopt;
+  const Date date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+std::string DateText(const Date& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+Date DaysAfter(const Date& date, int count) {
+  return Date{sys_days(date) + std::chrono::days(count)};
+}
+
+std::uint32_t DailySeed(const Date& date) {
+  return static_cast<std::uint32_t>(sys_days(date).time_since_epoch().count());
+}
+
+int DailyFormat(const Date& date) {
+  const unsigned iso = std::chrono::weekday(sys_days(date)).iso_encoding();  // Monday 1
+  return DailyFormats[iso - 1];
+}
+
+RoundSettings DailySettings(const Date& date) {
+  RoundSettings s;
+  s.Format = DailyFormat(date);
+  s.Words = DailyWords;
+  s.Fixed = DailyFixed;
+  s.Handicap = DailyHandicap;
+  s.Definitions = true;
+  s.List = DailyList;
+  s.Relaxed = false;
+  s.Daily = DateText(date);
+  return s;
+}
+
+namespace {
+// The record of `date` among days kept in date order ("YYYY-MM-DD" sorts as the dates do).
+const DayRecord* DayAt(const std::vector<DayRecord>& days, const Date& date) {
+  const std::string text = DateText(date);
+  const auto at = std::lower_bound(
+      days.begin(), days.end(), text,
+      [](const DayRecord& d, const std::string& t) { return d.Date < t; });
+  return at != days.end() && at->Date == text ? &*at : nullptr;
+}
+}  // namespace
+
+DayTotals SummarizeDays(const std::vector<DayRecord>& days, const Date& today) {
+  DayTotals t;
+  int run = 0;
+  std::optional<Date> lastWon;
+  for (const DayRecord& d : days) {
+    ++t.Played;
+    const std::optional<Date> date = DateOf(d.Date);
+    if (!date || d.Outcome != RoundOutcome::Won) {
+      run = 0;
+      lastWon.reset();
+      continue;
+    }
+    ++t.Won;
+    // A missed day between two won ones ends the run as a lost one does.
+    run = lastWon && sys_days(*date) - sys_days(*lastWon) == OneDay ? run + 1 : 1;
+    lastWon = date;
+    t.BestStreak = std::max(t.BestStreak, run);
+  }
+  // Today's round still to be played or finished keeps yesterday's streak standing.
+  const DayRecord* now = DayAt(days, today);
+  Date from = now && now->Outcome != RoundOutcome::InPlay ? today : DaysAfter(today, -1);
+  for (; Won(DayAt(days, from)); from = DaysAfter(from, -1)) ++t.CurrentStreak;
+  return t;
+}
+
+std::vector<std::array<CalendarDay, 7>> DayCalendar(const std::vector<DayRecord>& days,
+                                                    const Date& today, int weeks) {
+  const unsigned weekday = std::chrono::weekday(sys_days(today)).iso_encoding();  // Monday 1
+  Date day = DaysAfter(today, -static_cast<int>(weekday - 1) - 7 * (weeks - 1));
+  std::vector<std::array<CalendarDay, 7>> calendar(static_cast<std::size_t>(std::max(weeks, 0)));
+  for (auto& week : calendar) {
+    for (CalendarDay& cell : week) {
+      cell.When = day;
+      const DayRecord* record = DayAt(days, day);
+      if (sys_days(day) > sys_days(today))
+        cell.State = DayState::Later;
+      else if (days.empty() || DateText(day) < days.front().Date)
+        cell.State = sys_days(day) == sys_days(today) ? DayState::Open : DayState::Before;
+      else if (record && record->Outcome == RoundOutcome::Won)
+        cell.State = DayState::Won;
+      else if (sys_days(day) == sys_days(today) &&
+               (!record || record->Outcome == RoundOutcome::InPlay))
+        cell.State = DayState::Open;
+      else
+        cell.State = record ? DayState::Lost : DayState::Missed;
+      day = DaysAfter(day, 1);
+    }
+  }
+  return calendar;
+}
+
+DayRecord DayOf(const RoundSettings& settings, RoundOutcome outcome, int rating,
+                std::uint32_t milliseconds, int clues, const std::vector<WordMark>& marks) {
+  DayRecord day;
+  day.Date = settings.Daily;
+  day.Format = settings.Split() ? settings.Split()->Caption : "";
+  day.Words = static_cast<int>(marks.size());
+  day.Outcome = outcome;
+  day.Rating = std::max(rating, 0);
+  day.Milliseconds = milliseconds;
+  day.Clues = clues;
+  day.Marks = marks;
+  return day;
+}
+
+std::string ResultText(const DayRecord& day, const DayTotals& totals) {
+  std::string text = std::string(ApplicationTitle) + " - " + ResultHeading + " " + day.Date + "\n";
+  text += std::string(OutcomeText(day.Outcome)) + " - " + ResultRating + " " +
+          std::to_string(day.Rating) + " - " + RoundTime(day.Milliseconds) + " - " +
+          (day.Clues == 0   ? std::string(ResultNoClue)
+           : day.Clues == 1 ? std::string(ResultOneClue)
+                            : std::to_string(day.Clues) + " " + ResultClues) +
+          "\n";
+  // A word's line has a mark for each of its parts, so that it looks like its row of the board.
+  int parts = 1;
+  for (const auto& format : wordlists::SplitFormats)
+    if (day.Format == format.Caption) parts = format.PartCount();
+  for (const WordMark mark : day.Marks) {
+    const char c = mark == WordMark::ByMoves    ? MarkFound
+                   : mark == WordMark::WithClue ? MarkWithClue
+                                                : MarkNotFound;
+    for (int k = 0; k < parts; ++k) {
+      if (k > 0) text += ' ';
+      text += c;
+    }
+    text += '\n';
+  }
+  text += std::string(ResultStreak) + " " + std::to_string(totals.CurrentStreak) + "\n";
+  text += std::string(ResultLegend) + "\n";
+  return text;
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,38 @@
+// The Round of the Day's result window: how today's round went, as the player shares it, and the
+// one button that copies it to the clipboard. It opens by itself a moment after the round ends,
+// and again whenever the round is asked for later that day.
+#pragma once
+
+#include <string>
+
+#include "game/daily.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace ruzoror::game {
+
+class TfrmDaily : public platform::Form {
+ public:
+  TfrmDaily(platform::Dialogs& dialogs, platform::Clipboard& clipboard);
+
+  // Fills the window with a day's result, `note` above it ("You have played today's round");
+  // ShowModal shows it.
+  void ShowResult(const DayRecord& day, const DayTotals& totals, const std::string& note);
+  // What Copy Result puts on the clipboard.
+  const std::string& Result() const { return result_; }
+  // Puts the result on the clipboard and says so.
+  void CopyClick();
+
+  platform::Label lNote{"lNote", this};
+  platform::Label lResult{"lResult", this};
+  platform::Label lCopied{"lCopied", this};
+  platform::Button CopyButton{"CopyButton", this};
+  platform::Button CloseButton{"CloseButton", this};
+
+ private:
+  platform::Clipboard& clipboard_;
+  std::string result_;
+};
+
+}  // namespace ruzoror::game

@@ -1,0 +1,133 @@
+// The Round of the Day seen from the main window: Game > Round of the Day (Ctrl+D) begins today's
+// round once, brings it back while it is on the board, and shows its result once it has been
+// played; the result window opens by itself a moment after the round ends.
+#include <algorithm>
+
+#include "game/daily.h"
+#include "game/daily_form.h"
+#include "game/main_form.h"
+#include "game/program.h"
+#include "game/records.h"
+#include "platform/files.h"
+
+namespace ruzoror::game {
+
+using namespace platform;
+
+namespace {
+constexpr const char* NoDate =
+    "The Round of the Day needs today's date, which the system does not give.";
+constexpr const char* NoDailyList =
+    "The Round of the Day is drawn from the word list \"English - Common\", which is not in the "
+    "folder ";
+constexpr const char* AlreadyPlayed =
+    "You have played today's Round of the Day. The next one comes tomorrow.";
+constexpr const char* LeftUnfinished =
+    "Today's Round of the Day was left unfinished. The next one comes tomorrow.";
+constexpr const char* RoundOver = "Your Round of the Day:";
+constexpr const char* OnTheBoard = "Today's Round of the Day is on the board";
+constexpr const char* CannotNote =
+    "The Round of the Day could not be noted in the Honor Roll, so it may be played again "
+    "today. ";
+constexpr const char* CannotReadDays = "The days played cannot be read: ";
+}  // namespace
+
+void TfrmMain::DailyClick() {
+  BoardModel& b = Board;
+  if (b.Building() || !ListsReady()) return;
+  const std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  if (!today) {
+    dialogs().messageBox(NoDate, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  const std::string date = DateText(*today);
+  if (b.RoundInPlay() && PlayedSettings.Daily == date) {
+    Resume();
+    LB.Caption = OnTheBoard;
+    return;
+  }
+
+  // Once a day: a day noted in the records, whatever became of its round, shows its result.
+  HonorRoll roll;
+  std::string notice;
+  try {
+    roll = ReadHonorRoll(dataFiles(), notice);
+  } catch (const FileError& error) {
+    notice = CannotReadDays + std::string(error.what());
+  }
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  if (const DayRecord* day = roll.Day(date)) {
+    ShowDailyResult(*day, SummarizeDays(roll.Days, *today),
+                    day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed);
+    return;
+  }
+
+  // Its own store of its own list, drawing with its own generator: the player's list and the
+  // program's generator are left as they are.
+  if (!dailyStore_) {
+    const std::string folder = resolveIgnoringCase(program_.ProgramDir, "DICT/");
+    auto store = std::make_unique<wordlists::tDictionary>(dailyRandom_, folder,
+                                                          wordlists::tDictionary::Progress{}, 0);
+    const auto& names = store->ListNames();
+    const auto at = std::find(names.begin(), names.end(), DailyList);
+    if (at == names.end()) {
+      dialogs().messageBox(NoDailyList + folder, ApplicationTitle, MsgKind::Warning,
+                           MsgButtons::Ok);
+      return;
+    }
+    try {
+      store->LoadList(static_cast<int>(at - names.begin()));
+    } catch (const FileError&) {
+      // The round finds no words and says why, in the words of the list's reader.
+    }
+    dailyStore_ = std::move(store);
+  }
+  const RoundSettings settings = DailySettings(*today);
+  dailyRandom_.seed(DailySeed(*today));
+  if (!BuildRound(settings, dailyStore_.get(), dailyRandom_)) return;
+
+  const DayRecord begun = DayOf(settings, RoundOutcome::InPlay, b.Rating(), 0, 0, b.Marks());
+  DayRecord noted;
+  try {
+    BeginDayRecord(dataFiles(), begun, noted, notice);
+  } catch (const FileError& error) {
+    notice = CannotNote + std::string(error.what());
+  }
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+}
+
+void TfrmMain::DailyRoundEnded() {
+  dailyRound_ = Board.State().RoundNumber;
+  tDaily.setEnabled(true);
+}
+
+void TfrmMain::tDailyTimer() {
+  tDaily.setEnabled(false);
+  // A round begun meanwhile has the board: the result waits for Ctrl+D.
+  if (Board.Building() || Board.State().RoundNumber != dailyRound_) return;
+  const std::optional<DayRecord>& ended = Records.LastDay();
+  if (!ended) return;
+  HonorRoll roll;
+  std::string notice;
+  try {
+    roll = ReadHonorRoll(dataFiles(), notice);
+  } catch (const FileError&) {
+    // The result is shown all the same, from the round; the streak as far as it is known.
+  }
+  const DayRecord* kept = roll.Day(ended->Date);
+  const std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  const DayTotals totals =
+      SummarizeDays(roll.Days, today ? *today : DateOf(ended->Date).value_or(Date{}));
+  ShowDailyResult(kept ? *kept : *ended, totals, RoundOver);
+}
+
+void TfrmMain::ShowDailyResult(const DayRecord& day, const DayTotals& totals,
+                               const std::string& note) {
+  if (!frmDaily) frmDaily = std::make_unique<TfrmDaily>(dialogs(), services_);
+  frmDaily->ShowResult(day, totals, note);
+  frmDaily->ShowModal();
+}
+
+}  // namespace ruzoror::game

@@ -1,0 +1,478 @@
+// The Round of the Day: dates and their seeds and formats, the streak arithmetic and the calendar,
+// the result a player shares, the days in the records file; and the round itself through the main
+// window on the in-memory platform: the same board on a date whatever came before, once a day,
+// the result on the clipboard, the streak across a restart.
+#include "game/daily.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixture_board.h"
+#include "game/daily_form.h"
+#include "game/honor_roll_form.h"
+#include "game/records.h"
+#include "program_fixture.h"
+
+using namespace ruzoror;
+using namespace ruzoror::game;
+using namespace ruzoror::platform;
+
+namespace {
+
+Date D(const char* text) {
+  const auto date = DateOf(text);
+  if (!date) throw std::invalid_argument(text);
+  return *date;
+}
+
+DayRecord Day(const char* date, RoundOutcome outcome) {
+  DayRecord d;
+  d.Date = date;
+  d.Outcome = outcome;
+  return d;
+}
+
+constexpr auto W = RoundOutcome::Won;
+constexpr auto L = RoundOutcome::Lost;
+constexpr auto S = RoundOutcome::Solved;
+constexpr auto P = RoundOutcome::InPlay;
+
+}  // namespace
+
+TEST(DailyDate, ReadsOnlyRealDatesAndSeedsByTheDaysSince1970) {
+  EXPECT_EQ(DateText(D("2024-02-29 23:59")), "2024-02-29");
+  for (const char* bad : {"2023-02-29", "2024-13-01", "2024-5-01", "24-05-01", "2024/05/01",
+                          "2024-05-0x", "", "today"})
+    EXPECT_FALSE(DateOf(bad)) << bad;
+  EXPECT_EQ(DailySeed(D("1970-01-01")), 0u);
+  EXPECT_EQ(DailySeed(D("1970-01-02")), 1u);
+  EXPECT_EQ(DailySeed(D("2024-05-01")), 19844u);
+  EXPECT_EQ(DateText(DaysAfter(D("2023-12-31"), 1)), "2024-01-01");
+  EXPECT_EQ(DateText(DaysAfter(D("2024-03-01"), -1)), "2024-02-29");
+}
+
+TEST(DailyDate, EachWeekdayHasItsFormatAndTheSettingsAreFixed) {
+  // 2024-05-06 is a Monday.
+  const char* week[] = {"2024-05-06", "2024-05-07", "2024-05-08", "2024-05-09",
+                        "2024-05-10", "2024-05-11", "2024-05-12"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(DailyFormat(D(week[i])), DailyFormats[i]) << week[i];
+  EXPECT_EQ(DailyFormat(D("2024-05-13")), DailyFormats[0]);
+  const RoundSettings s = DailySettings(D("2024-05-10"));
+  EXPECT_STREQ(s.Split()->Caption, "9 letters: 3-3-3");
+  EXPECT_EQ(s.List, "English - Common");
+  EXPECT_EQ(s.Words, 10);
+  EXPECT_EQ(s.Fixed, FixedCell::NotFirst);
+  EXPECT_EQ(s.Handicap, 0);
+  EXPECT_TRUE(s.Definitions);
+  EXPECT_FALSE(s.Relaxed);
+  EXPECT_EQ(s.Daily, "2024-05-10");
+}
+
+TEST(DailyStreaks, CountAcrossMonthsYearsAndLeapDaysAndBreakOnMissedAndLostDays) {
+  struct Case {
+    const char* what;
+    std::vector<DayRecord> days;
+    const char* today;
+    DayTotals totals;  // played, won, current, best
+  } table[] = {
+      {"nothing played", {}, "2024-05-01", {0, 0, 0, 0}},
+      {"won across a month's end",
+       {Day("2024-04-29", W), Day("2024-04-30", W), Day("2024-05-01", W)},
+       "2024-05-01",
+       {3, 3, 3, 3}},
+      {"won across a year's end, today still to play",
+       {Day("2023-12-30", W), Day("2023-12-31", W), Day("2024-01-01", W)},
+       "2024-01-02",
+       {3, 3, 3, 3}},
+      {"won across a leap day",
+       {Day("2024-02-28", W), Day("2024-02-29", W), Day("2024-03-01", W)},
+       "2024-03-01",
+       {3, 3, 3, 3}},
+      {"a day missed between, in a year without 29 February",
+       {Day("2023-02-27", W), Day("2023-02-28", W), Day("2023-03-02", W)},
+       "2023-03-02",
+       {3, 3, 1, 2}},
+      {"yesterday missed ends the streak",
+       {Day("2024-04-28", W), Day("2024-04-29", W)},
+       "2024-05-01",
+       {2, 2, 0, 2}},
+      {"lost, given up and unfinished days are played but not won",
+       {Day("2024-04-26", W), Day("2024-04-27", L), Day("2024-04-28", W), Day("2024-04-29", S),
+        Day("2024-04-30", P), Day("2024-05-01", W)},
+       "2024-05-01",
+       {6, 3, 1, 1}},
+      {"today in play keeps yesterday's streak",
+       {Day("2024-04-30", W), Day("2024-05-01", P)},
+       "2024-05-01",
+       {2, 1, 1, 1}},
+      {"today lost ends it",
+       {Day("2024-04-29", W), Day("2024-04-30", W), Day("2024-05-01", L)},
+       "2024-05-01",
+       {3, 2, 0, 2}},
+  };
+  for (const Case& c : table)
+    EXPECT_EQ(SummarizeDays(c.days, D(c.today)), c.totals)
+        << c.what << ": got " << DaysText(SummarizeDays(c.days, D(c.today)));
+}
+
+TEST(DailyStreaks, TheCalendarShowsWholeWeeksUpToThisOne) {
+  // Wednesday 2024-05-01; the week before starts on Monday 2024-04-22.
+  const std::vector<DayRecord> days = {Day("2024-04-22", W), Day("2024-04-24", L),
+                                       Day("2024-04-30", S), Day("2024-05-01", P)};
+  const auto calendar = DayCalendar(days, D("2024-05-01"), 2);
+  std::vector<std::string> shown;
+  for (const auto& week : calendar) {
+    std::string line;
+    for (const CalendarDay& day : week) line += "[" + CalendarText(day) + "]";
+    shown.push_back(line);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "[22 won][23 missed][24 lost][25 missed][26 missed][27 missed][28 missed]",
+                       "[29 missed][30 lost][1 today][][][][]"}));
+  const auto six = DayCalendar(days, D("2024-05-01"), 6);
+  EXPECT_EQ(six.front()[0].When, D("2024-03-25"));
+  EXPECT_EQ(six.front()[0].State, DayState::Before) << "before the first day played: not missed";
+  EXPECT_EQ(CalendarText(six.front()[0]), "");
+  EXPECT_EQ(DayCalendar({}, D("2024-05-01"), 1)[0][2].State, DayState::Open);
+}
+
+TEST(DailyResult, IsPlainTextWithALineOfMarksPerWordAndNoAnswer) {
+  DayRecord day;
+  day.Date = "2024-05-01";
+  day.Format = "7 letters: 3-1-3";
+  day.Words = 4;
+  day.Outcome = RoundOutcome::Won;
+  day.Rating = 62;
+  day.Milliseconds = 307000;
+  day.Clues = 1;
+  day.Marks = {WordMark::ByMoves, WordMark::WithClue, WordMark::ByMoves, WordMark::ByMoves};
+  EXPECT_EQ(ResultText(day, {5, 4, 3, 4}),
+            "Ruzoror - Round of the Day 2024-05-01\n"
+            "Won - rating 62 - 5:07 - 1 clue\n"
+            "# # #\n"
+            "+ + +\n"
+            "# # #\n"
+            "# # #\n"
+            "Days won in a row: 3\n"
+            "(# found, + found with a clue, . not found)\n");
+  day.Outcome = RoundOutcome::Solved;
+  day.Rating = 0;
+  day.Clues = 2;
+  day.Marks = {WordMark::ByMoves, WordMark::Clued, WordMark::NotFound, WordMark::NotFound};
+  const std::string given = ResultText(day, {});
+  EXPECT_NE(given.find("Given up - rating 0 - 5:07 - 2 clues\n# # #\n. . .\n. . .\n. . .\n"),
+            std::string::npos)
+      << given;
+  day.Outcome = RoundOutcome::InPlay;
+  day.Clues = 0;
+  EXPECT_NE(ResultText(day, {}).find("Not finished - rating 0 - 5:07 - no clue\n"),
+            std::string::npos);
+}
+
+TEST(DailyRecords, DaysGoInTheThirdLayoutOnlyAndReadBackWhole) {
+  HonorRoll roll;
+  RoundRecord round;
+  round.Date = "2024-05-01 14:03";
+  round.Format = "A";
+  round.Words = 10;
+  round.Rating = 50;
+  roll.Add(round);
+  EXPECT_EQ(RecordsToJson(roll).find("{\n  \"version\": 1,"), 0u) << "no days, no new layout";
+
+  DayRecord begun = Day("2024-05-01", P);
+  begun.Format = "7 letters: 3-1-3";
+  begun.Words = 2;
+  begun.Marks = {WordMark::NotFound, WordMark::NotFound};
+  EXPECT_TRUE(roll.BeginDay(begun));
+  EXPECT_FALSE(roll.BeginDay(begun)) << "once a day";
+  DayRecord ended = begun;
+  ended.Outcome = W;
+  ended.Rating = 44;
+  ended.Milliseconds = 90000;
+  ended.Clues = 1;
+  ended.Marks = {WordMark::WithClue, WordMark::ByMoves};
+  roll.EndDay(ended);
+  DayRecord again = ended;
+  again.Outcome = L;
+  roll.EndDay(again);
+  EXPECT_EQ(*roll.Day("2024-05-01"), ended) << "the first end of a day stands";
+  roll.EndDay(Day("2024-04-29", L));  // ended without a noted start: noted in its place
+  ASSERT_EQ(roll.Days.size(), 2u);
+  EXPECT_EQ(roll.Days[0].Date, "2024-04-29");
+
+  const std::string json = RecordsToJson(roll);
+  EXPECT_EQ(json.find("{\n  \"version\": 3,"), 0u) << json;
+  EXPECT_NE(json.find("\"marks\": \"wm\""), std::string::npos) << json;
+  const HonorRoll back = RecordsFromJson(json);
+  EXPECT_EQ(back.Days, roll.Days);
+  EXPECT_EQ(RecordsToJson(back), json);
+
+  // Days that cannot be read make the file damaged, as any other part.
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"\"date\": \"2024-04-29\"", "\"date\": \"2024-02-30\""},
+           {"\"marks\": \"wm\"", "\"marks\": \"wx\""},
+           {"\"outcome\": \"lost\"", "\"outcome\": \"maybe\""}}) {
+    std::string bytes = json;
+    ASSERT_NE(bytes.find(from), std::string::npos) << from;
+    bytes.replace(bytes.find(from), from.size(), to);
+    EXPECT_THROW(RecordsFromJson(bytes), DamagedRecords) << to;
+  }
+}
+
+namespace {
+
+// A list holding ten and more words of every length the weekdays ask for, each of letters in a
+// row, so that no two parts of a word are alike.
+std::string WeekdayWords() {
+  std::string text = "; " + std::string(1000, '=') + "\r\n";
+  for (int length = 5; length <= 11; ++length)
+    for (int i = 0; i < 14; ++i) {
+      std::string word;
+      for (int k = 0; k < length; ++k) word += static_cast<char>('a' + (i + k) % 26);
+      text += word + "=[N] the meaning of " + word + "\r\n";
+    }
+  return text;
+}
+
+class DailyRound : public ruzoror::testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    put("DICT/English.DICT", WeekdayWords());
+    put("DICT/English - Common.DICT", WeekdayWords());
+    services.DataFolder = (dir / "data").string();
+  }
+
+  void daily() {
+    services.dispatch([&] { main().mDaily->OnClick(); });
+  }
+  std::string board() { return ruzoror::testing::DescribeBoard(main()); }
+  HonorRoll records() { return RecordsFromJson(readFile((dir / "data" / HonorRollFile).string())); }
+
+  // Every red cell dropped onto where it belongs, as a player who knows the answers would.
+  void winByMoves() {
+    BoardModel& b = main().Board;
+    for (int guard = 0; guard < 1000 && b.RoundInPlay(); ++guard) {
+      int n = 1;
+      while (n <= b.CellCount() && !b.cell(n).movable()) ++n;
+      ASSERT_LE(n, b.CellCount());
+      int from = b.ClueTarget(n);
+      if (from == n) {
+        // Scrambling left it on its own text: it has to leave before it can be placed.
+        from = n + 1;
+        while (from <= b.CellCount() && !b.cell(from).movable()) ++from;
+      }
+      ASSERT_NE(from, 0);
+      ASSERT_LE(from, b.CellCount());
+      services.dispatch([&] { main().bgDragDrop(main().Tile(n), main().Tile(from)); });
+    }
+    ASSERT_FALSE(b.RoundInPlay());
+  }
+
+  // The result window that opens a moment after the round: its text, and Copy Result pressed.
+  std::string resultAfterTheRound(bool copy = true) {
+    std::string shown;
+    services.closeNextModal(modal::Ok, [&](Form& form) {
+      auto& window = dynamic_cast<TfrmDaily&>(form);
+      shown = window.lNote.Caption + "|" + window.lResult.Caption;
+      if (copy) window.CopyButton.OnClick();
+    });
+    services.advance(DailyResultDelay);
+    return shown;
+  }
+};
+
+}  // namespace
+
+TEST_F(DailyRound, TheSameDateDealsTheSameBoardWhateverCameBeforeAndLeavesTheSettingsAlone) {
+  services.Seed = 1;
+  services.DateTime = "2024-05-01 00:01";
+  start();
+  daily();
+  const std::string first = board();
+  const RoundSettings played = main().PlayedSettings;
+  EXPECT_EQ(played, DailySettings(D("2024-05-01")));
+  program.reset();
+
+  // Another seed, other settings, a round played before, another time of the day (and so of
+  // anywhere's day: only the local date counts).
+  std::filesystem::remove_all(dir / "data");
+  services.Seed = 4242;
+  services.DateTime = "2024-05-01 23:59";
+  start();
+  fo().Presets.ItemIndex = 2;
+  fo().nWords.setValue(6);
+  fo().vfirst.setChecked(true);
+  fo().handicap.setPosition(2);
+  services.dispatch([&] { main().New1Click(); });
+  const RoundSettings own = fo().Settings();
+  daily();
+  EXPECT_EQ(board(), first);
+  EXPECT_EQ(main().Board.penalty(), -1) << "the parameters of a fresh start, not the last round's";
+  EXPECT_EQ(fo().Settings(), own) << "the player's settings are untouched";
+  services.dispatch([&] { main().New1Click(); });
+  EXPECT_EQ(main().PlayedSettings.Format, 2) << "and the next New Game uses them";
+  EXPECT_EQ(main().Board.RoundWords().size(), 6u);
+
+  // Another date, another board.
+  program.reset();
+  std::filesystem::remove_all(dir / "data");
+  services.DateTime = "2024-05-02 12:00";
+  start();
+  daily();
+  EXPECT_NE(board(), first);
+}
+
+TEST_F(DailyRound, IsPlayedOnceADayAndShowsItsResultAfterwards) {
+  start();
+  daily();
+  const std::string dealt = board();
+  ASSERT_FALSE(dealt.empty());
+  const DayRecord* noted = records().Day("2024-05-01");
+  ASSERT_NE(noted, nullptr) << "noted as it begins";
+  EXPECT_EQ(noted->Outcome, RoundOutcome::InPlay);
+
+  // Asked again while on the board: it stays, as it stands.
+  takeLog();
+  daily();
+  EXPECT_EQ(board(), dealt);
+  EXPECT_EQ(main().LB.Caption, "Today's Round of the Day is on the board");
+  EXPECT_EQ(takeLog(), std::vector<std::string>{});
+
+  // Replaced by New Game, it is over: asked again, it says so and deals nothing.
+  services.dispatch([&] { main().New1Click(); });
+  const std::string own = board();
+  std::string note;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    note = dynamic_cast<TfrmDaily&>(form).lNote.Caption;
+  });
+  daily();
+  EXPECT_EQ(note, "Today's Round of the Day was left unfinished. The next one comes tomorrow.");
+  EXPECT_EQ(board(), own);
+
+  // The next day is a new one.
+  services.DateTime = "2024-05-02 08:00";
+  daily();
+  EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-02");
+}
+
+TEST_F(DailyRound, TheResultOfAWonRoundIsCopiedWithItsMarksAndTheStreakSurvivesARestart) {
+  put("c999", "");
+  start();
+  daily();
+  services.dispatch([&] { main().Clue1Click(); });
+  winByMoves();
+  const std::string shown = resultAfterTheRound();
+  const std::string copied = services.ClipboardText;
+  EXPECT_EQ(shown, "Your Round of the Day:|" + copied);
+  EXPECT_EQ(copied.rfind("Ruzoror - Round of the Day 2024-05-01\nWon - rating ", 0), 0u) << copied;
+  EXPECT_NE(copied.find(" - 1 clue\n"), std::string::npos) << copied;
+  // Ten lines of marks, "# # #" for a word found by moves: one word had the clue's help.
+  int found = 0, clued = 0;
+  for (std::size_t at = 0; (at = copied.find('\n', at)) != std::string::npos; ++at) {
+    found += copied.compare(at + 1, 6, "# # #\n") == 0;
+    clued += copied.compare(at + 1, 6, "+ + +\n") == 0;
+  }
+  EXPECT_EQ(found, 9) << copied;
+  EXPECT_EQ(clued, 1) << copied;
+  EXPECT_NE(copied.find("Days won in a row: 1\n"), std::string::npos) << copied;
+  for (const tWord& word : main().Board.RoundWords())
+    EXPECT_EQ(copied.find(word.Text), std::string::npos) << "the answer " << word.Text;
+  EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
+
+  // Asked again the same day: the same result, to copy again.
+  services.ClipboardText.clear();
+  std::string again;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& window = dynamic_cast<TfrmDaily&>(form);
+    again = window.lNote.Caption;
+    window.CopyButton.OnClick();
+  });
+  daily();
+  EXPECT_EQ(again, "You have played today's Round of the Day. The next one comes tomorrow.");
+  EXPECT_EQ(services.ClipboardText, copied);
+
+  // A restart on the next day: yesterday's win carries the streak on.
+  program.reset();
+  services.DateTime = "2024-05-02 09:30";
+  start();
+  daily();
+  winByMoves();
+  EXPECT_NE(resultAfterTheRound().find("Days won in a row: 2\n"), std::string::npos);
+  std::string days;
+  std::vector<std::vector<std::string>> calendar;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& roll = dynamic_cast<TfrmHonorRoll&>(form);
+    days = roll.lDays.Caption;
+    calendar = roll.DaysGrid.Cells;
+  });
+  services.dispatch([&] { main().mHonorRoll->OnClick(); });
+  EXPECT_EQ(days, "Rounds of the Day played: 2, won 2. Days won in a row: 2, at best 2.");
+  ASSERT_EQ(calendar.size(), 1u + CalendarWeeks);
+  EXPECT_EQ(calendar.back()[2], "1 won");  // Wednesday
+  EXPECT_EQ(calendar.back()[3], "2 won");
+  EXPECT_EQ(calendar.back()[4], "");
+}
+
+TEST_F(DailyRound, AGivenUpRoundSharesNoAnswerAndEndsTheStreak) {
+  start();
+  daily();
+  services.dispatch([&] { main().Solve1Click(); });
+  const std::string shown = resultAfterTheRound();
+  EXPECT_NE(shown.find("Given up - rating 0 - "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(". . .\n. . .\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Days won in a row: 0\n"), std::string::npos) << shown;
+  EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Solved);
+  EXPECT_EQ(records().Totals.Solved, 1) << "counted as any round";
+}
+
+TEST_F(DailyRound, ARoundBegunMeanwhileKeepsTheResultWindowAway) {
+  start();
+  daily();
+  services.dispatch([&] { main().Solve1Click(); });
+  services.dispatch([&] { main().New1Click(); });
+  takeLog();
+  services.advance(DailyResultDelay);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{});
+}
+
+TEST_F(DailyRound, WithoutItsListItSaysWhichAndDealsNothing) {
+  std::filesystem::remove(dir / "DICT" / "English - Common.DICT");
+  start();
+  takeLog();
+  daily();
+  const auto log = takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("English - Common"), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find("which is not in the folder"), std::string::npos) << log[0];
+  EXPECT_EQ(main().Board.CellCount(), 0);
+}
+
+TEST_F(DailyRound, KeptAtCloseItComesBackAsTheDaysRoundWithItsMarksAndIsFinishedAsIt) {
+  services.ConfigFolder = (dir / "config").string();
+  put("c999", "");
+  start();
+  services.dispatch([&] { main().mRememberClick(); });
+  daily();
+  services.dispatch([&] { main().Clue1Click(); });
+  const std::vector<WordMark> marks = main().Board.Marks();
+  const auto helped = [](WordMark m) { return m == WordMark::Clued || m == WordMark::WithClue; };
+  ASSERT_EQ(std::count_if(marks.begin(), marks.end(), helped), 1);
+  const std::string dealt = board();
+  services.dispatch([&] { main().Close(); });
+  program.reset();
+
+  start();
+  EXPECT_EQ(board(), dealt);
+  EXPECT_EQ(main().Board.Marks(), marks);
+  EXPECT_EQ(main().PlayedSettings, DailySettings(D("2024-05-01")));
+  daily();
+  EXPECT_EQ(board(), dealt) << "asked for, it is the round on the board";
+  winByMoves();
+  const std::string shown = resultAfterTheRound();
+  EXPECT_NE(shown.find("+ + +\n"), std::string::npos) << shown;
+  EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
+}
