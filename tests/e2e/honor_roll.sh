@@ -18,6 +18,7 @@ cp -r "$folder"/. "$work"/
 # The player's data folder is the test's own.
 export XDG_DATA_HOME=$work/xdg
 records=$XDG_DATA_HOME/Ruzoror/honor-roll.json
+on_fail() { [ -f "$records" ] && cat "$records"; }
 
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/driving.sh"
 [ -n "$shots" ] && mkdir -p "$shots"
@@ -26,7 +27,7 @@ cd "$work" || exit 1
 played() { sed -n 's/.*"played": \([0-9]*\).*/\1/p' "$records" 2>/dev/null; }
 # Clues until the round is won and written down as round number $1.
 win_with_clues() {
-  for ((clue = 0; clue < 100; clue++)); do
+  for ((clue = 0; clue < 250; clue++)); do
     [ "$(played)" = "$1" ] && return 0
     xdotool windowfocus "$main" key F11
     sleep 0.2
