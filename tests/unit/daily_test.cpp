@@ -331,7 +331,8 @@ TEST_F(DailyRound, IsPlayedOnceADayAndShowsItsResultAfterwards) {
   daily();
   const std::string dealt = board();
   ASSERT_FALSE(dealt.empty());
-  const DayRecord* noted = records().Day("2024-05-01");
+  const HonorRoll noting = records();
+  const DayRecord* noted = noting.Day("2024-05-01");
   ASSERT_NE(noted, nullptr) << "noted as it begins";
   EXPECT_EQ(noted->Outcome, RoundOutcome::InPlay);
 
