@@ -55,42 +55,45 @@ HonorRoll ReadHonorRoll(DataFiles& files, std::string& notice) {
   return reading.Roll.value_or(HonorRoll{});
 }
 
-int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice,
-                const DayRecord* day) {
+namespace {
+// Reads the records under the lock, lets `change` alter them (true: write them back), and tells
+// in `notice` where a file that could not be read was set aside.
+template <typename Change>
+void UpdateRecords(DataFiles& files, std::string& notice, Change change) {
   notice.clear();
-  int place = 0;
   std::string why;
   const std::string aside =
       files.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
         Reading reading = Read(bytes);
         why = reading.Why;
         HonorRoll roll = reading.Roll.value_or(HonorRoll{});
-        place = roll.Add(round);
-        if (day) roll.EndDay(*day);
-        return DataFiles::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
+        std::optional<std::string> write;
+        if (change(roll)) write = RecordsToJson(roll);
+        return DataFiles::DataFileChange{std::move(write), reading.SetAsideAs};
       });
   if (!aside.empty()) notice = SetAsideNotice(files, aside, why);
+}
+}  // namespace
+
+int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice,
+                const DayRecord* day) {
+  int place = 0;
+  UpdateRecords(files, notice, [&](HonorRoll& roll) {
+    place = roll.Add(round);
+    if (day) roll.EndDay(*day);
+    return true;
+  });
   return place;
 }
 
 bool BeginDayRecord(DataFiles& files, const DayRecord& day, DayRecord& noted,
                     std::string& notice) {
-  notice.clear();
   bool begun = false;
-  std::string why;
-  const std::string aside =
-      files.updateDataFile(HonorRollFile, [&](const std::optional<std::string>& bytes) {
-        Reading reading = Read(bytes);
-        why = reading.Why;
-        HonorRoll roll = reading.Roll.value_or(HonorRoll{});
-        begun = roll.BeginDay(day);
-        if (!begun) {
-          noted = *roll.Day(day.Date);
-          return DataFiles::DataFileChange{std::nullopt, reading.SetAsideAs};
-        }
-        return DataFiles::DataFileChange{RecordsToJson(roll), reading.SetAsideAs};
-      });
-  if (!aside.empty()) notice = SetAsideNotice(files, aside, why);
+  UpdateRecords(files, notice, [&](HonorRoll& roll) {
+    begun = roll.BeginDay(day);
+    if (!begun) noted = *roll.Day(day.Date);
+    return begun;
+  });
   return begun;
 }
 
