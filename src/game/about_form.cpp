@@ -1,4 +1,5 @@
 #include "game/about_form.h"
+#include "platform/catalogue.h"
 
 #include "game/program.h"
 #include "platform/files.h"
@@ -8,7 +9,7 @@ namespace ruzoror::game {
 using namespace platform;
 
 TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(), "frmAbout") {
-  Caption = "About";
+  Caption = i18n("About");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::ScreenCenter;
   Width = 307;
@@ -66,7 +67,7 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   Version.Width = 120;
   Version.Height = 16;
 
-  OKButton.Caption = "OK";
+  OKButton.Caption = i18n("OK");
   OKButton.Font = {"Verdana", 13, true, false, colors::Navy};
   OKButton.Cancel = true;
   OKButton.Default = true;

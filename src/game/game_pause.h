@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/catalogue.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "rules/board_model.h"
 
 namespace ruzoror::game {
 
-inline constexpr const char* PausedText = "Paused: press P to play on";
+inline constexpr const char* PausedText = I18N_NOOP("Paused: press P to play on");
 
 class GamePause {
  public:

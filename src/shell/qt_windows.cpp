@@ -1,4 +1,5 @@
 #include "shell/qt_windows.h"
+#include "platform/catalogue.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -76,8 +77,11 @@ MsgResult QtWindows::messageBox(const std::string& text, const std::string& capt
   if (buttons == MsgButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(toQString(i18n("&Yes")));
+    box.button(QMessageBox::No)->setText(toQString(i18n("&No")));
   } else {
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(toQString(i18n("OK")));
   }
   const int answer = box.exec();
   if (answer == QMessageBox::Yes) return MsgResult::Yes;
