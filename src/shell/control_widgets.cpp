@@ -121,8 +121,10 @@ void ControlWidget::sync() {
   // Edges are scaled rather than sizes, so that tiles side by side stay side by side.
   const int z = zoom();
   auto scaled = [z](int v) { return v * z / 100; };
-  const int left = scaled(control_.Left), top = scaled(control_.Top);
-  const QRect geometry(left, top, std::max(0, scaled(control_.Left + control_.Width) - left),
+  const int left = scaled(control_.Left + ExtraLeft), top = scaled(control_.Top);
+  const QRect geometry(left, top,
+                       std::max(0, scaled(control_.Left + ExtraLeft + control_.Width + ExtraWidth) -
+                                       left),
                        std::max(0, scaled(control_.Top + control_.Height) - top));
   if (w->geometry() != geometry) w->setGeometry(geometry);
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
@@ -300,6 +302,23 @@ void LabelWidget::sync() {
   if (look == shown_) return;
   shown_ = std::move(look);
   update();
+}
+
+int LabelWidget::TextWidthNeeded() {
+  // A label that fills its parent shows what the parent gives it.
+  if (label_.Align != Align::None || label_.Caption.empty()) return 0;
+  const QFontMetrics metrics(toQFont(label_.Font));
+  QString text = toQString(label_.Caption);
+  text.replace("&&", "&");
+  int needed = 0;
+  // A wrapped label breaks between words: it needs its longest word.
+  if (label_.WordWrap) {
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+      needed = std::max(needed, metrics.horizontalAdvance(word));
+  } else {
+    needed = metrics.horizontalAdvance(text);
+  }
+  return needed + 3;  // the painted text stands 1 pixel in from each side
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
