@@ -170,6 +170,15 @@ void PanelWidget::sync() {
   update();
 }
 
+int PanelWidget::TextWidthNeeded() {
+  const Panel& p = panel_;
+  if (p.Align != Align::None || p.Caption.empty()) return 0;
+  // The text stands inside the frame, the bevels and the border, as paintPanel draws it.
+  const int bevels = (p.BevelOuter != Bevel::None) + (p.BevelInner != Bevel::None);
+  const int frame = (p.BorderStyle == BorderStyle::Single) + bevels * p.BevelWidth + p.BorderWidth;
+  return QFontMetrics(toQFont(p.Font)).horizontalAdvance(toQString(p.Caption)) + 2 * frame + 4;
+}
+
 void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel, int zoom) {
   QRect rect = bounds;
   painter.fillRect(rect, toQColor(panel.Color));

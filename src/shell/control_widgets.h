@@ -64,6 +64,7 @@ class PanelWidget : public QWidget, public ControlWidget {
   PanelWidget(platform::Panel& panel, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
 
   // Draws a panel's frame, bevels and caption into `rect`, its letters at `zoom` percent, with
   // its focus frame, picked-up look and shape mark; the styles of the cells are drawn with it,
