@@ -4,14 +4,18 @@
 The messages are extracted from the sources with xgettext, by the marks of platform/catalogue.h;
 each catalogue must pass `msgfmt --check`, translate every one of them (none untranslated or
 fuzzy), hold none the sources no longer have, and keep each message's placeholders (%1, %2, ...)
-and its line breaks, which the game's layout counts on.
+and its line breaks, which the game's layout counts on. The launcher and the metainfo carry their
+translations themselves: each language must have every translatable key of the launcher, and the
+metainfo's summary and every paragraph and list item of its description.
 """
 import argparse
+import configparser
 import pathlib
 import re
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 KEYWORDS = ["--keyword=i18n", "--keyword=i18nc:1c,2", "--keyword=i18np:1,2",
             "--keyword=I18N_NOOP"]
@@ -47,6 +51,50 @@ def read_mo(path):
 
 def placeholders(text):
     return sorted(set(re.findall(r"%[1-9][0-9]?", text)))
+
+
+LAUNCHER_KEYS = ("Name", "GenericName", "Comment", "Keywords")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def check_desktop_files(source, languages):
+    problems = []
+    desktop = source / "desktop"
+    for launcher in sorted(desktop.glob("*.desktop")):
+        entry = configparser.ConfigParser(interpolation=None, strict=False)
+        entry.optionxform = str
+        entry.read(launcher, encoding="utf-8")
+        keys = entry["Desktop Entry"]
+        for key in LAUNCHER_KEYS:
+            # A name the same in every language (the game's own) needs no translation.
+            if key not in keys or key == "Name":
+                continue
+            for language in languages:
+                if f"{key}[{language}]" not in keys:
+                    problems.append(f"{launcher.name}: {key} has no {key}[{language}]")
+    for metainfo in sorted(desktop.glob("*.metainfo.xml")):
+        component = ElementTree.parse(metainfo).getroot()
+        summaries = {s.get(XML_LANG) for s in component.findall("summary")}
+        for language in languages:
+            if language not in summaries:
+                problems.append(f"{metainfo.name}: the summary has no xml:lang=\"{language}\"")
+        description = component.find("description")
+        # Each English paragraph or item is followed by one in each language.
+        for parent in [description, *description.iter("ul")]:
+            children = [c for c in parent if c.tag in ("p", "li")]
+            for i, child in enumerate(children):
+                if child.get(XML_LANG):
+                    continue
+                following = set()
+                for other in children[i + 1:]:
+                    if not other.get(XML_LANG):
+                        break
+                    following.add(other.get(XML_LANG))
+                for language in languages:
+                    if language not in following:
+                        text = " ".join("".join(child.itertext()).split())[:60]
+                        problems.append(f"{metainfo.name}: \"{text}\" has no xml:lang=\"{language}\"")
+    return problems
 
 
 def main():
@@ -92,6 +140,7 @@ def main():
                     if sources[0].count(newline) != form.count(newline):
                         problems.append(f"{po.name}: {source!r} and its translation {form!r} "
                                         f"break their lines differently")
+    problems += check_desktop_files(args.source, args.languages)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
