@@ -1,4 +1,5 @@
 #include "platform/event_loop.h"
+#include "platform/catalogue.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -27,7 +28,7 @@ void EventLoop::dispatch(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     handlerFailed(error.what());
   } catch (...) {
-    handlerFailed("Unknown error");
+    handlerFailed(i18n("Unknown error"));
   }
   eventHandled();
 }

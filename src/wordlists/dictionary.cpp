@@ -1,4 +1,5 @@
 #include "wordlists/dictionary.h"
+#include "platform/catalogue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -131,7 +132,7 @@ void tDictionary::LoadList(int index) {
   try {
     bytes = platform::readFile(listPaths_.at(i));
   } catch (const platform::FileError&) {
-    loadProblem_ = "the file cannot be opened";
+    loadProblem_ = i18n("the file cannot be opened");
     throw;
   }
   ListText list = DecodeList(std::move(bytes));
