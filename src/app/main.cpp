@@ -32,9 +32,8 @@ int main(int argc, char** argv) {
   // installed.
   QTranslator qtTranslation;
   const std::string& language = ruzoror::platform::CurrentLanguage();
-  if (!language.empty() &&
-      qtTranslation.load(QString::fromStdString("qtbase_" + language),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (!language.empty() && qtTranslation.load(QString::fromStdString("qtbase_" + language),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTranslation);
   ruzoror::game::Program program(services);
   program.Start();

@@ -1,7 +1,7 @@
 #include "game/about_form.h"
-#include "platform/catalogue.h"
 
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {

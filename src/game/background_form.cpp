@@ -1,11 +1,11 @@
 #include "game/background_form.h"
-#include "platform/catalogue.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {

@@ -1,9 +1,9 @@
 #include "game/board_cursor.h"
-#include "platform/catalogue.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/catalogue.h"
 #include "platform/types.h"
 
 namespace ruzoror::game {

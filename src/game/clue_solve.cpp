@@ -1,9 +1,9 @@
 // Clue and Solve: one red part moved into place for a price, a few times a round; or the round
 // given up with all its answers shown.
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -35,8 +35,7 @@ void TfrmMain::Clue1Click() {
   PlaySound(game::Sound::GoodDrop);
   Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
 
-  if (b.CluesLeft() < ShownClueCount)
-    mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
+  if (b.CluesLeft() < ShownClueCount) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
   if (b.CluesLeft() == 0) mReveal->Caption = i18n("Clue (No more)");
   // A clue that ended the round leaves the command off with the others.
   mReveal->Enabled = b.CluesLeft() > 0 && b.WordsLeft() > 0;

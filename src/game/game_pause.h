@@ -2,8 +2,8 @@
 // while the game's own dialogs are open: the timer then goes on with the time it had left.
 #pragma once
 
-#include "platform/controls.h"
 #include "platform/catalogue.h"
+#include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "rules/board_model.h"

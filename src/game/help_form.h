@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/catalogue.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace ruzoror::game {

@@ -1,11 +1,11 @@
 #include "game/honor_roll.h"
-#include "platform/catalogue.h"
 
 #include <algorithm>
 #include <sstream>
 #include <tuple>
 
 #include "game/kept_json.h"
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 

@@ -1,10 +1,10 @@
 #include "game/honor_roll_form.h"
-#include "platform/catalogue.h"
-#include "game/split_formats.h"
 
 #include "game/program.h"
 #include "game/records.h"
+#include "game/split_formats.h"
 #include "game/story_form.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -77,13 +77,12 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
     place = sameTable ? place + 1 : 1;
     previous = &r;
     listed_.push_back(&r);
-    Grid.Cells.push_back({sameTable         ? ""
+    Grid.Cells.push_back({sameTable   ? ""
                           : r.Relaxed ? i18n("%1 (relaxed)", ShownFormat(r.Format))
                                       : ShownFormat(r.Format),
-                          sameTable ? "" : std::to_string(r.Words),
-                          std::to_string(place), r.Date, r.List, std::to_string(r.Rating),
-                          RoundTime(r.Milliseconds), std::to_string(r.Moves),
-                          std::to_string(r.Clues)});
+                          sameTable ? "" : std::to_string(r.Words), std::to_string(place), r.Date,
+                          r.List, std::to_string(r.Rating), RoundTime(r.Milliseconds),
+                          std::to_string(r.Moves), std::to_string(r.Clues)});
   }
   Grid.Row = listed_.empty() ? -1 : 1;
   StoryButton.Enabled = !listed_.empty();

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/files.h"
 #include "platform/catalogue.h"
+#include "platform/files.h"
 
 namespace ruzoror::game::keptjson {
 

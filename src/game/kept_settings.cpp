@@ -1,8 +1,8 @@
 #include "game/kept_settings.h"
-#include "platform/catalogue.h"
 
 #include "game/honor_roll.h"
 #include "game/kept_json.h"
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
@@ -63,8 +63,8 @@ json ParseKept(const std::string& bytes, int version, const char* what) {
     throw KeptFileError(i18n("it has no version"), false);
   const int found = file["version"].get<int>();
   if (found > version)
-    throw KeptFileError(
-        i18n("it was written by a later version of the program (layout %1)", found), true);
+    throw KeptFileError(i18n("it was written by a later version of the program (layout %1)", found),
+                        true);
   if (found < 1) throw KeptFileError(i18n("its version is %1", found), false);
   return file;
 }
@@ -403,8 +403,8 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
         t.Word = "?";
     }
   } catch (const json::exception& error) {
-    throw KeptFileError(i18n("a part is missing or wrong (%1)", platform::Excerpt(error.what(), 120)),
-                        false);
+    throw KeptFileError(
+        i18n("a part is missing or wrong (%1)", platform::Excerpt(error.what(), 120)), false);
   }
   return round;
 }

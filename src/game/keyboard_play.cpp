@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/zoom.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 

@@ -10,8 +10,8 @@
 #include "game/news_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
-#include "game/story_form.h"
 #include "game/splash_form.h"
+#include "game/story_form.h"
 #include "game/style_form.h"
 #include "platform/catalogue.h"
 #include "platform/files.h"
@@ -21,7 +21,8 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* RatingHint = I18N_NOOP("This is your rating. The closer to 100, the better the score.");
+constexpr const char* RatingHint =
+    I18N_NOOP("This is your rating. The closer to 100, the better the score.");
 constexpr const char* NewsQuestion =
     I18N_NOOP("Check our website via the internet for new announcements?");
 }  // namespace
@@ -172,8 +173,8 @@ void TfrmMain::BuildMenus() {
   Contents1 = item(help, "Contents1", i18n("How to Play"), keys::F1, [this] { Contents1Click(); });
   help.addSeparator();
   ByEmail1 = item(help, "ByEmail1", i18n("E-mail Support"), 0, [this] { ByEmail1Click(); });
-  TryOtherGames1 =
-      item(help, "TryOtherGames1", i18n("News and New Games"), 0, [this] { TryOtherGames1Click(); });
+  TryOtherGames1 = item(help, "TryOtherGames1", i18n("News and New Games"), 0,
+                        [this] { TryOtherGames1Click(); });
   WebSite2 = item(help, "WebSite2", i18n("Web Site"), 0, [this] { WebSite2Click(); });
   help.addSeparator();
   About3 = item(help, "About3", i18n("About"), 0, [this] { About2Click(); });
@@ -194,7 +195,8 @@ void TfrmMain::BuildMenus() {
   Settings1 = item(PopupMenu1, "Settings1", i18n("Settings"), keys::F7, {});
   Solve1 = item(PopupMenu1, "Solve1", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
   Solve1->Enabled = false;
-  Clue1 = item(PopupMenu1, "Clue1", i18n("Clue"), keys::Shift + keys::F12, [this] { Clue1Click(); });
+  Clue1 =
+      item(PopupMenu1, "Clue1", i18n("Clue"), keys::Shift + keys::F12, [this] { Clue1Click(); });
   Clue1->Enabled = false;
   HonorRoll1 = item(PopupMenu1, "HonorRoll1", i18n("Honor Roll"), 0, [this] { HonorRoll1Click(); });
   PopupMenu1.addSeparator();
@@ -363,8 +365,7 @@ void TfrmMain::mHintsClick() {
 
 std::string HelpPage(const std::string& programDir, const std::string& language) {
   if (!language.empty()) {
-    const std::string translated =
-        resolveIgnoringCase(programDir, "ty/ty." + language + ".htm");
+    const std::string translated = resolveIgnoringCase(programDir, "ty/ty." + language + ".htm");
     if (fileExists(translated)) return translated;
   }
   return resolveIgnoringCase(programDir, "ty/ty.htm");
@@ -394,8 +395,8 @@ void TfrmMain::WebSite2Click() {
 }
 
 void TfrmMain::TryOtherGames1Click() {
-  if (dialogs().messageBox(i18n(NewsQuestion), ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
-      MsgResult::Yes)
+  if (dialogs().messageBox(i18n(NewsQuestion), ApplicationTitle, MsgKind::Warning,
+                           MsgButtons::YesNo) != MsgResult::Yes)
     return;
   program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress));
   program_.frmNews->ShowModal();

@@ -2,8 +2,8 @@
 // belongs where it stands turns green; green neighbours of one word merge; a word in one tile
 // turns blue. Every move changes the rating, and the penalty timer takes points while nothing does.
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/catalogue.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/form.h"
 

@@ -1,5 +1,4 @@
 #include "game/options_form.h"
-#include "platform/catalogue.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "game/program.h"
 #include "game/sound_player.h"
 #include "game/split_formats.h"
+#include "platform/catalogue.h"
 #include "wordlists/split_formats.h"
 
 namespace ruzoror::game {
@@ -69,9 +69,10 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
     const char* caption;
     int left, width;
   };
-  for (const Choice& c : {Choice{vfirst, I18N_NOOP("First"), 6, 50}, Choice{vmiddle, I18N_NOOP("Middle"), 58, 60},
-                          Choice{vlast, I18N_NOOP("Last"), 120, 48}, Choice{vRandom, I18N_NOOP("Random"), 170, 64},
-                          Choice{vNotFirst, I18N_NOOP("Not First"), 236, 64}}) {
+  for (const Choice& c :
+       {Choice{vfirst, I18N_NOOP("First"), 6, 50}, Choice{vmiddle, I18N_NOOP("Middle"), 58, 60},
+        Choice{vlast, I18N_NOOP("Last"), 120, 48}, Choice{vRandom, I18N_NOOP("Random"), 170, 64},
+        Choice{vNotFirst, I18N_NOOP("Not First"), 236, 64}}) {
     c.button.Caption = i18n(c.caption);
     place(c.button, c.left, 20, c.width, 18);
   }

@@ -1,9 +1,9 @@
 // The rating and the end of a round: every scoring event goes through AddToRating, which alone
 // decides that a round is lost; ShowAnswers uncovers the solution; RoundWon announces a win.
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 

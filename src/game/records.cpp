@@ -1,8 +1,8 @@
 #include "game/records.h"
-#include "platform/catalogue.h"
 
 #include <optional>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -33,10 +33,11 @@ Reading Read(const std::optional<std::string>& bytes) {
 }
 
 std::string SetAsideNotice(DataFiles& files, const std::string& aside, const std::string& why) {
-  return i18n("The Honor Roll file %1 could not be read: %2. It has been kept as %3, and a new one "
-              "begun.",
-              platform::textFromFileName(HonorRollPath(files)), platform::textFromFileName(why),
-              platform::textFromFileName(aside));
+  return i18n(
+      "The Honor Roll file %1 could not be read: %2. It has been kept as %3, and a new one "
+      "begun.",
+      platform::textFromFileName(HonorRollPath(files)), platform::textFromFileName(why),
+      platform::textFromFileName(aside));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The records seen from the main window: a round that ends goes into the Honor Roll, its story
 // can be opened from the Game menu, and a place it takes is marked on the status line after the
 // win message.
-#include "game/honor_roll_form.h"
-#include "platform/catalogue.h"
-#include "game/main_form.h"
 #include "game/records_view.h"
+
+#include "game/honor_roll_form.h"
+#include "game/main_form.h"
 #include "game/program.h"
 #include "game/records.h"
 #include "game/story_form.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "game/background_form.h"
-#include "platform/catalogue.h"
-#include "game/sound_player.h"
 #include "game/kept_settings.h"
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "game/sound_player.h"
 #include "game/style_form.h"
 #include "game/zoom.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -28,10 +28,12 @@ constexpr const char* CannotKeep = I18N_NOOP("Your settings cannot be remembered
 constexpr const char* CannotKeepRound = I18N_NOOP("Your unfinished round cannot be kept. ");
 
 // What a file that could not be used became, for the player.
-std::string SetAsideNote(const std::string& what, const std::string& why, const std::string& aside) {
-  return aside.empty() ? i18n("%1 could not be used (%2). The game starts afresh.", what, why)
-                       : i18n("%1 could not be used (%2): it is kept as %3. The game starts afresh.",
-                              what, why, aside);
+std::string SetAsideNote(const std::string& what, const std::string& why,
+                         const std::string& aside) {
+  return aside.empty()
+             ? i18n("%1 could not be used (%2). The game starts afresh.", what, why)
+             : i18n("%1 could not be used (%2): it is kept as %3. The game starts afresh.", what,
+                    why, aside);
 }
 
 // The kept settings name no sound in English, whatever language the lists show it in.
@@ -205,8 +207,8 @@ void TfrmMain::SettingsChanged() {
     // Said once a run: the game goes on, and tries again at the next change.
     if (keepProblemSaid_) return;
     keepProblemSaid_ = true;
-    dialogs().messageBox(i18n(CannotKeep) + error.what(), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(i18n(CannotKeep) + error.what(), ApplicationTitle, MsgKind::Warning,
+                         MsgButtons::Ok);
   }
 }
 
@@ -238,8 +240,8 @@ void TfrmMain::RestoreKept() {
     return;
   }
   if (!problem.empty()) {
-    dialogs().messageBox(SetAsideNote(i18n("The remembered settings"), problem, aside), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(SetAsideNote(i18n("The remembered settings"), problem, aside),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!read || !read->Remember) return;
@@ -277,8 +279,8 @@ void TfrmMain::KeepRoundForNextRun() {
       return change;
     });
   } catch (const FileError& error) {
-    dialogs().messageBox(i18n(CannotKeepRound) + error.what(), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(i18n(CannotKeepRound) + error.what(), ApplicationTitle, MsgKind::Warning,
+                         MsgButtons::Ok);
   }
 }
 
@@ -313,8 +315,8 @@ void TfrmMain::RestoreSavedRound() {
     }
   }
   if (!problem.empty() && !restored) {
-    dialogs().messageBox(SetAsideNote(i18n("The unfinished round"), problem, aside), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(SetAsideNote(i18n("The unfinished round"), problem, aside),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!restored) return;

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -17,13 +17,13 @@ namespace {
 constexpr const char* PickAListFirst = I18N_NOOP("Please pick a word list first");
 constexpr const char* DragHelp =
     I18N_NOOP("Using your mouse, drag red cells around\n\ronto other red cells to form words.");
-constexpr const char* DragBanner =
-    I18N_NOOP("Drag a red cell to another red cell to form a word");
+constexpr const char* DragBanner = I18N_NOOP("Drag a red cell to another red cell to form a word");
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
-constexpr const char* NoWordLists = I18N_NOOP("There are no word lists (.DICT files) in the folder %1");
-constexpr const char* ListsStillLoading =
-    I18N_NOOP("The word lists are still loading. Please wait a moment, then start the round again.");
+constexpr const char* NoWordLists =
+    I18N_NOOP("There are no word lists (.DICT files) in the folder %1");
+constexpr const char* ListsStillLoading = I18N_NOOP(
+    "The word lists are still loading. Please wait a moment, then start the round again.");
 }  // namespace
 
 void TfrmMain::New1Click() {
@@ -42,12 +42,14 @@ void TfrmMain::New1Click() {
   settings.Relaxed = mRelaxed->checked();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
-    dialogs().messageBox(i18n(NoWordLists, resolveIgnoringCase(program_.ProgramDir, WordListFolder)),
-                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(
+        i18n(NoWordLists, resolveIgnoringCase(program_.ProgramDir, WordListFolder)),
+        ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (settings.List.empty()) {
-    dialogs().messageBox(i18n(PickAListFirst), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    dialogs().messageBox(i18n(PickAListFirst), ApplicationTitle, MsgKind::Information,
+                         MsgButtons::Ok);
     fo.ShowSettingsPage();
     Options1Click();
     return;
@@ -102,11 +104,12 @@ void TfrmMain::New1Click() {
       dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
                                RoundParameterText(begun.After, " pop="),
                            ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
-    LB.Caption = std::string(25, ' ') +
-                 (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
-                                          b.RoundWords().size(), b.level(), settings.List)
-                                   : i18n("%1 words to find, level: %2, dictionary: %3",
-                                          b.RoundWords().size(), b.level(), settings.List));
+    LB.Caption =
+        std::string(25, ' ') +
+        (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
+                                 b.RoundWords().size(), b.level(), settings.List)
+                          : i18n("%1 words to find, level: %2, dictionary: %3",
+                                 b.RoundWords().size(), b.level(), settings.List));
     bTimer.setEnabled(true);
     if (b.CluesLeft() < 100) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
     Timer1.setInterval(b.delay() * 1000);

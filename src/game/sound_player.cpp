@@ -1,11 +1,11 @@
 #include "game/sound_player.h"
-#include "platform/catalogue.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "game/sound_images.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -28,8 +28,9 @@ std::string SoundTooLarge(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size <= MaxSoundImage) return {};
-  return i18n("Cannot play %1: it is %2 MB, more than the %3 MB a sound played from memory may have",
-              textFromFileName(path), size >> 20, MaxSoundImage >> 20);
+  return i18n(
+      "Cannot play %1: it is %2 MB, more than the %3 MB a sound played from memory may have",
+      textFromFileName(path), size >> 20, MaxSoundImage >> 20);
 }
 
 std::string NoSoundName() {

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/sound_images.h"
 #include "game/sound_player.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {

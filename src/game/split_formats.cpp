@@ -1,4 +1,5 @@
 #include "game/split_formats.h"
+
 #include "platform/catalogue.h"
 
 namespace ruzoror::game {

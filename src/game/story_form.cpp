@@ -1,10 +1,10 @@
 #include "game/story_form.h"
-#include "platform/catalogue.h"
-#include "game/split_formats.h"
 
 #include <algorithm>
 
 #include "game/main_form.h"  // the tiles' colours, which the marks take
+#include "game/split_formats.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -68,16 +68,18 @@ std::string TotalText(RatingCause cause, int count, const std::string& points) {
 std::string StorySummary(const RoundRecord& round) {
   const RoundStory& story = round.Story;
   if (round.Relaxed)
-    return i18n("%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8, relaxed play "
-                "(no time penalties). The rating started at %9 and ended at %10.",
-                OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds),
-                round.Moves, round.Words, ShownFormat(round.Format), round.List, round.Handicap,
-                story.StartRating(), story.FinalRating());
-  return i18n("%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8. The rating "
-              "started at %9 and ended at %10.",
-              OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
-              round.Words, ShownFormat(round.Format), round.List, round.Handicap,
-              story.StartRating(), story.FinalRating());
+    return i18n(
+        "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8, relaxed play "
+        "(no time penalties). The rating started at %9 and ended at %10.",
+        OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
+        round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
+        story.FinalRating());
+  return i18n(
+      "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8. The rating "
+      "started at %9 and ended at %10.",
+      OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
+      round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
+      story.FinalRating());
 }
 
 std::string StoryTotalsText(const RoundStory& story) {

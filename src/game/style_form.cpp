@@ -1,9 +1,9 @@
 #include "game/style_form.h"
-#include "platform/catalogue.h"
 
 #include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -71,9 +71,10 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
     const char* caption;
     int left, width;
   };
-  for (const ButtonPanel& b :
-       {ButtonPanel{Panel23, I18N_NOOP("Hint Color"), 8, 65}, ButtonPanel{pFont, I18N_NOOP("Tile Font"), 80, 81},
-        ButtonPanel{pColor, I18N_NOOP("Tile Color"), 169, 80}, ButtonPanel{Panel22, I18N_NOOP("Background"), 256, 79}}) {
+  for (const ButtonPanel& b : {ButtonPanel{Panel23, I18N_NOOP("Hint Color"), 8, 65},
+                               ButtonPanel{pFont, I18N_NOOP("Tile Font"), 80, 81},
+                               ButtonPanel{pColor, I18N_NOOP("Tile Color"), 169, 80},
+                               ButtonPanel{Panel22, I18N_NOOP("Background"), 256, 79}}) {
     b.panel.Caption = i18n(b.caption);
     b.panel.Left = b.left;
     b.panel.Top = 110;

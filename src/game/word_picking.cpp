@@ -3,9 +3,9 @@
 #include <span>
 
 #include "game/main_form.h"
-#include "platform/catalogue.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
 #include "wordlists/word_draw.h"
@@ -15,8 +15,8 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* NotEnoughWords =
-    I18N_NOOP("Insufficient words in dictionary matching your criteria.\r\nPlease change your options.");
+constexpr const char* NotEnoughWords = I18N_NOOP(
+    "Insufficient words in dictionary matching your criteria.\r\nPlease change your options.");
 constexpr int FivePartWidening = 25;
 
 // Too few words are the options' fault only when the list itself was read: a list that could not
@@ -26,9 +26,10 @@ std::string TooFewWords(const wordlists::tDictionary* store) {
       store->LastLoaded() >= static_cast<int>(store->ListNames().size()))
     return i18n(NotEnoughWords);
   const auto i = static_cast<std::size_t>(store->LastLoaded());
-  return i18n("The word list \"%1\" cannot be read: %2.\r\nFile: %3\r\nPlease choose another word "
-              "list in the options.",
-              store->ListNames()[i], store->LoadProblem(), store->ListPaths()[i]);
+  return i18n(
+      "The word list \"%1\" cannot be read: %2.\r\nFile: %3\r\nPlease choose another word "
+      "list in the options.",
+      store->ListNames()[i], store->LoadProblem(), store->ListPaths()[i]);
 }
 }  // namespace
 
@@ -65,9 +66,9 @@ void TfrmMain::NoteLoadedList() {
   ListNote.clear();
   const wordlists::tDictionary* store = WordListStore.get();
   if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) return;
-  ListNote = i18n("The word list \"%1\": %2.",
-                  store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())),
-                  store->LoadNote());
+  ListNote =
+      i18n("The word list \"%1\": %2.",
+           store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())), store->LoadNote());
   BannerText = ListNote;
 }
 

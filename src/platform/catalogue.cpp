@@ -1,10 +1,10 @@
 #include "platform/catalogue.h"
-#include "platform/catalogue_file.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/catalogue_file.h"
 #include "platform/files.h"
 #include "platform/windows1252.h"
 
@@ -18,7 +18,8 @@ constexpr std::uint32_t MoMagicSwapped = 0xDE120495;
 constexpr char ContextSeparator = '\x04';
 
 std::uint32_t Word(std::string_view bytes, std::size_t at, bool swapped) {
-  if (at > bytes.size() || bytes.size() - at < 4) throw CatalogueError("the catalogue is cut short");
+  if (at > bytes.size() || bytes.size() - at < 4)
+    throw CatalogueError("the catalogue is cut short");
   std::uint32_t w = 0;
   for (int i = 0; i < 4; ++i) {
     const auto b = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
@@ -105,13 +106,11 @@ Catalogue Catalogue::FromMo(std::string_view bytes, PluralRule rule) {
   if (magic != MoMagic && magic != MoMagicSwapped)
     throw CatalogueError("the file is no message catalogue");
   const bool swapped = magic == MoMagicSwapped;
-  if (Word(bytes, 4, swapped) >> 16 > 1)
-    throw CatalogueError("the catalogue is of a later format");
+  if (Word(bytes, 4, swapped) >> 16 > 1) throw CatalogueError("the catalogue is of a later format");
   const std::uint32_t count = Word(bytes, 8, swapped);
   const std::uint32_t sources = Word(bytes, 12, swapped);
   const std::uint32_t translations = Word(bytes, 16, swapped);
-  if (std::uint64_t{count} * 8 > bytes.size())
-    throw CatalogueError("the catalogue is cut short");
+  if (std::uint64_t{count} * 8 > bytes.size()) throw CatalogueError("the catalogue is cut short");
 
   Catalogue catalogue;
   catalogue.rule_ = rule;
@@ -204,9 +203,8 @@ std::string UseLanguageOfEnvironment(const std::string& programDir) {
   std::string folder = programDir;
   while (!folder.empty() && folder.back() == '/') folder.pop_back();
   folder += "/locale";
-  const std::string language =
-      ChooseLanguage([](const char* name) { return std::getenv(name); },
-                     AvailableLanguages(folder));
+  const std::string language = ChooseLanguage([](const char* name) { return std::getenv(name); },
+                                              AvailableLanguages(folder));
   if (language.empty()) {
     UseCatalogue({}, "");
     return "";

@@ -30,9 +30,15 @@ std::string TranslatePlural(const char* context, const char* singular, const cha
 std::string FillPlaceholders(std::string_view format, const std::vector<std::string>& values);
 
 namespace detail {
-inline std::string Text(std::string s) { return s; }
-inline std::string Text(const char* s) { return s; }
-inline std::string Text(std::string_view s) { return std::string(s); }
+inline std::string Text(std::string s) {
+  return s;
+}
+inline std::string Text(const char* s) {
+  return s;
+}
+inline std::string Text(std::string_view s) {
+  return std::string(s);
+}
 template <typename Number, typename = std::enable_if_t<std::is_arithmetic_v<Number>>>
 std::string Text(Number n) {
   if constexpr (std::is_same_v<Number, char>)

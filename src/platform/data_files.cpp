@@ -1,10 +1,10 @@
 #include "platform/data_files.h"
-#include "platform/catalogue.h"
 
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::platform {

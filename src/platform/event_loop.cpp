@@ -1,10 +1,11 @@
 #include "platform/event_loop.h"
-#include "platform/catalogue.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <thread>
+
+#include "platform/catalogue.h"
 
 namespace ruzoror::platform {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/controls.h"
 #include "platform/catalogue.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,8 @@ void DirectoryListBox::setDrive(const std::string& root) {
 
 void DirectoryListBox::setDirectory(const std::string& folder) {
   const std::string path = normalFolder(folder);
-  if (!folderExists(path)) throw FileError(path, i18n("Cannot open folder %1", textFromFileName(path)));
+  if (!folderExists(path))
+    throw FileError(path, i18n("Cannot open folder %1", textFromFileName(path)));
   // Assigned as one character: GCC 12 warns falsely (-Wrestrict) of the literal "/" here.
   if (drive_.empty() || !isWithin(path, drive_)) drive_.assign(1, '/');
   directory_ = path;

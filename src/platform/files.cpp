@@ -1,5 +1,8 @@
 #include "platform/files.h"
-#include "platform/catalogue.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,10 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/catalogue.h"
 #include "platform/windows1252.h"
 
 namespace fs = std::filesystem;

@@ -122,10 +122,10 @@ void ControlWidget::sync() {
   const int z = zoom();
   auto scaled = [z](int v) { return v * z / 100; };
   const int left = scaled(control_.Left + ExtraLeft), top = scaled(control_.Top);
-  const QRect geometry(left, top,
-                       std::max(0, scaled(control_.Left + ExtraLeft + control_.Width + ExtraWidth) -
-                                       left),
-                       std::max(0, scaled(control_.Top + control_.Height) - top));
+  const QRect geometry(
+      left, top,
+      std::max(0, scaled(control_.Left + ExtraLeft + control_.Width + ExtraWidth) - left),
+      std::max(0, scaled(control_.Top + control_.Height) - top));
   if (w->geometry() != geometry) w->setGeometry(geometry);
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
   const bool showsHint =

@@ -1,11 +1,11 @@
 #include "shell/form_view.h"
 
-#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/catalogue.h"
 #include "shell/convert.h"

@@ -1,18 +1,17 @@
 // The player's data files: in the desktop's data folder for the program, updated under a lock
 // file that every running copy of the program takes, written beside and renamed over.
 #include "shell/qt_data_files.h"
-#include "platform/catalogue.h"
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
 
+#include "platform/catalogue.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 

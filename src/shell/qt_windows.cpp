@@ -1,5 +1,4 @@
 #include "shell/qt_windows.h"
-#include "platform/catalogue.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/catalogue.h"
 #include "shell/control_accessibility.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"

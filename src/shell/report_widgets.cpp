@@ -1,11 +1,11 @@
 #include "shell/report_widgets.h"
-#include "platform/catalogue.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/catalogue.h"
 #include "shell/chart/chart_drawing.h"
 #include "shell/convert.h"
 #include "shell/module_loader.h"

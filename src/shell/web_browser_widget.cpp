@@ -1,5 +1,4 @@
 #include "shell/web_browser_widget.h"
-#include "platform/catalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/catalogue.h"
 #include "shell/convert.h"
 #include "shell/module_loader.h"
 #include "shell/news/news_browser.h"
@@ -171,10 +171,10 @@ void WebBrowserWidget::loadAsked() {
   if (url.isLocalFile()) {
     textView_->setSource(url);
     if (textView_->document()->isEmpty())
-      textView_->setHtml(
-          "<p>" + toQString(i18n("The page %1 could not be read.", "\x01")).replace(
-                      QChar(1), url.toLocalFile().toHtmlEscaped()) +
-          "</p>");
+      textView_->setHtml("<p>" +
+                         toQString(i18n("The page %1 could not be read.", "\x01"))
+                             .replace(QChar(1), url.toLocalFile().toHtmlEscaped()) +
+                         "</p>");
   } else {
     const QString link = url.toString().toHtmlEscaped();
     textView_->setHtml("<p>" +

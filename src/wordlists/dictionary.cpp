@@ -1,10 +1,10 @@
 #include "wordlists/dictionary.h"
-#include "platform/catalogue.h"
 
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::wordlists {

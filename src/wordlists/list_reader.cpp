@@ -1,5 +1,4 @@
 #include "wordlists/list_reader.h"
-#include "platform/catalogue.h"
 
 #include <zlib.h>
 
@@ -9,10 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
-#include "wordlists/little_endian.h"
 #include "platform/windows1252.h"
 #include "wordlists/dictionary.h"
+#include "wordlists/little_endian.h"
 #include "wordlists/scrambled.h"
 #include "wordlists/unzip_dict.h"
 #include "wordlists/zip_in_mem.h"
@@ -185,11 +185,12 @@ std::string FromUtf8(std::string& text, std::size_t body, ListText& list) {
   if (w < n - n / 4) text.shrink_to_fit();
   if (list.LeftOut == 0) return {};
   const std::string suchAs = i18n("such as %1 (%2)", quoted(shown), codePoint(missing));
-  list.Note = i18np("it was read as UTF-8, and %1 entry was left out for characters "
-                    "Windows-1252 lacks, %2",
-                    "it was read as UTF-8, and %1 entries were left out for characters "
-                    "Windows-1252 lacks, %2",
-                    static_cast<std::int64_t>(list.LeftOut), suchAs);
+  list.Note = i18np(
+      "it was read as UTF-8, and %1 entry was left out for characters "
+      "Windows-1252 lacks, %2",
+      "it was read as UTF-8, and %1 entries were left out for characters "
+      "Windows-1252 lacks, %2",
+      static_cast<std::int64_t>(list.LeftOut), suchAs);
   return suchAs;
 }
 
@@ -209,18 +210,18 @@ bool HasEntryLine(std::string_view text) {
 ListText ReadText(std::string text, std::size_t body) {
   const std::string_view content = std::string_view(text).substr(body);
   if (const Wide wide = Utf16Of(content); wide != Wide::No) return refuseUtf16(wide);
-  if (LooksBinary(content)) return refuse(ListVerdict::Binary, i18n("it holds binary data, not text"));
+  if (LooksBinary(content))
+    return refuse(ListVerdict::Binary, i18n("it holds binary data, not text"));
   ListText list;
   std::string suchAs;
   if (IsUtf8(content)) suchAs = FromUtf8(text, body, list);
   if (list.LeftOut > 0 && !HasEntryLine(text)) {
-    ListText none =
-        refuse(ListVerdict::NothingShowable,
-               i18np("it was read as UTF-8, and none of its %1 entry can be shown in "
-                     "Windows-1252, %2",
-                     "it was read as UTF-8, and none of its %1 entries can be shown in "
-                     "Windows-1252, %2",
-                     static_cast<std::int64_t>(list.LeftOut), suchAs));
+    ListText none = refuse(ListVerdict::NothingShowable,
+                           i18np("it was read as UTF-8, and none of its %1 entry can be shown in "
+                                 "Windows-1252, %2",
+                                 "it was read as UTF-8, and none of its %1 entries can be shown in "
+                                 "Windows-1252, %2",
+                                 static_cast<std::int64_t>(list.LeftOut), suchAs));
     none.Encoding = ListEncoding::Utf8;
     none.LeftOut = list.LeftOut;
     return none;
@@ -272,7 +273,6 @@ bool HasExtraBlock(std::string_view extra, std::uint16_t id) {
   return false;
 }
 
-
 // The first member's text with line ends around it, or false and why there is none. Everything
 // the archive reader refuses is told apart here by what the local header says.
 bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
@@ -291,11 +291,10 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
     return false;
   }
   auto cutShort = [&](std::uint64_t needed) {
-    refusal =
-        refuse(ListVerdict::ArchiveCutShort,
-               i18n("the ZIP archive is cut short: its first member needs %1 bytes, and the "
-                    "file holds %2",
-                    needed, archive.size()));
+    refusal = refuse(ListVerdict::ArchiveCutShort,
+                     i18n("the ZIP archive is cut short: its first member needs %1 bytes, and the "
+                          "file holds %2",
+                          needed, archive.size()));
     return false;
   };
   if (archive.size() < 30) return cutShort(30);
@@ -366,9 +365,9 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
       break;
   }
   if (extracted.Code == zipStatus::Unknown || extracted.Code == Z_MEM_ERROR) {
-    refusal = refuse(ListVerdict::UnpackFailed,
-                     i18n("unpacking it failed (%1), most likely for want of memory",
-                          extracted.Message));
+    refusal =
+        refuse(ListVerdict::UnpackFailed,
+               i18n("unpacking it failed (%1), most likely for want of memory", extracted.Message));
     return false;
   }
   // zlib leaves some failures without a message; its own name for the code stands in.
@@ -376,13 +375,12 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
       extracted.Message.empty() ? zError(extracted.Code) : extracted.Message;
   const std::string zlib = i18n(" (zlib error %1: %2)", extracted.Code, message);
   if (extracted.Code == Z_BUF_ERROR)
-    refusal =
-        refuse(ListVerdict::DamagedData,
-               extracted.OutputFull
-                   ? i18n("its compressed data holds more than the %1 bytes its header declares",
-                          size) +
-                         zlib
-                   : i18n("its compressed data ends early, as if cut short") + zlib);
+    refusal = refuse(
+        ListVerdict::DamagedData,
+        extracted.OutputFull
+            ? i18n("its compressed data holds more than the %1 bytes its header declares", size) +
+                  zlib
+            : i18n("its compressed data ends early, as if cut short") + zlib);
   else
     refusal = refuse(ListVerdict::DamagedData, i18n("its compressed data is damaged") + zlib);
   return false;

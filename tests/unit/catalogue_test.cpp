@@ -1,12 +1,13 @@
 // The message catalogues: reading GNU .mo files as msgfmt writes them, choosing the player's
 // language from the environment, and filling a message's placeholders.
+#include "platform/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
-#include "platform/catalogue.h"
 #include "platform/catalogue_file.h"
 #include "platform/files.h"
 
@@ -97,9 +98,9 @@ TEST(Catalogue, PluralFormsFollowTheLanguagesRule) {
     std::int64_t n;
     std::string form;
   };
-  for (const Case& c : {Case{de, 0, "%1 W\xF6rter %2"}, Case{de, 1, "%1 Wort %2"},
-                        Case{de, 2, "%1 W\xF6rter %2"}, Case{fr, 0, "%1 mot %2"},
-                        Case{fr, 1, "%1 mot %2"}, Case{fr, 2, "%1 mots %2"}}) {
+  for (const Case& c :
+       {Case{de, 0, "%1 W\xF6rter %2"}, Case{de, 1, "%1 Wort %2"}, Case{de, 2, "%1 W\xF6rter %2"},
+        Case{fr, 0, "%1 mot %2"}, Case{fr, 1, "%1 mot %2"}, Case{fr, 2, "%1 mots %2"}}) {
     const std::string* found = c.catalogue.FindPlural("", "%1 word %2", c.n);
     ASSERT_NE(found, nullptr) << c.n;
     EXPECT_EQ(*found, c.form) << c.n;
@@ -116,11 +117,11 @@ TEST(Catalogue, RefusesWhatIsNoWholeCatalogue) {
     std::string bytes;
     const char* what;
   };
-  for (const Case& c : {Case{"", "empty"}, Case{good.substr(0, 20), "cut in its header"},
-                        Case{good.substr(0, 60), "cut in its tables"},
-                        Case{std::string(40, 'x'), "another kind of file"},
-                        Case{badOffset, "a string beyond the end"},
-                        Case{notUtf8, "a translation not in UTF-8"}}) {
+  for (const Case& c :
+       {Case{"", "empty"}, Case{good.substr(0, 20), "cut in its header"},
+        Case{good.substr(0, 60), "cut in its tables"},
+        Case{std::string(40, 'x'), "another kind of file"},
+        Case{badOffset, "a string beyond the end"}, Case{notUtf8, "a translation not in UTF-8"}}) {
     EXPECT_THROW(Catalogue::FromMo(c.bytes), CatalogueError) << c.what;
   }
 }
@@ -206,10 +207,10 @@ TEST(Catalogue, TheProgramFolderGivesTheLanguageAndEnglishStaysTheFallback) {
     std::string rating;
     bool problem;
   };
-  for (const Case& c : {Case{"de", "&Spiel", "Bewertung 30, gut", false},
-                        Case{"fr", "&Game", "Rating 30, gut", true},
-                        Case{"it", "&Game", "Rating 30, gut", false},
-                        Case{"C", "&Game", "Rating 30, gut", false}}) {
+  for (const Case& c :
+       {Case{"de", "&Spiel", "Bewertung 30, gut", false},
+        Case{"fr", "&Game", "Rating 30, gut", true}, Case{"it", "&Game", "Rating 30, gut", false},
+        Case{"C", "&Game", "Rating 30, gut", false}}) {
     ::setenv("LANGUAGE", c.language, 1);
     const std::string problem = UseLanguageOfEnvironment(folder.string() + "/");
     EXPECT_EQ(!problem.empty(), c.problem) << c.language << ": " << problem;

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "game/board_cursor.h"
 #include "game/main_form.h"
@@ -184,8 +184,8 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
   EXPECT_GT(boardKeys, 0);
 }
 
-const std::string Pages = std::string(RUZOROR_HELP_PAGE).substr(
-    0, std::string(RUZOROR_HELP_PAGE).find_last_of('/') + 1);
+const std::string Pages =
+    std::string(RUZOROR_HELP_PAGE).substr(0, std::string(RUZOROR_HELP_PAGE).find_last_of('/') + 1);
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPage,
                          ::testing::Values(PageLanguage{"", RUZOROR_HELP_PAGE},
@@ -205,8 +205,8 @@ TEST(HelpPageChoice, ThePlayersLanguageWhereItHasAPageElseEnglish) {
   writeFile((folder / "TY/ty.htm").string(), "en");
   writeFile((folder / "TY/Ty.De.htm").string(), "de");
   const std::string dir = folder.string() + "/";
-  for (const auto& [language, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"", "en"}, {"de", "de"}, {"fr", "en"}}) {
+  for (const auto& [language, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"", "en"}, {"de", "de"}, {"fr", "en"}}) {
     EXPECT_EQ(readFile(game::HelpPage(dir, language)), shown) << language;
   }
   std::filesystem::remove_all(folder);
