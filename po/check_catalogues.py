@@ -101,10 +101,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True, type=pathlib.Path)
     parser.add_argument("--work", required=True, type=pathlib.Path)
-    parser.add_argument("languages", nargs="+")
+    parser.add_argument("--pot-only", action="store_true",
+                        help="only extract the messages into WORK/ruzoror.pot")
+    parser.add_argument("languages", nargs="*")
     args = parser.parse_args()
     args.work.mkdir(parents=True, exist_ok=True)
     pot = extract(args.source, args.work)
+    if args.pot_only:
+        return 0
     problems = []
     for language in args.languages:
         po = args.source / "po" / f"{language}.po"

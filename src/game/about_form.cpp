@@ -59,7 +59,7 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   ProductShadow.Top = ProductName.Top + 1;
   ProductShadow.Font.Color = colors::Navy;
 
-  Version.Caption = ProductVersion;
+  Version.Caption = i18n("Version %1", ProductVersion);
   Version.Font = {"Tahoma", 11, false, false, colors::Black};
   Version.Transparent = true;
   Version.Left = 120;
