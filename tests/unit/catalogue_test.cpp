@@ -124,6 +124,10 @@ TEST(Catalogue, RefusesWhatIsNoWholeCatalogue) {
         Case{badOffset, "a string beyond the end"}, Case{notUtf8, "a translation not in UTF-8"}}) {
     EXPECT_THROW(Catalogue::FromMo(c.bytes), CatalogueError) << c.what;
   }
+  // Cut anywhere before its last string's end, a catalogue is refused, never read past its end
+  // (the sanitizer build checks the reads).
+  for (std::size_t size = 0; size + 1 < good.size(); ++size)
+    EXPECT_THROW(Catalogue::FromMo(good.substr(0, size)), CatalogueError) << size;
 }
 
 TEST(Catalogue, LanguageComesFromLanguageThenTheLocale) {
