@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "platform/form.h"
 #include "shell/convert.h"
@@ -387,6 +388,16 @@ ButtonWidget::ButtonWidget(Button& button, EventLoop& events, QWidget* parent,
     });
     if (button_.ModalResult != 0 && closeWith) closeWith(button_.ModalResult);
   });
+}
+
+int ButtonWidget::TextWidthNeeded() {
+  // The text within the button's margins and frame; the least width a style gives every button
+  // is no reason to widen one whose text fits.
+  QString shown = text();
+  shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), "&");
+  const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  return fontMetrics().horizontalAdvance(shown) + 2 * (margin + frame);
 }
 
 void ButtonWidget::sync() {

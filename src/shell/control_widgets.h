@@ -136,7 +136,7 @@ class ButtonWidget : public QPushButton, public ControlWidget {
                std::function<void(int)> closeWith);
   QWidget* widget() override { return this; }
   void sync() override;
-  int TextWidthNeeded() override { return sizeHint().width(); }
+  int TextWidthNeeded() override;
 
  private:
   platform::Button& button_;
