@@ -15,7 +15,9 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # which the end-to-end tests read the board as a screen reader does; Qt SVG, which renders the
 # icon, and the checkers of the desktop files and manual pages (desktop-file-utils, appstream,
 # man-db with groff); dpkg-dev and file, with which CPack reads the package's dependencies off
-# the binaries, and lintian, which checks the package.
+# the binaries, and lintian, which checks the package; gettext, whose msgfmt compiles the
+# translations and whose xgettext lists the messages the tests check them against, and Qt's own
+# translations, for the colour and font dialogs in the player's language.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
@@ -27,7 +29,7 @@ RUZOROR_PACKAGES=(
   at-spi2-core python3-pyatspi dbus orca
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-svg-dev desktop-file-utils appstream man-db groff-base
-  dpkg-dev file lintian
+  dpkg-dev file lintian gettext qt6-translations-l10n
 )
 
 ensure_packages() {

@@ -1,5 +1,7 @@
 // Ruzoror: the program entry.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -7,6 +9,8 @@
 
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
+#include "platform/catalogue_file.h"
 #include "shell/convert.h"
 #include "shell/qt_services.h"
 #include "shell/session_end.h"
@@ -19,6 +23,18 @@ int main(int argc, char** argv) {
   ruzoror::shell::installFontSubstitutes();
 
   ruzoror::shell::QtServices services;
+  // The player's language, before the first window sets its captions; a catalogue that cannot
+  // be read leaves the game in English and says why where a developer looks.
+  const std::string languageProblem = ruzoror::platform::UseLanguageOfEnvironment(
+      ruzoror::game::ProgramDirOf(services.executablePath()));
+  if (!languageProblem.empty()) qWarning("Translation: %s", languageProblem.c_str());
+  // Qt's own dialogs (colours, fonts) in the same language, where Qt's translations are
+  // installed.
+  QTranslator qtTranslation;
+  const std::string& language = ruzoror::platform::CurrentLanguage();
+  if (!language.empty() && qtTranslation.load(QString::fromStdString("qtbase_" + language),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTranslation);
   ruzoror::game::Program program(services);
   program.Start();
   services.setMainForm(program.frmMain.get());

@@ -1,6 +1,7 @@
 #include "game/about_form.h"
 
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -8,7 +9,7 @@ namespace ruzoror::game {
 using namespace platform;
 
 TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(), "frmAbout") {
-  Caption = "About";
+  Caption = i18n("About");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::ScreenCenter;
   Width = 307;
@@ -58,7 +59,7 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   ProductShadow.Top = ProductName.Top + 1;
   ProductShadow.Font.Color = colors::Navy;
 
-  Version.Caption = ProductVersion;
+  Version.Caption = i18n("Version %1", ProductVersion);
   Version.Font = {"Tahoma", 11, false, false, colors::Black};
   Version.Transparent = true;
   Version.Left = 120;
@@ -66,7 +67,7 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   Version.Width = 120;
   Version.Height = 16;
 
-  OKButton.Caption = "OK";
+  OKButton.Caption = i18n("OK");
   OKButton.Font = {"Verdana", 13, true, false, colors::Navy};
   OKButton.Cancel = true;
   OKButton.Default = true;

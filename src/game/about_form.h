@@ -9,7 +9,7 @@ namespace ruzoror::game {
 
 class Program;
 
-inline constexpr const char* ProductVersion = "Version 1.7";
+inline constexpr const char* ProductVersion = "1.7";
 inline constexpr const char* AboutPicture = "ty/about.bmp";
 
 class TfrmAbout : public platform::Form {

@@ -5,6 +5,7 @@
 
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -13,7 +14,7 @@ using namespace platform;
 
 TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
     : Form(program.dialogs(), "frmBG"), program_(program), desktop_(desktop), screen_(screen) {
-  Caption = "Background";
+  Caption = i18n("Background");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 160;
@@ -34,9 +35,9 @@ TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
     p.control.Height = p.height;
     p.control.Font = Font;
   }
-  CheckBox1.Caption = "Stretch";
+  CheckBox1.Caption = i18n("Stretch");
   CheckBox1.Checked = true;
-  Button1.Caption = "OK";
+  Button1.Caption = i18n("OK");
   Button1.ModalResult = modal::Ok;
 
   DriveComboBox1.DirList = &DirectoryListBox1;
@@ -49,7 +50,8 @@ TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
   // Where the process was started: on the place that holds it, down to that folder.
   std::error_code ec;
   std::string current = std::filesystem::current_path(ec).string();
-  if (ec || !folderExists(current)) current = "/";
+  // Assigned as one character: GCC 12 warns falsely (-Wrestrict) of the literal here.
+  if (ec || !folderExists(current)) current.assign(1, '/');
   DriveComboBox1.setPlaces(desktop.places());
   try {
     DriveComboBox1.setItemIndex(DriveComboBox1.PlaceOf(current));
@@ -72,10 +74,10 @@ void TfrmBG::FileListBox1Change() {
   try {
     bytes = readFile(path);
   } catch (const FileError&) {
-    throw FileError(path, "Cannot open file " + textFromFileName(path));
+    throw FileError(path, i18n("Cannot open file %1", textFromFileName(path)));
   }
   if (!screen().isBitmap(bytes))
-    throw FileError(path, "Cannot load picture " + textFromFileName(path) + ": not a bitmap");
+    throw FileError(path, i18n("Cannot load picture %1: not a bitmap", textFromFileName(path)));
   program_.frmMain->SetBackground(std::move(bytes));
 }
 

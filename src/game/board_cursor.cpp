@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/catalogue.h"
 #include "platform/types.h"
 
 namespace ruzoror::game {
@@ -13,11 +14,11 @@ namespace {
 const char* StateWord(CellState state) {
   switch (state) {
     case CellState::Red:
-      return "movable";
+      return I18N_NOOP("movable");
     case CellState::Green:
-      return "placed";
+      return I18N_NOOP("placed");
     case CellState::Blue:
-      return "word found";
+      return I18N_NOOP("word found");
     case CellState::Retired:
       break;
   }
@@ -202,9 +203,9 @@ std::string BoardCursor::CellDescription(int n) const {
     ++count;
     if (k <= n) ++place;
   }
-  return std::string(StateWord(cell.State)) + ", row " +
-         std::to_string(board_.cell(first).WordIndex + 1) + ", cell " + std::to_string(place) +
-         " of " + std::to_string(count);
+  const char* state = StateWord(cell.State);
+  return i18n("%1, row %2, cell %3 of %4", *state ? i18n(state) : std::string(),
+              board_.cell(first).WordIndex + 1, place, count);
 }
 
 void BoardCursor::DescribeRow(int n, bool marks) {

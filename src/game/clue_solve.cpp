@@ -3,6 +3,7 @@
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -32,11 +33,10 @@ void TfrmMain::Clue1Click() {
   }
   ShowRatingChange(clue.Charge);
   PlaySound(game::Sound::GoodDrop);
-  Announce(MoveReport(clue.Drop.Steps, "Clue. "));
+  Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
 
-  if (b.CluesLeft() < ShownClueCount)
-    mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
-  if (b.CluesLeft() == 0) mReveal->Caption = "Clue (No more)";
+  if (b.CluesLeft() < ShownClueCount) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
+  if (b.CluesLeft() == 0) mReveal->Caption = i18n("Clue (No more)");
   // A clue that ended the round leaves the command off with the others.
   mReveal->Enabled = b.CluesLeft() > 0 && b.WordsLeft() > 0;
   RoundEnded();
@@ -49,8 +49,8 @@ void TfrmMain::Solve1Click() {
   Timer1.setEnabled(false);
   mReveal->Enabled = false;
   mSolve->Enabled = false;
-  lROund.Caption = "Solving";
-  LB.Caption = "Try again.";
+  lROund.Caption = i18n("Solving");
+  LB.Caption = i18n("Try again.");
   LB.Font.Color = colors::Red;
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
@@ -58,9 +58,9 @@ void TfrmMain::Solve1Click() {
   Clue1->Enabled = false;
   mReveal->Enabled = false;
   ShowAnswers();
-  Counter.Caption = "0";
+  Counter.Caption = std::to_string(0);  // not "0": GCC 12 warns falsely (-Wrestrict) of it
   Counter.AccessibleName = RatingDescription(0);
-  Announce("Round given up: the answers show.");
+  Announce(i18n("Round given up: the answers show."));
   RoundEnded();
 }
 

@@ -2,6 +2,7 @@
 // while the game's own dialogs are open: the timer then goes on with the time it had left.
 #pragma once
 
+#include "platform/catalogue.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
@@ -9,7 +10,7 @@
 
 namespace ruzoror::game {
 
-inline constexpr const char* PausedText = "Paused: press P to play on";
+inline constexpr const char* PausedText = I18N_NOOP("Paused: press P to play on");
 
 class GamePause {
  public:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/catalogue.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,7 +13,7 @@ namespace ruzoror::game {
 class TfrmHelp : public platform::Form {
  public:
   explicit TfrmHelp(platform::Dialogs& dialogs) : Form(dialogs, "frmHelp") {
-    Caption = "How to Play";
+    Caption = i18n("How to Play");
     BorderStyle = platform::FormBorder::Sizeable;
     Position = platform::FormPosition::MainFormCenter;
     Width = 560;

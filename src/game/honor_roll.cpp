@@ -6,6 +6,7 @@
 
 #include "game/daily.h"
 #include "game/kept_json.h"
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 
@@ -56,7 +57,7 @@ RoundOutcome OutcomeOfKey(const std::string& key) {
   if (key == "lost") return RoundOutcome::Lost;
   if (key == "solved") return RoundOutcome::Solved;
   if (key == "in play") return RoundOutcome::InPlay;
-  throw DamagedRecords("a round ended " + Quoted(key));
+  throw DamagedRecords(i18n("a round ended %1", Quoted(key)));
 }
 
 // The limits a records file's numbers keep: a count far below where adding one overflows, a
@@ -124,7 +125,7 @@ RoundRecord RoundFromJson(const json& j) {
   r.Clues = Int(j, "clues", 0, MaxCount);
   r.Story = StoryFromJson(j.at("story"));
   if (const auto relaxed = j.find("relaxed"); relaxed != j.end()) {
-    if (!relaxed->is_boolean()) throw DamagedRecords("its \"relaxed\" is not true or false");
+    if (!relaxed->is_boolean()) throw DamagedRecords(i18n("its \"relaxed\" is not true or false"));
     r.Relaxed = relaxed->get<bool>();
   }
   r.Story.Relaxed = r.Relaxed;
@@ -207,7 +208,7 @@ std::vector<StoryEvent> StoryEventsFromText(const std::string& line) {
     std::string cause, rest;
     if (!(fields >> time >> cause >> change) || (fields >> rest) || time < 0 ||
         time > MaxMilliseconds || change < -MaxChange || change > MaxChange)
-      throw DamagedRecords("a story event reads " + Quoted(text));
+      throw DamagedRecords(i18n("a story event reads %1", Quoted(text)));
     event.Time = static_cast<std::uint32_t>(time);
     event.Change = static_cast<int>(change);
     event.Cause = CauseOfKey(cause);
@@ -370,22 +371,22 @@ std::string RecordsToJson(const HonorRoll& roll) {
 
 HonorRoll RecordsFromJson(const std::string& bytes) {
   if (const int depth = JsonDepth(bytes, MaxDepth); depth > MaxDepth)
-    throw DamagedRecords("its parts nest more than " + std::to_string(MaxDepth) +
-                         " levels deep, as no records file does");
+    throw DamagedRecords(
+        i18n("its parts nest more than %1 levels deep, as no records file does", MaxDepth));
   json file;
   try {
     file = json::parse(bytes);
   } catch (const json::exception& error) {
-    throw DamagedRecords("it is not JSON (" + ShortParseError(error.what()) + ")");
+    throw DamagedRecords(i18n("it is not JSON (%1)", ShortParseError(error.what())));
   }
   try {
     if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
-      throw DamagedRecords("it has no version");
+      throw DamagedRecords(i18n("it has no version"));
     const int version = file["version"].get<int>();
     if (version > HonorRollVersion)
-      throw NewerRecords("it was written by a later version of the program (layout " +
-                         std::to_string(version) + ")");
-    if (version < 1) throw DamagedRecords("its version is " + std::to_string(version));
+      throw NewerRecords(
+          i18n("it was written by a later version of the program (layout %1)", version));
+    if (version < 1) throw DamagedRecords(i18n("its version is %1", version));
     HonorRoll roll;
     const json& t = file.at("totals");
     roll.Totals = {Int(t, "played", 0, MaxCount),     Int(t, "won", 0, MaxCount),
@@ -398,8 +399,8 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
     }
     return roll;
   } catch (const json::exception& error) {
-    throw DamagedRecords("a part is missing or wrong (" + platform::Excerpt(error.what(), 120) +
-                         ")");
+    throw DamagedRecords(
+        i18n("a part is missing or wrong (%1)", platform::Excerpt(error.what(), 120)));
   }
 }
 

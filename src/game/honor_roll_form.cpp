@@ -2,7 +2,9 @@
 
 #include "game/program.h"
 #include "game/records.h"
+#include "game/split_formats.h"
 #include "game/story_form.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -10,10 +12,8 @@ namespace ruzoror::game {
 using namespace platform;
 
 std::string TotalsText(const RecordTotals& t) {
-  return "Rounds played: " + std::to_string(t.Played) + " (won " + std::to_string(t.Won) +
-         ", lost " + std::to_string(t.Lost) + ", given up " + std::to_string(t.Solved) +
-         "). Wins in a row: " + std::to_string(t.CurrentRun) + ", at best " +
-         std::to_string(t.BestRun) + ".";
+  return i18n("Rounds played: %1 (won %2, lost %3, given up %4). Wins in a row: %5, at best %6.",
+              t.Played, t.Won, t.Lost, t.Solved, t.CurrentRun, t.BestRun);
 }
 
 namespace {
@@ -58,7 +58,7 @@ std::string CalendarText(const CalendarDay& day) {
 
 TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
     : Form(program.dialogs(), "frmHonorRoll"), program_(program), dataFiles_(dataFiles) {
-  Caption = "Honor Roll";
+  Caption = i18n("Honor Roll");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 720;
@@ -97,7 +97,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   DaysGrid.Width = 700;
   DaysGrid.Height = 216;
 
-  StoryButton.Caption = "Round Story";
+  StoryButton.Caption = i18n("Round Story");
   StoryButton.Left = 260;
   StoryButton.Top = 624;
   StoryButton.Width = 100;
@@ -105,7 +105,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   StoryButton.Enabled = false;
   StoryButton.OnClick = [this] { StoryClick(); };
 
-  CloseButton.Caption = "Close";
+  CloseButton.Caption = i18n("Close");
   CloseButton.Cancel = true;
   CloseButton.Default = true;
   CloseButton.ModalResult = modal::Ok;
@@ -119,7 +119,8 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
   roll_ = roll;
   listed_.clear();
   lTotals.Caption = TotalsText(roll_.Totals);
-  Grid.Cells = {{"Format", "Words", "Place", "Date", "List", "Rating", "Time", "Moves", "Clues"}};
+  Grid.Cells = {{i18n("Format"), i18n("Words"), i18n("Place"), i18n("Date"), i18n("List"),
+                 i18n("Rating"), i18n("Time"), i18n("Moves"), i18n("Clues")}};
   int place = 0;
   const RoundRecord* previous = nullptr;
   for (const RoundRecord& r : roll_.Best) {
@@ -128,10 +129,12 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
     place = sameTable ? place + 1 : 1;
     previous = &r;
     listed_.push_back(&r);
-    Grid.Cells.push_back({sameTable ? "" : r.Format + (r.Relaxed ? " (relaxed)" : ""), sameTable ? "" : std::to_string(r.Words),
-                          std::to_string(place), r.Date, r.List, std::to_string(r.Rating),
-                          RoundTime(r.Milliseconds), std::to_string(r.Moves),
-                          std::to_string(r.Clues)});
+    Grid.Cells.push_back({sameTable   ? ""
+                          : r.Relaxed ? i18n("%1 (relaxed)", ShownFormat(r.Format))
+                                      : ShownFormat(r.Format),
+                          sameTable ? "" : std::to_string(r.Words), std::to_string(place), r.Date,
+                          r.List, std::to_string(r.Rating), RoundTime(r.Milliseconds),
+                          std::to_string(r.Moves), std::to_string(r.Clues)});
   }
   Grid.Row = listed_.empty() ? -1 : 1;
   StoryButton.Enabled = !listed_.empty();
@@ -164,10 +167,10 @@ void TfrmHonorRoll::ShowRecords() {
   HonorRoll roll;
   try {
     roll = ReadHonorRoll(dataFiles(), notice);
-    note = (roll.Best.empty() ? "No round won yet. " : "") + std::string("Kept in ") +
-           textFromFileName(HonorRollPath(dataFiles()));
+    note = (roll.Best.empty() ? i18n("No round won yet. ") : std::string()) +
+           i18n("Kept in %1", textFromFileName(HonorRollPath(dataFiles())));
   } catch (const FileError& error) {
-    note = std::string("The Honor Roll cannot be read: ") + error.what();
+    note = i18n("The Honor Roll cannot be read: %1", error.what());
   }
   Fill(roll, note);
   FillDays(roll, DateOf(dataFiles().localDateTime()));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game::keptjson {
@@ -25,7 +26,7 @@ inline std::string Text(const std::string& utf8) {
 template <typename Refuse>
 long long BoundedNumber(const json& value, const char* key, long long min, long long max,
                         const Refuse& refuse) {
-  if (!value.is_number_integer()) refuse(std::string("its \"") + key + "\" is not a whole number");
+  if (!value.is_number_integer()) refuse(i18n("its \"%1\" is not a whole number", key));
   // An unsigned value past the signed range would read as negative: it is out of range anyway.
   const long long n =
       value.is_number_unsigned() &&
@@ -33,8 +34,7 @@ long long BoundedNumber(const json& value, const char* key, long long min, long 
           ? max + 1
           : value.get<long long>();
   if (n < min || n > max)
-    refuse(std::string("its \"") + key + "\" is " + value.dump() + ", not " +
-           std::to_string(min) + " to " + std::to_string(max));
+    refuse(i18n("its \"%1\" is %2, not %3 to %4", key, value.dump(), min, max));
   return n;
 }
 

@@ -3,6 +3,7 @@
 #include "game/daily.h"
 #include "game/honor_roll.h"
 #include "game/kept_json.h"
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
@@ -52,21 +53,20 @@ bool FixedOfKey(const std::string& key, FixedCell& fixed) {
 // of a later program.
 json ParseKept(const std::string& bytes, int version, const char* what) {
   if (JsonDepth(bytes, MaxDepth) > MaxDepth)
-    throw KeptFileError(std::string("its parts nest deeper than a ") + what + " does", false);
+    throw KeptFileError(i18n("its parts nest deeper than a %1 does", i18n(what)), false);
   json file;
   try {
     file = json::parse(bytes);
   } catch (const json::exception& error) {
-    throw KeptFileError("it is not JSON (" + platform::Excerpt(error.what(), 120) + ")", false);
+    throw KeptFileError(i18n("it is not JSON (%1)", platform::Excerpt(error.what(), 120)), false);
   }
   if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
-    throw KeptFileError("it has no version", false);
+    throw KeptFileError(i18n("it has no version"), false);
   const int found = file["version"].get<int>();
   if (found > version)
-    throw KeptFileError("it was written by a later version of the program (layout " +
-                            std::to_string(found) + ")",
+    throw KeptFileError(i18n("it was written by a later version of the program (layout %1)", found),
                         true);
-  if (found < 1) throw KeptFileError("its version is " + std::to_string(found), false);
+  if (found < 1) throw KeptFileError(i18n("its version is %1", found), false);
   return file;
 }
 
@@ -111,7 +111,7 @@ class Reader {
     return it == j_.end() ? nullptr : &*it;
   }
   void Refuse(const char* what, const json& value) {
-    refused_.push_back(std::string(what) + " " + Text(platform::Excerpt(value.dump(), 40)));
+    refused_.push_back(i18n(what) + " " + Text(platform::Excerpt(value.dump(), 40)));
   }
 
  private:
@@ -161,22 +161,22 @@ std::string KeptSettingsToJson(const KeptSettings& s) {
 
 KeptSettings KeptSettingsFromJson(const std::string& bytes, const KeptSettings& defaults,
                                   std::vector<std::string>& refused) {
-  const json file = ParseKept(bytes, SettingsVersion, "settings file");
+  const json file = ParseKept(bytes, SettingsVersion, I18N_NOOP("settings file"));
   KeptSettings s = defaults;
   Reader read(file, refused);
-  read.Bool("remember", s.Remember, "the switch to remember");
+  read.Bool("remember", s.Remember, I18N_NOOP("the switch to remember"));
   RoundSettings& r = s.Round;
-  read.String("dictionary", r.List, "the word list");
-  read.Int("words", r.Words, MinWords, MaxWords, "the number of words");
-  read.Int("handicap", r.Handicap, -3, 3, "the handicap");
-  read.Bool("definitions", r.Definitions, "the definitions switch");
+  read.String("dictionary", r.List, I18N_NOOP("the word list"));
+  read.Int("words", r.Words, MinWords, MaxWords, I18N_NOOP("the number of words"));
+  read.Int("handicap", r.Handicap, -3, 3, I18N_NOOP("the handicap"));
+  read.Bool("definitions", r.Definitions, I18N_NOOP("the definitions switch"));
   if (const json* fixed = read.Find("fixedCell");
       fixed && (!fixed->is_string() || !FixedOfKey(fixed->get<std::string>(), r.Fixed)))
-    read.Refuse("the initial fixed cell", *fixed);
+    read.Refuse(I18N_NOOP("the initial fixed cell"), *fixed);
   read.Int("format", r.Format, 0, static_cast<int>(wordlists::SplitFormats.size()) - 1,
-           "the split word format");
-  read.Bool("relaxed", r.Relaxed, "the relaxed play switch");
-  read.String("music", s.Music, "the music");
+           I18N_NOOP("the split word format"));
+  read.Bool("relaxed", r.Relaxed, I18N_NOOP("the relaxed play switch"));
+  read.String("music", s.Music, I18N_NOOP("the music"));
   if (const json* effects = read.Find("effects")) {
     if (effects->is_array() && effects->size() == s.Effects.size()) {
       for (std::size_t i = 0; i < s.Effects.size(); ++i) {
@@ -184,42 +184,42 @@ KeptSettings KeptSettingsFromJson(const std::string& bytes, const KeptSettings& 
         if (e.is_string() && e.get_ref<const std::string&>().size() <= MaxTextBytes)
           s.Effects[i] = Text(e.get<std::string>());
         else
-          read.Refuse("a sound effect", e);
+          read.Refuse(I18N_NOOP("a sound effect"), e);
       }
     } else {
-      read.Refuse("the sound effects", *effects);
+      read.Refuse(I18N_NOOP("the sound effects"), *effects);
     }
   }
-  read.Int("volume", s.Volume, 0, 15, "the volume");
-  read.String("cellStyle", s.CellStyle, "the cell style");
-  read.Color("tileColor", s.TileColor, "the tile colour");
+  read.Int("volume", s.Volume, 0, 15, I18N_NOOP("the volume"));
+  read.String("cellStyle", s.CellStyle, I18N_NOOP("the cell style"));
+  read.Color("tileColor", s.TileColor, I18N_NOOP("the tile colour"));
   if (const json* font = read.Find("tileFont")) {
     if (font->is_object()) {
       Reader f(*font, refused);
-      f.String("name", s.TileFont.Name, "the tile font");
-      f.Int("size", s.TileFont.Size, 4, 96, "the tile font's size");
-      f.Bool("bold", s.TileFont.Bold, "the tile font's weight");
-      f.Bool("italic", s.TileFont.Italic, "the tile font's slant");
-      f.Bool("underline", s.TileFont.Underline, "the tile font's underline");
-      f.Bool("strikeOut", s.TileFont.StrikeOut, "the tile font's strike-out");
-      f.Color("color", s.TileFont.Color, "the tile font's colour");
+      f.String("name", s.TileFont.Name, I18N_NOOP("the tile font"));
+      f.Int("size", s.TileFont.Size, 4, 96, I18N_NOOP("the tile font's size"));
+      f.Bool("bold", s.TileFont.Bold, I18N_NOOP("the tile font's weight"));
+      f.Bool("italic", s.TileFont.Italic, I18N_NOOP("the tile font's slant"));
+      f.Bool("underline", s.TileFont.Underline, I18N_NOOP("the tile font's underline"));
+      f.Bool("strikeOut", s.TileFont.StrikeOut, I18N_NOOP("the tile font's strike-out"));
+      f.Color("color", s.TileFont.Color, I18N_NOOP("the tile font's colour"));
     } else {
-      read.Refuse("the tile font", *font);
+      read.Refuse(I18N_NOOP("the tile font"), *font);
     }
   }
-  read.Bool("stretch", s.Stretch, "the background's stretch");
-  read.Int("zoom", s.Zoom, 50, 200, "the zoom");
-  read.Bool("banner", s.Banner, "the banner switch");
-  read.Bool("hoverHints", s.HoverHints, "the hover hints switch");
-  read.Bool("soundEffects", s.SoundEffects, "the sound effects switch");
-  read.Bool("musicOn", s.MusicOn, "the music switch");
-  read.Bool("shapeMarks", s.ShapeMarks, "the shape marks switch");
-  read.Bool("pauseWhileDialogs", s.PauseWhileDialogs, "the pause while dialogs switch");
-  read.Bool("phraseGame", s.PhraseGame, "the phrase game switch");
-  read.Bool("showRoundParameters", s.ShowRoundParameters, "the round parameters switch");
+  read.Bool("stretch", s.Stretch, I18N_NOOP("the background's stretch"));
+  read.Int("zoom", s.Zoom, 50, 200, I18N_NOOP("the zoom"));
+  read.Bool("banner", s.Banner, I18N_NOOP("the banner switch"));
+  read.Bool("hoverHints", s.HoverHints, I18N_NOOP("the hover hints switch"));
+  read.Bool("soundEffects", s.SoundEffects, I18N_NOOP("the sound effects switch"));
+  read.Bool("musicOn", s.MusicOn, I18N_NOOP("the music switch"));
+  read.Bool("shapeMarks", s.ShapeMarks, I18N_NOOP("the shape marks switch"));
+  read.Bool("pauseWhileDialogs", s.PauseWhileDialogs, I18N_NOOP("the pause while dialogs switch"));
+  read.Bool("phraseGame", s.PhraseGame, I18N_NOOP("the phrase game switch"));
+  read.Bool("showRoundParameters", s.ShowRoundParameters, I18N_NOOP("the round parameters switch"));
   // The two sound switches are one choice: at most one is on.
   if (s.SoundEffects && s.MusicOn) {
-    refused.push_back("both sound switches on");
+    refused.push_back(i18n("both sound switches on"));
     s.SoundEffects = defaults.SoundEffects;
     s.MusicOn = defaults.MusicOn;
   }
@@ -247,13 +247,13 @@ const char* StateKey(CellState state) {
 CellState StateOfKey(const std::string& key) {
   for (CellState s : {CellState::Red, CellState::Green, CellState::Blue, CellState::Retired})
     if (key == StateKey(s)) return s;
-  throw KeptFileError("a cell is \"" + Text(platform::Excerpt(key, 20)) + "\"", false);
+  throw KeptFileError(i18n("a cell is \"%1\"", Text(platform::Excerpt(key, 20))), false);
 }
 
 // The integer `key` of `j` in min..max, or KeptFileError naming it.
 long long Number(const json& j, const char* key, long long min, long long max) {
   const auto it = j.find(key);
-  if (it == j.end()) throw KeptFileError(std::string("its \"") + key + "\" is missing", false);
+  if (it == j.end()) throw KeptFileError(i18n("its \"%1\" is missing", key), false);
   return keptjson::BoundedNumber(*it, key, min, max,
                                  [](const std::string& why) { throw KeptFileError(why, false); });
 }
@@ -263,19 +263,19 @@ int Int(const json& j, const char* key, long long min, long long max) {
 std::string String(const json& j, const char* key, std::size_t max = MaxTextBytes) {
   const auto it = j.find(key);
   if (it == j.end() || !it->is_string() || it->get_ref<const std::string&>().size() > max)
-    throw KeptFileError(std::string("its \"") + key + "\" is missing or not a text", false);
+    throw KeptFileError(i18n("its \"%1\" is missing or not a text", key), false);
   return Text(it->get<std::string>());
 }
 bool Bool(const json& j, const char* key) {
   const auto it = j.find(key);
   if (it == j.end() || !it->is_boolean())
-    throw KeptFileError(std::string("its \"") + key + "\" is missing or not true or false", false);
+    throw KeptFileError(i18n("its \"%1\" is missing or not true or false", key), false);
   return it->get<bool>();
 }
 const json& Array(const json& j, const char* key, std::size_t max) {
   const auto it = j.find(key);
   if (it == j.end() || !it->is_array() || it->size() > max)
-    throw KeptFileError(std::string("its \"") + key + "\" is missing or too long", false);
+    throw KeptFileError(i18n("its \"%1\" is missing or too long", key), false);
   return *it;
 }
 
@@ -342,7 +342,7 @@ std::string SavedRoundToJson(const SavedRound& round) {
 }
 
 SavedRound SavedRoundFromJson(const std::string& bytes) {
-  const json file = ParseKept(bytes, SavedRoundVersion, "saved round");
+  const json file = ParseKept(bytes, SavedRoundVersion, I18N_NOOP("saved round"));
   SavedRound round;
   RoundState& s = round.State;
   try {
@@ -353,7 +353,7 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
     r.Handicap = Int(settings, "handicap", -3, 3);
     r.Definitions = Bool(settings, "definitions");
     if (!FixedOfKey(String(settings, "fixedCell"), r.Fixed))
-      throw KeptFileError("its initial fixed cell is not one of the five", false);
+      throw KeptFileError(i18n("its initial fixed cell is not one of the five"), false);
     r.Format = Int(settings, "format", 0, static_cast<long long>(wordlists::SplitFormats.size()) - 1);
     r.Relaxed = Bool(settings, "relaxed");
     // Kept by a program that knew no Round of the Day, or no marks: an ordinary round, its
@@ -386,7 +386,7 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
     else if (timer == "G")
       s.TimerPhase = TimerPhase::Penalties;
     else
-      throw KeptFileError("its timer is \"" + Text(platform::Excerpt(timer, 10)) + "\"", false);
+      throw KeptFileError(i18n("its timer is \"%1\"", Text(platform::Excerpt(timer, 10))), false);
     s.PenaltyTimeLeft = Int(file, "timeLeft", -Big, Big);
     const json& p = file.at("parameters");
     s.Parameters = {Int(p, "level", -Big, Big),   Int(p, "pop", -Big, Big),
@@ -422,8 +422,8 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
         t.Word = "?";
     }
   } catch (const json::exception& error) {
-    throw KeptFileError("a part is missing or wrong (" + platform::Excerpt(error.what(), 120) + ")",
-                        false);
+    throw KeptFileError(
+        i18n("a part is missing or wrong (%1)", platform::Excerpt(error.what(), 120)), false);
   }
   return round;
 }

@@ -6,6 +6,7 @@
 
 #include "game/main_form.h"
 #include "game/zoom.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -13,13 +14,13 @@ using namespace platform;
 
 std::string TfrmMain::RatingDescription(int rating) {
   // The words follow the colour bands of the rating label.
-  const char* band = rating >= 86   ? "superb"
-                     : rating >= 71 ? "excellent"
-                     : rating >= 56 ? "great"
-                     : rating >= 41 ? "very good"
-                     : rating >= 26 ? "good"
-                                    : "low";
-  return "Rating " + std::to_string(rating) + ", " + band;
+  const std::string band = rating >= 86   ? i18n("superb")
+                           : rating >= 71 ? i18n("excellent")
+                           : rating >= 56 ? i18n("great")
+                           : rating >= 41 ? i18n("very good")
+                           : rating >= 26 ? i18n("good")
+                                          : i18n("low");
+  return i18n("Rating %1, %2", rating, band);
 }
 
 std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix) const {
@@ -46,14 +47,16 @@ std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix
     }
   }
   std::string text;
-  if (placed == 1) text += "Correct. ";
-  if (placed > 1) text += std::to_string(placed) + " parts correct. ";
-  if (bad > 0) text += "Wrong. ";
-  for (std::size_t i = 0; i < words.size(); ++i)
-    text += (i == 0 ? (words.size() == 1 ? "Word found: " : "Words found: ") : ", ") + words[i] +
-            (i + 1 == words.size() ? ". " : "");
-  if (won) text += "Round won! ";
-  if (lost) text += "Round lost. ";
+  if (placed == 1) text += i18n("Correct. ");
+  if (placed > 1) text += i18n("%1 parts correct. ", placed);
+  if (bad > 0) text += i18n("Wrong. ");
+  if (!words.empty()) {
+    std::string list;
+    for (const std::string& word : words) list += (list.empty() ? "" : ", ") + word;
+    text += words.size() == 1 ? i18n("Word found: %1. ", list) : i18n("Words found: %1. ", list);
+  }
+  if (won) text += i18n("Round won! ");
+  if (lost) text += i18n("Round lost. ");
   if (text.empty() && prefix.empty()) return "";
   return prefix + text + RatingDescription(std::max(Board.Rating(), 0)) + ".";
 }
@@ -64,20 +67,20 @@ void TfrmMain::Announce(const std::string& text) {
 
 void TfrmMain::SetUpPlayControls() {
   pPause.Visible = false;
-  pPause.Caption = PausedText;
+  pPause.Caption = i18n(PausedText);
   pPause.Color = pGame.Color;
   pPause.Font = pGame.Font;
   pPause.BevelOuter = Bevel::None;
 
   MenuItem& game = *MainMenu1.find("Game");
   game.addSeparator();
-  mPause = &game.add("mPause", "Pause", 'P');
+  mPause = &game.add("mPause", i18n("Pause"), 'P');
   mPause->OnClick = [this] { PauseClick(); };
   MenuItem& options = *MainMenu1.find("Options");
   options.addSeparator();
-  mShapeMarks = &options.add("mShapeMarks", "Shape Marks");
+  mShapeMarks = &options.add("mShapeMarks", i18n("Shape Marks"));
   mShapeMarks->OnClick = [this] { mShapeMarksClick(); };
-  mPauseDialogs = &options.add("mPauseDialogs", "Pause While Dialogs Are Open");
+  mPauseDialogs = &options.add("mPauseDialogs", i18n("Pause While Dialogs Are Open"));
   mPauseDialogs->OnClick = [this] {
     mPauseDialogs->setChecked(!mPauseDialogs->checked());
     SettingsChanged();

@@ -10,9 +10,10 @@
 #include "game/news_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
-#include "game/story_form.h"
 #include "game/splash_form.h"
+#include "game/story_form.h"
 #include "game/style_form.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -20,8 +21,10 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* RatingHint = "This is your rating. The closer to 100, the better the score.";
-constexpr const char* NewsQuestion = "Check our website via the internet for new announcements?";
+constexpr const char* RatingHint =
+    I18N_NOOP("This is your rating. The closer to 100, the better the score.");
+constexpr const char* NewsQuestion =
+    I18N_NOOP("Check our website via the internet for new announcements?");
 }  // namespace
 
 TfrmMain::TfrmMain(Program& program, Services& services)
@@ -107,7 +110,7 @@ TfrmMain::TfrmMain(Program& program, Services& services)
   Counter.Color = colors::Navy;
   Counter.Font = {"Courier New", 13, true, false, colors::Yellow};
   Counter.Alignment = TextAlign::Center;
-  Counter.Hint = RatingHint;
+  Counter.Hint = i18n(RatingHint);
   Counter.ShowHint = true;
 
   LB.Align = Align::Client;
@@ -132,74 +135,75 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildMenus() {
-  auto item = [](MenuItem& menu, const char* name, const char* caption, int shortCut,
+  auto item = [](MenuItem& menu, const char* name, const std::string& caption, int shortCut,
                  std::function<void()> onClick) {
     MenuItem& added = menu.add(name, caption, shortCut);
     added.OnClick = std::move(onClick);
     return &added;
   };
 
-  MenuItem& game = MainMenu1.add("Game", "&Game");
-  Game1 = item(game, "Game1", "New Game", keys::F2, [this] { New1Click(); });
-  mDaily = item(game, "mDaily", "Round of the Day", keys::Ctrl + 'D', [this] { DailyClick(); });
+  MenuItem& game = MainMenu1.add("Game", i18n("&Game"));
+  Game1 = item(game, "Game1", i18n("New Game"), keys::F2, [this] { New1Click(); });
+  mDaily = item(game, "mDaily", i18n("Round of the Day"), keys::Ctrl + 'D', [this] { DailyClick(); });
   game.addSeparator();
-  mReveal = item(game, "mReveal", "Clue", keys::F11, [this] { Clue1Click(); });
+  mReveal = item(game, "mReveal", i18n("Clue"), keys::F11, [this] { Clue1Click(); });
   mReveal->Enabled = false;
-  mSolve = item(game, "mSolve", "Solve", keys::F12, [this] { Solve1Click(); });
+  mSolve = item(game, "mSolve", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
   mSolve->Enabled = false;
   game.addSeparator();
-  mRoundStory = item(game, "mRoundStory", "Round Story", 0, [this] { mRoundStoryClick(); });
+  mRoundStory = item(game, "mRoundStory", i18n("Round Story"), 0, [this] { mRoundStoryClick(); });
   mRoundStory->Enabled = false;  // until a round has ended
   Records.SetStoryItem(*mRoundStory);
-  mHonorRoll = item(game, "mHonorRoll", "Honor Roll", 0, [this] { HonorRoll1Click(); });
+  mHonorRoll = item(game, "mHonorRoll", i18n("Honor Roll"), 0, [this] { HonorRoll1Click(); });
 
-  MenuItem& options = MainMenu1.add("Options", "&Options");
-  mSettings = item(options, "mSettings", "Settings", keys::F7, [this] { Options1Click(); });
-  Styles1 = item(options, "Styles1", "Styles", keys::F8, [this] { Styles1Click(); });
+  MenuItem& options = MainMenu1.add("Options", i18n("&Options"));
+  mSettings = item(options, "mSettings", i18n("Settings"), keys::F7, [this] { Options1Click(); });
+  Styles1 = item(options, "Styles1", i18n("Styles"), keys::F8, [this] { Styles1Click(); });
   options.addSeparator();
-  Banner = item(options, "Banner", "Banner", 0, [this] { BannerClick(); });
+  Banner = item(options, "Banner", i18n("Banner"), 0, [this] { BannerClick(); });
   Banner->setChecked(true);
-  mHints = item(options, "mHints", "Hover Hints", 0, [this] { mHintsClick(); });
+  mHints = item(options, "mHints", i18n("Hover Hints"), 0, [this] { mHintsClick(); });
   mHints->setChecked(true);
   options.addSeparator();
-  mSOund = item(options, "mSOund", "Sound Effects", 0, [this] { mSOundClick(); });
-  mMusic = item(options, "mMusic", "Music", 0, [this] { mMusicClick(); });
+  mSOund = item(options, "mSOund", i18n("Sound Effects"), 0, [this] { mSOundClick(); });
+  mMusic = item(options, "mMusic", i18n("Music"), 0, [this] { mMusicClick(); });
   for (MenuItem* radio : {mSOund, mMusic}) {
     radio->RadioItem = true;
     radio->GroupIndex = 1;
   }
 
-  MenuItem& help = MainMenu1.add("Help", "&Help");
-  Contents1 = item(help, "Contents1", "How to Play", keys::F1, [this] { Contents1Click(); });
+  MenuItem& help = MainMenu1.add("Help", i18n("&Help"));
+  Contents1 = item(help, "Contents1", i18n("How to Play"), keys::F1, [this] { Contents1Click(); });
   help.addSeparator();
-  ByEmail1 = item(help, "ByEmail1", "E-mail Support", 0, [this] { ByEmail1Click(); });
-  TryOtherGames1 =
-      item(help, "TryOtherGames1", "News and New Games", 0, [this] { TryOtherGames1Click(); });
-  WebSite2 = item(help, "WebSite2", "Web Site", 0, [this] { WebSite2Click(); });
+  ByEmail1 = item(help, "ByEmail1", i18n("E-mail Support"), 0, [this] { ByEmail1Click(); });
+  TryOtherGames1 = item(help, "TryOtherGames1", i18n("News and New Games"), 0,
+                        [this] { TryOtherGames1Click(); });
+  WebSite2 = item(help, "WebSite2", i18n("Web Site"), 0, [this] { WebSite2Click(); });
   help.addSeparator();
-  About3 = item(help, "About3", "About", 0, [this] { About2Click(); });
+  About3 = item(help, "About3", i18n("About"), 0, [this] { About2Click(); });
 
   // The board's own menu. Its Help, Settings and About items act only through the main
   // menu's namesakes and their keys.
-  Help1 = item(PopupMenu1, "Help1", "Help", keys::F1, {});
-  New1 = item(PopupMenu1, "New1", "New Game", keys::F2, [this] { New1Click(); });
+  Help1 = item(PopupMenu1, "Help1", i18n("Help"), keys::F1, {});
+  New1 = item(PopupMenu1, "New1", i18n("New Game"), keys::F2, [this] { New1Click(); });
   PopupMenu1.addSeparator();
-  WordGame1 = item(PopupMenu1, "WordGame1", "Word Game", 0, {});
-  PhraseGame1 = item(PopupMenu1, "PhraseGame1", "Phrase Game", 0, {});
+  WordGame1 = item(PopupMenu1, "WordGame1", i18n("Word Game"), 0, {});
+  PhraseGame1 = item(PopupMenu1, "PhraseGame1", i18n("Phrase Game"), 0, {});
   for (MenuItem* radio : {WordGame1, PhraseGame1}) {
     radio->RadioItem = true;
     radio->GroupIndex = 2;
   }
   WordGame1->setChecked(true);
   PopupMenu1.addSeparator();
-  Settings1 = item(PopupMenu1, "Settings1", "Settings", keys::F7, {});
-  Solve1 = item(PopupMenu1, "Solve1", "Solve", keys::F12, [this] { Solve1Click(); });
+  Settings1 = item(PopupMenu1, "Settings1", i18n("Settings"), keys::F7, {});
+  Solve1 = item(PopupMenu1, "Solve1", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
   Solve1->Enabled = false;
-  Clue1 = item(PopupMenu1, "Clue1", "Clue", keys::Shift + keys::F12, [this] { Clue1Click(); });
+  Clue1 =
+      item(PopupMenu1, "Clue1", i18n("Clue"), keys::Shift + keys::F12, [this] { Clue1Click(); });
   Clue1->Enabled = false;
-  HonorRoll1 = item(PopupMenu1, "HonorRoll1", "Honor Roll", 0, [this] { HonorRoll1Click(); });
+  HonorRoll1 = item(PopupMenu1, "HonorRoll1", i18n("Honor Roll"), 0, [this] { HonorRoll1Click(); });
   PopupMenu1.addSeparator();
-  About1 = item(PopupMenu1, "About1", "About", 0, {});
+  About1 = item(PopupMenu1, "About1", i18n("About"), 0, {});
 }
 
 void TfrmMain::FormCreate() {
@@ -224,7 +228,7 @@ void TfrmMain::FormShow() {
     const std::string path = resolveIgnoringCase(program_.ProgramDir, step.Picture);
     try {
       std::string bytes = readFile(path);
-      if (!screen().isBitmap(bytes)) throw std::runtime_error("Cannot load picture " + path);
+      if (!screen().isBitmap(bytes)) throw std::runtime_error(i18n("Cannot load picture %1", path));
       splash->Image1.Picture.Bytes = std::move(bytes);
     } catch (const std::exception& error) {
       // A missing picture ends the sequence; the main window still comes up.
@@ -362,31 +366,40 @@ void TfrmMain::mHintsClick() {
   SettingsChanged();
 }
 
+std::string HelpPage(const std::string& programDir, const std::string& language) {
+  if (!language.empty()) {
+    const std::string translated = resolveIgnoringCase(programDir, "ty/ty." + language + ".htm");
+    if (fileExists(translated)) return translated;
+  }
+  return resolveIgnoringCase(programDir, "ty/ty.htm");
+}
+
 void TfrmMain::Contents1Click() {
-  const std::string page = resolveIgnoringCase(program_.ProgramDir, "ty/ty.htm");
+  const std::string page = HelpPage(program_.ProgramDir, CurrentLanguage());
   // Without a desktop handler for pages the help still opens, in a window of our own.
   if (!desktop().shellOpen(page)) program_.HelpWindow().ShowPage(page);
 }
 
 void TfrmMain::ByEmail1Click() {
-  const std::string subject = Caption + " support, feedback, etc.";
+  const std::string subject = i18n("%1 support, feedback, etc.", Caption);
   if (desktop().shellOpen(std::string("mailto:") + SupportAddress + "?subject=" + subject)) return;
   // No mail program: the address, to copy, rather than nothing at all.
-  dialogs().messageBox(std::string("No mail program could be opened.\r\nPlease write to ") +
-                           SupportAddress + " with the subject \"" + subject + "\".",
+  dialogs().messageBox(i18n("No mail program could be opened.\r\nPlease write to %1 with the "
+                            "subject \"%2\".",
+                            SupportAddress, subject),
                        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::WebSite2Click() {
   if (desktop().shellOpen(WebSiteAddress)) return;
   dialogs().messageBox(
-      std::string("The web site could not be opened.\r\nIts address is ") + WebSiteAddress,
+      i18n("The web site could not be opened.\r\nIts address is %1", WebSiteAddress),
       ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
 }
 
 void TfrmMain::TryOtherGames1Click() {
-  if (dialogs().messageBox(NewsQuestion, ApplicationTitle, MsgKind::Warning, MsgButtons::YesNo) !=
-      MsgResult::Yes)
+  if (dialogs().messageBox(i18n(NewsQuestion), ApplicationTitle, MsgKind::Warning,
+                           MsgButtons::YesNo) != MsgResult::Yes)
     return;
   program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress));
   program_.frmNews->ShowModal();
@@ -431,7 +444,7 @@ void TfrmMain::SaveBackground() {
     // Written beside and renamed over: a crash or a full disk never leaves half a picture.
     replaceFile(resolveIgnoringCase(program_.WriteDir, BackgroundSaveName), Image2.Picture.Bytes);
   } catch (const FileError& error) {
-    dialogs().errorBox("The background picture could not be saved. " + std::string(error.what()));
+    dialogs().errorBox(i18n("The background picture could not be saved. %1", error.what()));
   }
 }
 

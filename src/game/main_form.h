@@ -70,6 +70,10 @@ inline constexpr int StatusAllowance = 86;
 // The height of the board's rows for `words` rows of tiles `tileHeight` high.
 int BoardRowsHeight(int words, int tileHeight);
 
+// The help page in the player's language ("ty/ty.de.htm"), or the English one where there is
+// none in it.
+std::string HelpPage(const std::string& programDir, const std::string& language);
+
 class TfrmMain : public platform::Form {
   // The platform, every role of which this window uses; first, so that the members below can be
   // made with it.

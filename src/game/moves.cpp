@@ -3,6 +3,7 @@
 // turns blue. Every move changes the rating, and the penalty timer takes points while nothing does.
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -170,7 +171,7 @@ void TfrmMain::Timer1Timer() {
   // A penalty is heard (its sound); the one that ends the round is told.
   for (const Effect& e : tick.Steps)
     if (e.What == Effect::Kind::Rating && e.Change.Lost)
-      Announce(MoveReport(tick.Steps, "Time penalty. "));
+      Announce(MoveReport(tick.Steps, i18n("Time penalty. ")));
 }
 
 }  // namespace ruzoror::game

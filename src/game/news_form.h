@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/catalogue.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -34,7 +35,7 @@ inline std::string NewsPage(const std::string& programDir, const std::string& ad
 class TfrmNews : public platform::Form {
  public:
   explicit TfrmNews(platform::Dialogs& dialogs) : Form(dialogs, "frmNews") {
-    Caption = "News and New Games";
+    Caption = i18n("News and New Games");
     BorderStyle = platform::FormBorder::Sizeable;
     Position = platform::FormPosition::MainFormCenter;
     Width = 483;

@@ -5,6 +5,9 @@
 #include "game/main_form.h"
 #include "game/player_lists.h"
 #include "game/program.h"
+#include "game/sound_player.h"
+#include "game/split_formats.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
 
@@ -20,7 +23,7 @@ void place(Control& c, int left, int top, int width, int height) {
   c.Height = height;
 }
 
-void label(Label& l, const char* caption, int left, int top, int width) {
+void label(Label& l, const std::string& caption, int left, int top, int width) {
   l.Caption = caption;
   place(l, left, top, width, 16);
 }
@@ -28,7 +31,7 @@ void label(Label& l, const char* caption, int left, int top, int width) {
 
 Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
     : Form(program.dialogs(), "fo"), program_(program), eventLoop_(eventLoop), audio_(audio) {
-  Caption = "Ruzoror Options";
+  Caption = i18n("Ruzoror Options");
   BorderStyle = FormBorder::Sizeable;
   Position = FormPosition::MainFormCenter;
   Width = 459;
@@ -37,20 +40,21 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
 
   place(PageControl1, 0, 0, 459, 436);
   PageControl1.Font = {"Verdana", 11, false, false, colors::Black};
-  TabSheet1.Caption = "Settings";
-  TabSheet2.Caption = "Sounds && Music";
+  TabSheet1.Caption = i18n("Settings");
+  TabSheet2.Caption = i18n("Sounds && Music");
   PageControl1.ActivePage = &TabSheet1;
 
   // Settings.
-  label(Label8, "Dictionary:", 12, 12, 70);
+  label(Label8, i18n("Dictionary:"), 12, 12, 70);
   Label8.OnDblClick = [this] { Label8DblClick(); };
   place(Dictionary, 84, 8, 190, 22);
   Dictionary.Font = {"MS Sans Serif", 11, true, false, colors::Black};
   Dictionary.OnChange = [this] { DictionaryChange(); };
-  bAddList.Caption = "&Add Word List\x85";
+  // The ellipsis is Windows-1252's, outside the catalogue's ASCII messages.
+  bAddList.Caption = i18n("&Add Word List") + "\x85";
   place(bAddList, 12, 70, 130, 24);
   bAddList.OnClick = [this] { AddListClick(); };
-  bRemoveList.Caption = "&Remove";
+  bRemoveList.Caption = i18n("&Remove");
   place(bRemoveList, 148, 70, 80, 24);
   bRemoveList.Enabled = false;
   bRemoveList.OnClick = [this] { RemoveListClick(); };
@@ -58,50 +62,53 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   place(lListNote, 12, 98, 300, 44);
   lListNote.WordWrap = true;
 
-  label(Label1, "Number of Words:", 12, 44, 100);
+  label(Label1, i18n("Number of Words:"), 12, 44, 100);
   place(nWords, 116, 40, 56, 22);
-  Def.Caption = "Show Definitions";
+  Def.Caption = i18n("Show Definitions");
   Def.Checked = true;
   place(Def, 186, 42, 120, 18);
 
-  label(Label2, "Handicap Level:", 320, 8, 120);
+  label(Label2, i18n("Handicap Level:"), 320, 8, 120);
   place(handicap, 320, 26, 32, 96);
   handicap.Vertical = true;
-  label(Label3, "Easier to play", 354, 28, 95);
-  label(Label4, "Neutral", 354, 66, 95);
-  label(Label5, "Greater challenge", 354, 104, 95);
+  label(Label3, i18n("Easier to play"), 354, 28, 95);
+  label(Label4, i18n("Neutral"), 354, 66, 95);
+  label(Label5, i18n("Greater challenge"), 354, 104, 95);
 
-  GroupBox1.Caption = "Initial Fixed Cell:";
+  GroupBox1.Caption = i18n("Initial Fixed Cell:");
   place(GroupBox1, 12, 146, 300, 48);
   struct Choice {
     RadioButton& button;
     const char* caption;
     int left, width;
   };
-  for (const Choice& c : {Choice{vfirst, "First", 6, 50}, Choice{vmiddle, "Middle", 58, 60},
-                          Choice{vlast, "Last", 120, 48}, Choice{vRandom, "Random", 170, 64},
-                          Choice{vNotFirst, "Not First", 236, 64}}) {
-    c.button.Caption = c.caption;
+  for (const Choice& c :
+       {Choice{vfirst, I18N_NOOP("First"), 6, 50}, Choice{vmiddle, I18N_NOOP("Middle"), 58, 60},
+        Choice{vlast, I18N_NOOP("Last"), 120, 48}, Choice{vRandom, I18N_NOOP("Random"), 170, 64},
+        Choice{vNotFirst, I18N_NOOP("Not First"), 236, 64}}) {
+    c.button.Caption = i18n(c.caption);
     place(c.button, c.left, 20, c.width, 18);
   }
   vRandom.setChecked(true);
 
-  Presets.Caption = "Split Word Format:";
+  Presets.Caption = i18n("Split Word Format:");
   place(Presets, 12, 202, 430, 204);
   Presets.Columns = 3;
   for (const wordlists::SplitFormat& format : wordlists::SplitFormats)
-    Presets.Items.push_back(format.Caption);
+    Presets.Items.push_back(ShownFormat(format.Caption));
   Presets.ItemIndex = wordlists::DefaultSplitFormat;
   Presets.OnClick = [this] { PresetsClick(); };
 
   // Sounds & Music: the lists hold "None" until the sound folders are read.
-  label(Label9, "Background Music", 12, 10, 200);
+  label(Label9, i18n("Background Music"), 12, 10, 200);
   place(music, 12, 28, 200, 22);
-  music.Items = {"None"};
+  music.Items = {NoSoundName()};
   music.OnChange = [this] { musicChange(); };
-  label(Label10, "Sound Effects ...", 12, 62, 200);
-  const char* captions[8] = {"Correct Match:", "Incorrect:", "Word Complete:", "Time Penalty:",
-                             "Game Over:",     "Game Won:",  "New Game:",      "Countdown Starts:"};
+  label(Label10, i18n("Sound Effects ..."), 12, 62, 200);
+  const std::string captions[8] = {i18n("Correct Match:"), i18n("Incorrect:"),
+                                   i18n("Word Complete:"), i18n("Time Penalty:"),
+                                   i18n("Game Over:"),     i18n("Game Won:"),
+                                   i18n("New Game:"),      i18n("Countdown Starts:")};
   auto lists = EffectLists();
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const int left = i % 2 == 0 ? 12 : 184;
@@ -110,26 +117,26 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
     label(*SoundCaptions[i], captions[i], left, top, 170);
     ComboBox& list = *lists[i];
     place(list, left, top + 18, 160, 22);
-    list.Items = {"None"};
-    list.setText("None");
+    list.Items = {NoSoundName()};
+    list.setText(NoSoundName());
     list.OnChange = [this, &list] { GoodDropSoundChange(list); };
   }
-  label(Label11, "Louder", 360, 30, 50);
-  label(Label12, "Sound && Music Volume", 354, 150, 58);
+  label(Label11, i18n("Louder"), 360, 30, 50);
+  label(Label12, i18n("Sound && Music Volume"), 354, 150, 58);
   Label12.Height = 48;
   Label12.WordWrap = true;
-  label(Label13, "Quieter", 360, 284, 50);
+  label(Label13, i18n("Quieter"), 360, 284, 50);
   place(tbSound, 412, 26, 30, 280);
   tbSound.OnChange = [this] { tbSoundChange(); };
 
-  OK.Caption = "OK";
+  OK.Caption = i18n("OK");
   OK.ModalResult = modal::Ok;
   OK.Default = true;
   place(OK, 120, 446, 100, 28);
-  bNewWords.Caption = "New Cells";
+  bNewWords.Caption = i18n("New Cells");
   bNewWords.ModalResult = modalResults::NewCells;
   place(bNewWords, 240, 446, 100, 28);
-  HelpHints.Caption = "Help Hints";
+  HelpHints.Caption = i18n("Help Hints");
   HelpHints.Checked = true;
   HelpHints.Visible = false;
   place(HelpHints, 12, 452, 90, 18);
@@ -175,15 +182,17 @@ void Tfo::ShowListActions() {
 void Tfo::AddListClick() {
   Dialogs& dialogs = program_.dialogs();
   const auto path =
-      dialogs.chooseFileToOpen("Add Word List", "Word lists (*.txt *.DICT *.dict);;All files (*)");
+      dialogs.chooseFileToOpen(i18n("Add Word List"),
+                               i18n("Word lists (*.txt *.DICT *.dict);;All files (*)"));
   if (!path) return;
   const std::string shown = textFromFileName(*path);
   std::string why;
   std::optional<ListToAdd> list = PrepareList(*path, why);
   auto refuse = [&](const std::string& reason) {
-    dialogs.messageBox("The file \"" + shown + "\" cannot be added as a word list: " + reason +
-                           ".\r\nNothing was written.",
-                       ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs.messageBox(
+        i18n("The file \"%1\" cannot be added as a word list: %2.\r\nNothing was written.", shown,
+             reason),
+        ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   };
   if (!list) return refuse(why);
 
@@ -199,8 +208,9 @@ void Tfo::AddListClick() {
     return std::nullopt;
   };
   if (const auto taken = origin(list->Name); taken == wordlists::ListOrigin::Player) {
-    if (dialogs.messageBox("You already have a word list named \"" + list->Name +
-                               "\". Replace it with this file?",
+    if (dialogs.messageBox(
+            i18n("You already have a word list named \"%1\". Replace it with this file?",
+                 list->Name),
                            ApplicationTitle, MsgKind::Confirmation,
                            MsgButtons::YesNo) != MsgResult::Yes)
       return;
@@ -232,14 +242,16 @@ void Tfo::RemoveListClick() {
   const std::string name = store->ListNames()[i];
   const std::string path = store->ListPaths()[i];
   Dialogs& dialogs = program_.dialogs();
-  if (dialogs.messageBox("Remove your word list \"" + name +
-                             "\"? Its file is deleted from your word-list folder.",
+  if (dialogs.messageBox(
+          i18n("Remove your word list \"%1\"? Its file is deleted from your word-list folder.",
+               name),
                          ApplicationTitle, MsgKind::Confirmation,
                          MsgButtons::YesNo) != MsgResult::Yes)
     return;
   if (!removeFile(path)) {
-    dialogs.messageBox("The word list \"" + name + "\" cannot be removed: its file " +
-                           textFromFileName(path) + " cannot be deleted.",
+    dialogs.messageBox(i18n("The word list \"%1\" cannot be removed: its file %2 cannot be "
+                            "deleted.",
+                            name, textFromFileName(path)),
                        ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }

@@ -3,14 +3,16 @@
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
 using namespace platform;
 
 namespace {
-constexpr const char* LostMessage = "Sorry, please try again.";
-constexpr const char* WinMessages[] = {"Success !", "Complete !", "Done !", "Finished !"};
+constexpr const char* LostMessage = I18N_NOOP("Sorry, please try again.");
+constexpr const char* WinMessages[] = {I18N_NOOP("Success !"), I18N_NOOP("Complete !"),
+                                       I18N_NOOP("Done !"), I18N_NOOP("Finished !")};
 }  // namespace
 
 Color RatingColor(int rating) {
@@ -38,13 +40,13 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
     Timer1.setEnabled(timerWasOn);
     return;
   }
-  LB.Caption = LostMessage;
+  LB.Caption = i18n(LostMessage);
   Sounds.Play(SoundEvent::GameOver);
   LB.Font.Color = colors::Maroon;
   LB.Font.Bold = false;
   bTimer.setEnabled(false);
   ShowAnswers();
-  Counter.Caption = "0";
+  Counter.Caption = std::to_string(0);  // not "0": GCC 12 warns falsely (-Wrestrict) of it
   Counter.AccessibleName = RatingDescription(0);
   mSolve->Enabled = false;
   mReveal->Enabled = false;
@@ -68,7 +70,7 @@ void TfrmMain::ShowAnswers() {
 void TfrmMain::RoundWon() {
   // Given up (Solve), the round ends without a win.
   if (!Board.Solving()) {
-    LB.Caption = WinMessages[program_.Random(4)];
+    LB.Caption = i18n(WinMessages[program_.Random(4)]);
     Sounds.Play(SoundEvent::GameWon);
     LB.Font.Color = colors::Maroon;
     LB.Font.Bold = false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -32,9 +33,11 @@ Reading Read(const std::optional<std::string>& bytes) {
 }
 
 std::string SetAsideNotice(DataFiles& files, const std::string& aside, const std::string& why) {
-  return "The Honor Roll file " + platform::textFromFileName(HonorRollPath(files)) +
-         " could not be read: " + platform::textFromFileName(why) + ". It has been kept as " +
-         platform::textFromFileName(aside) + ", and a new one begun.";
+  return i18n(
+      "The Honor Roll file %1 could not be read: %2. It has been kept as %3, and a new one "
+      "begun.",
+      platform::textFromFileName(HonorRollPath(files)), platform::textFromFileName(why),
+      platform::textFromFileName(aside));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The records seen from the main window: a round that ends goes into the Honor Roll, its story
 // can be opened from the Game menu, and a place it takes is marked on the status line after the
 // win message.
+#include "game/records_view.h"
+
 #include "game/daily.h"
 #include "game/honor_roll_form.h"
 #include "game/main_form.h"
-#include "game/records_view.h"
 #include "game/program.h"
 #include "game/records.h"
 #include "game/story_form.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -16,6 +18,10 @@ using namespace platform;
 
 namespace {
 std::string Ordinal(int n) {
+  // Only English has suffixes of its own; the translations write the place with a number sign
+  // or a full stop, as their players do.
+  // xgettext:no-c-format
+  if (!CurrentLanguage().empty()) return i18nc("place in the Honor Roll", "%1st", n);
   const int tens = n % 100;
   const char* suffix = "th";
   if (tens < 11 || tens > 13) {
@@ -69,13 +75,13 @@ bool RecordsView::RoundEnded(const RoundSettings& settings) {
   try {
     place = RecordRound(files_, round, notice, day ? &*day : nullptr);
   } catch (const FileError& error) {
-    notice = std::string("The round could not be added to the Honor Roll. ") + error.what();
+    notice = i18n("The round could not be added to the Honor Roll. %1", error.what());
   }
   if (!notice.empty())
     dialogs_.messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (place == 0) return true;
   // Short: the status line of a small board shows little more than the win message.
-  recordMark_ = "Honor Roll: " + Ordinal(place);
+  recordMark_ = i18n("Honor Roll: %1", Ordinal(place));
   markFollows_ = statusLine_.Caption;
   tRecord.setEnabled(true);
   return true;

@@ -9,8 +9,10 @@
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "game/sound_player.h"
 #include "game/style_form.h"
 #include "game/zoom.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -19,26 +21,36 @@ using namespace platform;
 
 namespace {
 constexpr const char* RoundIsBack =
-    "Your unfinished round is back, paused: press P to play on";
+    I18N_NOOP("Your unfinished round is back, paused: press P to play on");
 constexpr const char* NoLongerApply =
-    "Some remembered settings no longer apply and are back to their defaults:";
-constexpr const char* CannotKeep = "Your settings cannot be remembered. ";
-constexpr const char* CannotKeepRound = "Your unfinished round cannot be kept. ";
+    I18N_NOOP("Some remembered settings no longer apply and are back to their defaults:");
+constexpr const char* CannotKeep = I18N_NOOP("Your settings cannot be remembered. ");
+constexpr const char* CannotKeepRound = I18N_NOOP("Your unfinished round cannot be kept. ");
 
 // What a file that could not be used became, for the player.
-std::string SetAsideNote(const char* what, const std::string& why, const std::string& aside) {
-  return std::string(what) + " could not be used (" + why + ")" +
-         (aside.empty() ? std::string(".") : ": it is kept as " + aside + ".") +
-         " The game starts afresh.";
+std::string SetAsideNote(const std::string& what, const std::string& why,
+                         const std::string& aside) {
+  return aside.empty()
+             ? i18n("%1 could not be used (%2). The game starts afresh.", what, why)
+             : i18n("%1 could not be used (%2): it is kept as %3. The game starts afresh.", what,
+                    why, aside);
+}
+
+// The kept settings name no sound in English, whatever language the lists show it in.
+std::string KeptSoundName(const std::string& shown) {
+  return shown == NoSoundName() ? std::string("None") : shown;
+}
+std::string ShownSoundName(const std::string& kept) {
+  return kept == "None" ? NoSoundName() : kept;
 }
 }  // namespace
 
 void TfrmMain::SetUpKeptSettings() {
   MenuItem& options = *MainMenu1.find("Options");
   options.addSeparator();
-  mRelaxed = &options.add("mRelaxed", "Relaxed Play");
+  mRelaxed = &options.add("mRelaxed", i18n("Relaxed Play"));
   mRelaxed->OnClick = [this] { mRelaxedClick(); };
-  mRemember = &options.add("mRemember", "Remember Settings and Round");
+  mRemember = &options.add("mRemember", i18n("Remember Settings and Round"));
   mRemember->OnClick = [this] { mRememberClick(); };
 }
 
@@ -65,7 +77,7 @@ void TfrmMain::mRememberClick() {
         return change;
       });
   } catch (const FileError& error) {
-    dialogs().messageBox(std::string("What was remembered could not be deleted. ") + error.what(),
+    dialogs().messageBox(i18n("What was remembered could not be deleted. %1", error.what()),
                          ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   }
 }
@@ -77,9 +89,9 @@ KeptSettings TfrmMain::CollectSettings() const {
   s.Remember = mRemember->checked();
   s.Round = fo.Settings();
   s.Round.Relaxed = mRelaxed->checked();
-  s.Music = fo.music.text();
+  s.Music = KeptSoundName(fo.music.text());
   const auto effects = fo.EffectLists();
-  for (std::size_t i = 0; i < effects.size(); ++i) s.Effects[i] = effects[i]->text();
+  for (std::size_t i = 0; i < effects.size(); ++i) s.Effects[i] = KeptSoundName(effects[i]->text());
   s.Volume = fo.VolumeChosen ? fo.tbSound.position() : 0;
   s.CellStyle = CellStyleName;
   s.TileColor = pCopy.Color;
@@ -101,7 +113,6 @@ void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fe
   Tfo& fo = *program_.fo;
   TfrmStyle& style = *program_.frmStyle;
   const KeptSettings was = CollectSettings();
-  auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
 
   mRemember->setChecked(s.Remember);
   mRelaxed->setChecked(s.Round.Relaxed);
@@ -110,7 +121,7 @@ void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fe
   if (std::find(lists.begin(), lists.end(), s.Round.List) != lists.end())
     fo.SelectList(s.Round.List);
   else if (!s.Round.List.empty())
-    fellBack.push_back("the word list " + quoted(s.Round.List) + ", which is gone");
+    fellBack.push_back(i18n("the word list \"%1\", which is gone", s.Round.List));
   fo.nWords.setValue(s.Round.Words);
   fo.handicap.setPosition(s.Round.Handicap);
   fo.Def.Checked = s.Round.Definitions;
@@ -130,24 +141,24 @@ void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fe
   const auto effects = fo.EffectLists();
   for (std::size_t i = 0; i < effects.size(); ++i) {
     if (s.Effects[i] == was.Effects[i]) continue;
-    if (listed(*effects[i], s.Effects[i]))
-      effects[i]->setText(s.Effects[i]);
+    if (listed(*effects[i], ShownSoundName(s.Effects[i])))
+      effects[i]->setText(ShownSoundName(s.Effects[i]));
     else
-      fellBack.push_back("the sound " + quoted(s.Effects[i]) + ", which is gone");
+      fellBack.push_back(i18n("the sound \"%1\", which is gone", s.Effects[i]));
   }
   if (s.Music != was.Music) {
-    if (listed(fo.music, s.Music)) {
-      fo.music.setText(s.Music);
+    if (listed(fo.music, ShownSoundName(s.Music))) {
+      fo.music.setText(ShownSoundName(s.Music));
       try {
         fo.LoadMusic();
       } catch (const FileError&) {
-        fellBack.push_back("the music " + quoted(s.Music) + ", which cannot be read");
-        fo.music.setText(was.Music);
-        fo.Sounds().MusicData = was.Music;
+        fellBack.push_back(i18n("the music \"%1\", which cannot be read", s.Music));
+        fo.music.setText(ShownSoundName(was.Music));
+        fo.Sounds().MusicData = ShownSoundName(was.Music);
         fo.Sounds().MusicFile.clear();
       }
     } else {
-      fellBack.push_back("the music " + quoted(s.Music) + ", which is gone");
+      fellBack.push_back(i18n("the music \"%1\", which is gone", s.Music));
     }
   }
   if (s.Volume > 0) {
@@ -159,7 +170,7 @@ void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fe
   if (const Panel* sample = style.SampleNamed(s.CellStyle))
     ApplyCellStyle(*sample);
   else if (!s.CellStyle.empty())
-    fellBack.push_back("the cell style " + quoted(s.CellStyle));
+    fellBack.push_back(i18n("the cell style \"%1\"", s.CellStyle));
   style.pColor.Color = style.pFont.Color = s.TileColor;
   SetTileColor(s.TileColor);
   style.FontDialogFont = s.TileFont;
@@ -196,8 +207,8 @@ void TfrmMain::SettingsChanged() {
     // Said once a run: the game goes on, and tries again at the next change.
     if (keepProblemSaid_) return;
     keepProblemSaid_ = true;
-    dialogs().messageBox(CannotKeep + std::string(error.what()), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(i18n(CannotKeep) + error.what(), ApplicationTitle, MsgKind::Warning,
+                         MsgButtons::Ok);
   }
 }
 
@@ -229,14 +240,14 @@ void TfrmMain::RestoreKept() {
     return;
   }
   if (!problem.empty()) {
-    dialogs().messageBox(SetAsideNote("The remembered settings", problem, aside), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(SetAsideNote(i18n("The remembered settings"), problem, aside),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!read || !read->Remember) return;
   ApplySettings(*read, fellBack);
   if (!fellBack.empty()) {
-    std::string text = NoLongerApply;
+    std::string text = i18n(NoLongerApply);
     for (const std::string& line : fellBack) text += "\r\n- " + line;
     dialogs().messageBox(text, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
   }
@@ -268,8 +279,8 @@ void TfrmMain::KeepRoundForNextRun() {
       return change;
     });
   } catch (const FileError& error) {
-    dialogs().messageBox(CannotKeepRound + std::string(error.what()), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(i18n(CannotKeepRound) + error.what(), ApplicationTitle, MsgKind::Warning,
+                         MsgButtons::Ok);
   }
 }
 
@@ -294,7 +305,7 @@ void TfrmMain::RestoreSavedRound() {
         problem = error.what();
       } catch (const std::invalid_argument& error) {
         change.SetAsideAs = DamagedSavedRoundFile;
-        problem = std::string("it is no round that can be played: ") + error.what();
+        problem = i18n("it is no round that can be played: %1", error.what());
       }
       return change;
     });
@@ -304,8 +315,8 @@ void TfrmMain::RestoreSavedRound() {
     }
   }
   if (!problem.empty() && !restored) {
-    dialogs().messageBox(SetAsideNote("The unfinished round", problem, aside), ApplicationTitle,
-                         MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(SetAsideNote(i18n("The unfinished round"), problem, aside),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!restored) return;
@@ -346,7 +357,7 @@ void TfrmMain::ShowRestoredBoard() {
   DrawGrid();
 
   ShowRatingChange({0, b.Rating(), RatingCause::Other, false});
-  mReveal->Caption = b.CluesLeft() < 100 ? "Clue (" + std::to_string(b.CluesLeft()) + ")" : "Clue";
+  mReveal->Caption = b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   // The penalty timer takes up its phase where it stopped; the pause holds it at once.
   if (!b.Relaxed()) {
@@ -357,10 +368,10 @@ void TfrmMain::ShowRestoredBoard() {
   Realign();
   Pause.Toggle();
   if (Banner->checked()) {
-    BannerText = RoundIsBack;
+    BannerText = i18n(RoundIsBack);
     NextBannerTip();
   } else {
-    LB.Caption = RoundIsBack;
+    LB.Caption = i18n(RoundIsBack);
   }
 }
 

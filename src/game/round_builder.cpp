@@ -6,6 +6,7 @@
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -13,21 +14,23 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* PickAListFirst = "Please pick a word list first";
+constexpr const char* PickAListFirst = I18N_NOOP("Please pick a word list first");
 constexpr const char* DragHelp =
-    "Using your mouse, drag red cells around\n\ronto other red cells to form words.";
-constexpr const char* DragBanner = "Drag a red cell to another red cell to form a word";
+    I18N_NOOP("Using your mouse, drag red cells around\n\ronto other red cells to form words.");
+constexpr const char* DragBanner = I18N_NOOP("Drag a red cell to another red cell to form a word");
 constexpr const char* ManyCluesMarker = "c999";
 constexpr const char* WordListFolder = "DICT";
-const std::string NoWordLists = "There are no word lists (.DICT files) in the folder ";
-constexpr const char* DailyOnStatusLine = ", Round of the Day ";
-constexpr const char* ListsStillLoading =
-    "The word lists are still loading. Please wait a moment, then start the round again.";
+constexpr const char* NoWordLists =
+    I18N_NOOP("There are no word lists (.DICT files) in the folder %1");
+constexpr const char* DailyOnStatusLine = I18N_NOOP(", Round of the Day %1");
+constexpr const char* ListsStillLoading = I18N_NOOP(
+    "The word lists are still loading. Please wait a moment, then start the round again.");
 }  // namespace
 
 bool TfrmMain::ListsReady() {
   if (!ListsLoading) return true;
-  dialogs().messageBox(ListsStillLoading, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  dialogs().messageBox(i18n(ListsStillLoading), ApplicationTitle, MsgKind::Information,
+                       MsgButtons::Ok);
   return false;
 }
 
@@ -41,12 +44,14 @@ void TfrmMain::New1Click() {
   settings.Relaxed = mRelaxed->checked();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
-    dialogs().messageBox(NoWordLists + resolveIgnoringCase(program_.ProgramDir, WordListFolder),
-                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(
+        i18n(NoWordLists, resolveIgnoringCase(program_.ProgramDir, WordListFolder)),
+        ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (settings.List.empty()) {
-    dialogs().messageBox(PickAListFirst, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    dialogs().messageBox(i18n(PickAListFirst), ApplicationTitle, MsgKind::Information,
+                         MsgButtons::Ok);
     fo.ShowSettingsPage();
     Options1Click();
     return;
@@ -59,7 +64,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
   BoardModel& b = Board;
   EventLoop& s = eventLoop();
   Counter.Color = colors::Navy;
-  mReveal->Caption = "Clue";
+  mReveal->Caption = i18n("Clue");
   LB.Caption.clear();
 
   // The round on the board ends here, whether or not a new one can be built: its timer must not
@@ -112,12 +117,15 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
       dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
                                RoundParameterText(begun.After, " pop="),
                            ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
-    LB.Caption = std::string(25, ' ') + std::to_string(b.RoundWords().size()) +
-                 " words to find, level: " + std::to_string(b.level()) +
-                 ", dictionary: " + settings.List + (settings.Relaxed ? ", relaxed play" : "") +
-                 (settings.Daily.empty() ? "" : DailyOnStatusLine + settings.Daily);
+    LB.Caption =
+        std::string(25, ' ') +
+        (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
+                                 b.RoundWords().size(), b.level(), settings.List)
+                          : i18n("%1 words to find, level: %2, dictionary: %3",
+                                 b.RoundWords().size(), b.level(), settings.List)) +
+        (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
     bTimer.setEnabled(true);
-    if (b.CluesLeft() < 100) mReveal->Caption = "Clue (" + std::to_string(b.CluesLeft()) + ")";
+    if (b.CluesLeft() < 100) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
     Timer1.setInterval(b.delay() * 1000);
     Timer1.setEnabled(!b.Relaxed());
   }
@@ -137,11 +145,11 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   Sounds.Play(SoundEvent::NewGame);
   if (!b.DragHelpShown()) {
-    dialogs().messageBox(DragHelp, ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     b.MarkDragHelpShown();
   }
   if (Banner->checked()) {
-    BannerText = DragBanner;
+    BannerText = i18n(DragBanner);
     NextBannerTip();
   }
   return true;

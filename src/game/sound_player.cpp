@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/sound_images.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -12,7 +13,6 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* NoSound = "None";
 
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -28,9 +28,13 @@ std::string SoundTooLarge(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size <= MaxSoundImage) return {};
-  return "Cannot play " + textFromFileName(path) + ": it is " + std::to_string(size >> 20) +
-         " MB, more than the " + std::to_string(MaxSoundImage >> 20) +
-         " MB a sound played from memory may have";
+  return i18n(
+      "Cannot play %1: it is %2 MB, more than the %3 MB a sound played from memory may have",
+      textFromFileName(path), size >> 20, MaxSoundImage >> 20);
+}
+
+std::string NoSoundName() {
+  return i18n("None");
 }
 
 bool PlaysFromMemory(const std::string& name) {
@@ -70,7 +74,7 @@ void SoundPlayer::EndEffect() {
 void SoundPlayer::PlayMusic() {
   if (!choices_) return;
   SoundLibrary& sounds = choices_->Sounds();
-  if (!musicOn_() || sounds.MusicData == NoSound || sounds.MusicData.empty()) return;
+  if (!musicOn_() || sounds.MusicData == NoSoundName() || sounds.MusicData.empty()) return;
   Stop();
   if (mp3Playing_) {
     audio_.mediaStop();
@@ -101,7 +105,7 @@ void SoundPlayer::PlayEffect(const std::string& name) {
   Audio& s = audio_;
   // Each effect stops the one before, and the music.
   Stop();
-  if (name == NoSound) {
+  if (name == NoSoundName()) {
     if (mp3Playing_) s.mediaClose();
     mp3Playing_ = false;
   }

@@ -43,6 +43,9 @@ inline constexpr std::uintmax_t MaxSoundImage = 64u << 20;
 // Why the sound file at `path` is too large to be played from memory, in words; empty when it
 // is not (or when its size cannot be told: reading it will say why).
 std::string SoundTooLarge(const std::string& path);
+// What the sound lists show for no sound: "None" in the player's language. The kept settings
+// hold it in English, so that they mean the same in any language.
+std::string NoSoundName();
 // Whether an effect of this name plays from memory (its name holds ".WAV" in capitals) rather
 // than from its file through the media player.
 bool PlaysFromMemory(const std::string& name);

@@ -8,6 +8,7 @@
 #include "game/program.h"
 #include "game/sound_images.h"
 #include "game/sound_player.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -17,7 +18,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* SoundMasks = "*.wav;*.mp3;*.music";
-constexpr const char* NoSound = "None";
 
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -31,7 +31,7 @@ void ListSoundFolders(const std::vector<std::string>& folders, std::vector<std::
                       std::vector<std::string>& files) {
   const std::string& programFolder = folders.back();
   if (!folderExists(programFolder))
-    throw FileError(programFolder, "Cannot open folder " + programFolder);
+    throw FileError(programFolder, i18n("Cannot open folder %1", programFolder));
   std::vector<std::pair<std::string, std::string>> found;  // name, path
   for (const std::string& folder : folders) {
     for (const std::string& name : listIgnoringCase(folder, SoundMasks)) {
@@ -75,7 +75,7 @@ void Tfo::FormCreate() {
   SoundLibrary& sounds = Sounds();
   std::vector<std::string> names, files;
   ListSoundFolders(program_.ReadDirs("music/"), names, files);
-  music.Items.assign(1, NoSound);
+  music.Items.assign(1, NoSoundName());
   music.Items.insert(music.Items.end(), names.begin(), names.end());
 
   const std::vector<std::string> soundFolders = program_.ReadDirs("sound/");
@@ -121,7 +121,7 @@ void Tfo::FormCreate() {
   }
   for (ComboBox* list : EffectLists()) {
     const std::string shown = list->text();
-    list->Items.assign(1, NoSound);
+    list->Items.assign(1, NoSoundName());
     list->Items.insert(list->Items.end(), sounds.wavlist.begin(), sounds.wavlist.end());
     list->setText(shown);
   }
@@ -136,7 +136,7 @@ void Tfo::LoadMusic() {
   SoundLibrary& sounds = Sounds();
   sounds.MusicData = music.text();
   sounds.MusicFile.clear();
-  if (music.text() == NoSound) return;
+  if (music.text() == NoSoundName()) return;
   const std::string name = fileNameFromText(music.text());
   sounds.MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
   if (sounds.MusicFile.empty()) sounds.MusicFile = resolveIgnoringCase(MusicFolder(), name);

@@ -23,6 +23,9 @@ inline constexpr std::array<const char*, wordlists::SplitFormats.size()> SplitFo
   return captions;
 }();
 
+// A format's caption ("5 letters: 1-2-2", as the records keep it) in the player's language.
+std::string ShownFormat(const std::string& caption);
+
 // The word length of the format with this caption; 0 for a caption that names none.
 int FormatLength(const std::string& caption);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/main_form.h"  // the tiles' colours, which the marks take
+#include "game/split_formats.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -17,43 +19,87 @@ struct MarkKind {
 };
 // The marks take the colours the board gives the same events where it has one.
 constexpr MarkKind MarkKinds[] = {
-    {RatingCause::GoodDrop, "good drops", tileColors::Green},
-    {RatingCause::BadDrop, "bad drops", tileColors::Red},
-    {RatingCause::Word, "words", tileColors::Blue},
-    {RatingCause::Clue, "clues", 0x00A5FF},
-    {RatingCause::Penalty, "penalties", 0x800080},
-    {RatingCause::Solve, "given up", colors::Black},
+    {RatingCause::GoodDrop, I18N_NOOP("good drops"), tileColors::Green},
+    {RatingCause::BadDrop, I18N_NOOP("bad drops"), tileColors::Red},
+    {RatingCause::Word, I18N_NOOP("words"), tileColors::Blue},
+    {RatingCause::Clue, I18N_NOOP("clues"), 0x00A5FF},
+    {RatingCause::Penalty, I18N_NOOP("penalties"), 0x800080},
+    {RatingCause::Solve, I18N_NOOP("given up"), colors::Black},
 };
 
-const char* OutcomeWord(RoundOutcome outcome) {
+std::string OutcomeWord(RoundOutcome outcome) {
   switch (outcome) {
     case RoundOutcome::Won:
-      return "Won";
+      return i18n("Won");
     case RoundOutcome::Lost:
-      return "Lost";
+      return i18n("Lost");
     case RoundOutcome::Solved:
-      return "Given up";
+      return i18n("Given up");
     case RoundOutcome::InPlay:
       break;
   }
-  return "Played";
+  return i18n("Played");
+}
+
+// One kind's count and points as the totals line gives them: "12 good drops +14".
+std::string TotalText(RatingCause cause, int count, const std::string& points) {
+  switch (cause) {
+    case RatingCause::GoodDrop:
+      return i18np("%1 good drop %2", "%1 good drops %2", count, points);
+    case RatingCause::BadDrop:
+      return i18np("%1 bad drop %2", "%1 bad drops %2", count, points);
+    case RatingCause::Word:
+      return i18np("%1 word %2", "%1 words %2", count, points);
+    case RatingCause::Clue:
+      return i18np("%1 clue %2", "%1 clues %2", count, points);
+    case RatingCause::Penalty:
+      return i18np("%1 penalty %2", "%1 penalties %2", count, points);
+    case RatingCause::Solve:
+      return i18np("%1 give-up %2", "%1 give-ups %2", count, points);
+    case RatingCause::Reset:
+      return i18np("%1 reset %2", "%1 resets %2", count, points);
+    default:
+      return i18np("%1 other change %2", "%1 other changes %2", count, points);
+  }
 }
 
 }  // namespace
 
 std::string StorySummary(const RoundRecord& round) {
   const RoundStory& story = round.Story;
-  return std::string(OutcomeWord(round.Outcome)) + " on " + round.Date + " in " +
-         RoundTime(round.Milliseconds) + " with " + std::to_string(round.Moves) +
-         " moves: " + std::to_string(round.Words) + " words of " + round.Format + " from " +
-         round.List + ", handicap " + std::to_string(round.Handicap) +
-         (round.Relaxed ? ", relaxed play (no time penalties)" : "") + ". The rating started at " +
-         std::to_string(story.StartRating()) + " and ended at " +
-         std::to_string(story.FinalRating()) + ".";
+  if (round.Relaxed)
+    return i18n(
+        "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8, relaxed play "
+        "(no time penalties). The rating started at %9 and ended at %10.",
+        OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
+        round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
+        story.FinalRating());
+  return i18n(
+      "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8. The rating "
+      "started at %9 and ended at %10.",
+      OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
+      round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
+      story.FinalRating());
+}
+
+std::string StoryTotalsText(const RoundStory& story) {
+  // The kinds of play always, then a give-up and other changes when there were any, in the
+  // order the round model keeps them.
+  static constexpr RatingCause Kinds[] = {
+      RatingCause::GoodDrop, RatingCause::BadDrop, RatingCause::Word,  RatingCause::Clue,
+      RatingCause::Penalty,  RatingCause::Solve,   RatingCause::Other, RatingCause::Reset};
+  std::string line;
+  for (std::size_t k = 0; k < std::size(Kinds); ++k) {
+    const StoryTotal total = story.Total(Kinds[k]);
+    if (k >= 5 && total.Count == 0) continue;
+    if (!line.empty()) line += ", ";
+    line += TotalText(Kinds[k], total.Count, SignedPoints(total.Points));
+  }
+  return line;
 }
 
 TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
-  Caption = "Round Story";
+  Caption = i18n("Round Story");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 640;
@@ -72,9 +118,9 @@ TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
   Chart1.Top = 44;
   Chart1.Width = 620;
   Chart1.Height = 320;
-  Chart1.XTitle = "seconds";
-  Chart1.YTitle = "rating";
-  Chart1.LineName = "rating";
+  Chart1.XTitle = i18n("seconds");
+  Chart1.YTitle = i18n("rating");
+  Chart1.LineName = i18n("rating");
 
   lTotals.Left = 10;
   lTotals.Top = 370;
@@ -82,7 +128,7 @@ TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
   lTotals.Height = 20;
   lTotals.Font = {"MS Sans Serif", 11, true, false, 0x400080};
 
-  OKButton.Caption = "OK";
+  OKButton.Caption = i18n("OK");
   OKButton.Default = true;
   OKButton.Cancel = true;
   OKButton.ModalResult = modal::Ok;
@@ -95,9 +141,9 @@ TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
 void TfrmStory::ShowStory(const RoundRecord& round) {
   const RoundStory& story = round.Story;
   lSummary.Caption = StorySummary(round);
-  lTotals.Caption = story.TotalsLine();
+  lTotals.Caption = StoryTotalsText(story);
 
-  Chart1.Title = round.Format + ", " + std::to_string(round.Words) + " words";
+  Chart1.Title = i18n("%1, %2 words", ShownFormat(round.Format), round.Words);
   Chart1.Line.clear();
   Chart1.Marks.clear();
   // The rating moves at once: the line keeps its level until an event and then steps.
@@ -114,7 +160,7 @@ void TfrmStory::ShowStory(const RoundRecord& round) {
   }
   if (!Chart1.Line.empty()) Chart1.Line.push_back({last / 1000.0, static_cast<double>(rating)});
   for (const MarkKind& kind : MarkKinds) {
-    ChartMarks marks{kind.Name, kind.Colour, {}};
+    ChartMarks marks{i18n(kind.Name), kind.Colour, {}};
     for (const StoryEvent& e : story.Events)
       if (e.Cause == kind.Cause) marks.Points.push_back({e.Time / 1000.0, double(e.Rating)});
     if (!marks.Points.empty()) Chart1.Marks.push_back(std::move(marks));

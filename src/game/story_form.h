@@ -12,6 +12,9 @@ namespace ruzoror::game {
 // "Won on 2024-05-01 14:03 in 5:07 with 40 moves: 10 words of 5 letters: 1-2-2 from English,
 // handicap 0. The rating started at 50 and ended at 62."
 std::string StorySummary(const RoundRecord& round);
+// The changes after the start, by kind ("12 good drops +14, 3 words +6, ..."), in the
+// player's language.
+std::string StoryTotalsText(const RoundStory& story);
 
 class TfrmStory : public platform::Form {
  public:

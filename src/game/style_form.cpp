@@ -3,6 +3,7 @@
 #include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::game {
@@ -39,7 +40,7 @@ constexpr int GridLefts[7] = {8, 56, 104, 152, 200, 248, 296};
 }  // namespace
 
 TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), program_(program) {
-  Caption = "Styles";
+  Caption = i18n("Styles");
   BorderStyle = FormBorder::Dialog;
   HasMinimizeButton = false;
   HasMaximizeButton = false;
@@ -70,10 +71,11 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
     const char* caption;
     int left, width;
   };
-  for (const ButtonPanel& b :
-       {ButtonPanel{Panel23, "Hint Color", 8, 65}, ButtonPanel{pFont, "Tile Font", 80, 81},
-        ButtonPanel{pColor, "Tile Color", 169, 80}, ButtonPanel{Panel22, "Background", 256, 79}}) {
-    b.panel.Caption = b.caption;
+  for (const ButtonPanel& b : {ButtonPanel{Panel23, I18N_NOOP("Hint Color"), 8, 65},
+                               ButtonPanel{pFont, I18N_NOOP("Tile Font"), 80, 81},
+                               ButtonPanel{pColor, I18N_NOOP("Tile Color"), 169, 80},
+                               ButtonPanel{Panel22, I18N_NOOP("Background"), 256, 79}}) {
+    b.panel.Caption = i18n(b.caption);
     b.panel.Left = b.left;
     b.panel.Top = 110;
     b.panel.Width = b.width;

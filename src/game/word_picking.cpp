@@ -6,6 +6,7 @@
 #include "game/options_form.h"
 #include "game/player_lists.h"
 #include "game/program.h"
+#include "platform/catalogue.h"
 #include "platform/files.h"
 #include "wordlists/split_formats.h"
 #include "wordlists/system_lists.h"
@@ -16,8 +17,8 @@ namespace ruzoror::game {
 using namespace platform;
 
 namespace {
-constexpr const char* NotEnoughWords =
-    "Insufficient words in dictionary matching your criteria.\r\nPlease change your options.";
+constexpr const char* NotEnoughWords = I18N_NOOP(
+    "Insufficient words in dictionary matching your criteria.\r\nPlease change your options.");
 constexpr int FivePartWidening = 25;
 
 // Too few words are the options' fault only when the list itself was read: a list that could not
@@ -25,11 +26,12 @@ constexpr int FivePartWidening = 25;
 std::string TooFewWords(const wordlists::tDictionary* store) {
   if (!store || store->LoadProblem().empty() || store->LastLoaded() < 0 ||
       store->LastLoaded() >= static_cast<int>(store->ListNames().size()))
-    return NotEnoughWords;
+    return i18n(NotEnoughWords);
   const auto i = static_cast<std::size_t>(store->LastLoaded());
-  return "The word list \"" + store->ListNames()[i] + "\" cannot be read: " + store->LoadProblem() +
-         ".\r\nFile: " + store->ListPaths()[i] +
-         "\r\nPlease choose another word list in the options.";
+  return i18n(
+      "The word list \"%1\" cannot be read: %2.\r\nFile: %3\r\nPlease choose another word "
+      "list in the options.",
+      store->ListNames()[i], store->LoadProblem(), store->ListPaths()[i]);
 }
 }  // namespace
 
@@ -51,7 +53,7 @@ std::vector<wordlists::CatalogueEntry> TfrmMain::WordListCatalogue() {
       system = wordlists::CachedSystemLists(
           systemFolder, files.cacheFolder() + "/DICT",
           [this](const std::string& name) {
-            lDict.Caption = "Please wait - reading " + name;
+            lDict.Caption = i18n("Please wait - reading %1", name);
             eventLoop().processMessages();
           },
           problems);
@@ -59,7 +61,7 @@ std::vector<wordlists::CatalogueEntry> TfrmMain::WordListCatalogue() {
       problems.push_back(error.what());
     }
     if (!problems.empty())
-      SystemListProblem = "A word list of the system cannot be read: " + problems.front();
+      SystemListProblem = i18n("A word list of the system cannot be read: %1", problems.front());
   }
   return wordlists::MergeCatalogue(
       wordlists::ListFolder(resolveIgnoringCase(program_.ProgramDir, "DICT/"), ListOrigin::Program),
@@ -74,14 +76,14 @@ void TfrmMain::LoadWordLists() {
     bool& flag;
     ~Loading() { flag = false; }
   } loading{ListsLoading};
-  lDict.Caption = "Please wait";
+  lDict.Caption = i18n("Please wait");
   s.processMessages();
   // The old store goes first; if the new one cannot be built there is none, not a stale one.
   WordListStore.reset();
   // Each file listed shows how many are left and lets messages run, so that the count is painted
   // while a large list loads.
   auto progress = [this, &s](int filesLeft) {
-    lDict.Caption = "Please wait - " + std::to_string(filesLeft);
+    lDict.Caption = i18n("Please wait - %1", filesLeft);
     s.processMessages();
   };
   WordListStore = std::make_unique<wordlists::tDictionary>(
@@ -104,9 +106,9 @@ void TfrmMain::NoteLoadedList() {
     if (!SystemListProblem.empty()) BannerText = ListNote = SystemListProblem;
     return;
   }
-  ListNote = "The word list \"" +
-             store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())) +
-             "\": " + store->LoadNote() + ".";
+  ListNote =
+      i18n("The word list \"%1\": %2.",
+           store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())), store->LoadNote());
   BannerText = ListNote;
 }
 

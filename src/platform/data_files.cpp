@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::platform {
@@ -34,14 +35,14 @@ std::string updateFileInFolder(
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
-      throw FileError(path, "Cannot keep " + path + " as " + aside + ": " + error.message());
+      throw FileError(path, i18n("Cannot keep %1 as %2: %3", path, aside, error.message()));
   }
   if (decided.Write) {
     replaceFile(path, *decided.Write);
   } else if (decided.Remove && bytes && aside.empty()) {
     std::error_code error;
     fs::remove(path, error);
-    if (error) throw FileError(path, "Cannot delete " + path + ": " + error.message());
+    if (error) throw FileError(path, i18n("Cannot delete %1: %2", path, error.message()));
   }
   return aside;
 }

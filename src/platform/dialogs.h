@@ -38,8 +38,8 @@ class Dialogs {
   // cancels. The font dialog leaves the font's colour as it was.
   virtual std::optional<Color> chooseColor(Color initial) = 0;
   virtual std::optional<Font> chooseFont(const Font& initial) = 0;
-  // The platform's dialog for choosing a file to open, titled `caption` (Windows-1252), its
-  // choices narrowed by `filter` ("Word lists (*.txt *.DICT);;All files (*)"); the chosen file's
+  // The platform's dialog for choosing a file to open, titled `caption`, its choices narrowed by
+  // `filter` ("Word lists (*.txt *.DICT);;All files (*)"), both Windows-1252; the chosen file's
   // path as the file system spells it, nothing when the player cancels.
   virtual std::optional<std::string> chooseFileToOpen(const std::string& caption,
                                                       const std::string& filter) = 0;

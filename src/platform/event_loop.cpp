@@ -5,6 +5,8 @@
 #include <exception>
 #include <thread>
 
+#include "platform/catalogue.h"
+
 namespace ruzoror::platform {
 
 void EventLoop::waitProcessingMessages(std::uint32_t milliseconds) {
@@ -27,7 +29,7 @@ void EventLoop::dispatch(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     handlerFailed(error.what());
   } catch (...) {
-    handlerFailed("Unknown error");
+    handlerFailed(i18n("Unknown error"));
   }
   eventHandled();
 }

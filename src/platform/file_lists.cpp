@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/catalogue.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 
@@ -91,15 +92,17 @@ std::string FileListBox::fileName() const {
 void DirectoryListBox::setDrive(const std::string& root) {
   const std::string folder = normalFolder(root);
   if (!folderExists(folder))
-    throw FileError(folder, "Cannot open folder " + textFromFileName(folder));
+    throw FileError(folder, i18n("Cannot open folder %1", textFromFileName(folder)));
   drive_ = folder;
   setDirectory(folder);
 }
 
 void DirectoryListBox::setDirectory(const std::string& folder) {
   const std::string path = normalFolder(folder);
-  if (!folderExists(path)) throw FileError(path, "Cannot open folder " + textFromFileName(path));
-  if (drive_.empty() || !isWithin(path, drive_)) drive_ = "/";
+  if (!folderExists(path))
+    throw FileError(path, i18n("Cannot open folder %1", textFromFileName(path)));
+  // Assigned as one character: GCC 12 warns falsely (-Wrestrict) of the literal "/" here.
+  if (drive_.empty() || !isWithin(path, drive_)) drive_.assign(1, '/');
   directory_ = path;
   list();
   if (FileList) FileList->setDirectory(directory_);

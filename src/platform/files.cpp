@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,10 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/catalogue.h"
 #include "platform/windows1252.h"
 
 namespace fs = std::filesystem;
@@ -82,7 +83,7 @@ bool matchesAnyMask(const std::string& name, const std::string& masks) {
 }  // namespace
 
 FileError::FileError(const std::string& path)
-    : std::runtime_error("Cannot open file " + path), path_(path) {}
+    : std::runtime_error(i18n("Cannot open file %1", path)), path_(path) {}
 
 FileError::FileError(const std::string& path, const std::string& message)
     : std::runtime_error(message), path_(path) {}
@@ -120,18 +121,18 @@ void writeFile(const std::string& path, const std::string& bytes) {
 std::string FileProblem(int errorNumber) {
   switch (errorNumber) {
     case ENOSPC:
-      return "there is no room left on the disk";
+      return i18n("there is no room left on the disk");
     case EDQUOT:
-      return "the disk quota is used up";
+      return i18n("the disk quota is used up");
     case EFBIG:
-      return "the file would be larger than this system allows";
+      return i18n("the file would be larger than this system allows");
     case EROFS:
-      return "the disk is read-only";
+      return i18n("the disk is read-only");
     case EACCES:
     case EPERM:
-      return "the folder is read-only for this user";
+      return i18n("the folder is read-only for this user");
     case EIO:
-      return "the disk reported an error";
+      return i18n("the disk reported an error");
     default:
       return std::generic_category().message(errorNumber);
   }
@@ -147,7 +148,7 @@ void replaceFile(const std::string& path, const std::string& bytes) {
   auto fail = [&](const std::string& reason) {
     if (fd >= 0) ::close(fd);
     ::unlink(saving.c_str());
-    throw FileError(path, "Cannot save " + path + ": " + reason);
+    throw FileError(path, i18n("Cannot save %1: %2", path, reason));
   };
   fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) fail(FileProblem(errno));
@@ -167,8 +168,7 @@ void replaceFile(const std::string& path, const std::string& bytes) {
   struct stat written {};
   if (::fstat(fd, &written) != 0) fail(FileProblem(errno));
   if (static_cast<std::uintmax_t>(written.st_size) != bytes.size())
-    fail("only " + std::to_string(written.st_size) + " of " + std::to_string(bytes.size()) +
-         " bytes could be written");
+    fail(i18n("only %1 of %2 bytes could be written", written.st_size, bytes.size()));
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) fail(FileProblem(errno));
@@ -205,7 +205,7 @@ bool folderWritable(const std::string& folder) {
 void makeFolders(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw FileError(folder, "Cannot make the folder " + folder + ": " + ec.message());
+  if (ec) throw FileError(folder, i18n("Cannot make the folder %1: %2", folder, ec.message()));
 }
 
 std::string findIgnoringCase(const std::string& folder, const std::string& name) {

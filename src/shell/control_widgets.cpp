@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "platform/form.h"
 #include "shell/convert.h"
@@ -121,9 +122,11 @@ void ControlWidget::sync() {
   // Edges are scaled rather than sizes, so that tiles side by side stay side by side.
   const int z = zoom();
   auto scaled = [z](int v) { return v * z / 100; };
-  const int left = scaled(control_.Left), top = scaled(control_.Top);
-  const QRect geometry(left, top, std::max(0, scaled(control_.Left + control_.Width) - left),
-                       std::max(0, scaled(control_.Top + control_.Height) - top));
+  const int left = scaled(control_.Left + ExtraLeft), top = scaled(control_.Top);
+  const QRect geometry(
+      left, top,
+      std::max(0, scaled(control_.Left + ExtraLeft + control_.Width + ExtraWidth) - left),
+      std::max(0, scaled(control_.Top + control_.Height) - top));
   if (w->geometry() != geometry) w->setGeometry(geometry);
   if (w->isEnabled() != control_.Enabled) w->setEnabled(control_.Enabled);
   const bool showsHint =
@@ -166,6 +169,15 @@ void PanelWidget::sync() {
   if (look == shown_) return;
   shown_ = std::move(look);
   update();
+}
+
+int PanelWidget::TextWidthNeeded() {
+  const Panel& p = panel_;
+  if (p.Align != Align::None || p.Caption.empty()) return 0;
+  // The text stands inside the frame, the bevels and the border, as paintPanel draws it.
+  const int bevels = (p.BevelOuter != Bevel::None) + (p.BevelInner != Bevel::None);
+  const int frame = (p.BorderStyle == BorderStyle::Single) + bevels * p.BevelWidth + p.BorderWidth;
+  return QFontMetrics(toQFont(p.Font)).horizontalAdvance(toQString(p.Caption)) + 2 * frame + 4;
 }
 
 void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel, int zoom) {
@@ -302,6 +314,23 @@ void LabelWidget::sync() {
   update();
 }
 
+int LabelWidget::TextWidthNeeded() {
+  // A label that fills its parent shows what the parent gives it.
+  if (label_.Align != Align::None || label_.Caption.empty()) return 0;
+  const QFontMetrics metrics(toQFont(label_.Font));
+  QString text = toQString(label_.Caption);
+  text.replace("&&", "&");
+  int needed = 0;
+  // A wrapped label breaks between words: it needs its longest word.
+  if (label_.WordWrap) {
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+      needed = std::max(needed, metrics.horizontalAdvance(word));
+  } else {
+    needed = metrics.horizontalAdvance(text);
+  }
+  return needed + 3;  // the painted text stands 1 pixel in from each side
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
@@ -359,6 +388,16 @@ ButtonWidget::ButtonWidget(Button& button, EventLoop& events, QWidget* parent,
     });
     if (button_.ModalResult != 0 && closeWith) closeWith(button_.ModalResult);
   });
+}
+
+int ButtonWidget::TextWidthNeeded() {
+  // The text within the button's margins and frame; the least width a style gives every button
+  // is no reason to widen one whose text fits.
+  QString shown = text();
+  shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), "&");
+  const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  return fontMetrics().horizontalAdvance(shown) + 2 * (margin + frame);
 }
 
 void ButtonWidget::sync() {

@@ -28,6 +28,13 @@ class ControlWidget {
   int zoom() const;
   // Shows the control's current state; cheap when nothing changed.
   virtual void sync();
+  // The width the control's text needs to show whole, where a text of its own can be cut off;
+  // 0 where none can.
+  virtual int TextWidthNeeded() { return 0; }
+  // The room a translation takes beyond the control's place, which was designed for the English:
+  // the form view moves the control right and widens it so that no text is cut off.
+  int ExtraLeft = 0;
+  int ExtraWidth = 0;
 
  protected:
   platform::Control& control_;
@@ -57,6 +64,7 @@ class PanelWidget : public QWidget, public ControlWidget {
   PanelWidget(platform::Panel& panel, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
 
   // Draws a panel's frame, bevels and caption into `rect`, its letters at `zoom` percent, with
   // its focus frame, picked-up look and shape mark; the styles of the cells are drawn with it,
@@ -93,6 +101,7 @@ class LabelWidget : public QWidget, public ControlWidget {
   LabelWidget(platform::Label& label, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -127,6 +136,7 @@ class ButtonWidget : public QPushButton, public ControlWidget {
                std::function<void(int)> closeWith);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
 
  private:
   platform::Button& button_;

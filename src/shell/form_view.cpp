@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
+#include "platform/catalogue.h"
 #include "shell/convert.h"
 #include "shell/file_list_widgets.h"
 #include "shell/input_widgets.h"
@@ -158,10 +160,20 @@ void FormView::sync() {
       setAutoFillBackground(true);
     }
   }
+  // The controls show their texts first, so that the room the texts need is known before the
+  // window takes its size. Only a translation needs room: the English keeps its design.
+  build(form_, client_);
+  syncChildren(form_, client_);
+  if (!platform::CurrentLanguage().empty() && !form_.MainMenu) {
+    textsMoved_ = false;
+    textExtra_ = fitTexts(form_);
+    if (textsMoved_) syncChildren(form_, client_);
+  }
   const int frame = form_.BorderWidth;
   // A zoomed window draws its controls, and so its client area, at its scale.
   const int zoom = form_.Zoom > 0 ? form_.Zoom : 100;
-  const int clientWidth = form_.Width * zoom / 100, clientHeight = form_.Height * zoom / 100;
+  const int clientWidth = (form_.Width + textExtra_) * zoom / 100,
+            clientHeight = form_.Height * zoom / 100;
   if (clientWidth != appliedWidth_ || clientHeight != appliedHeight_) {
     appliedWidth_ = clientWidth;
     appliedHeight_ = clientHeight;
@@ -192,10 +204,54 @@ void FormView::sync() {
     move(form_.Left, form_.Top);
   }
 
-  build(form_, client_);
-  syncChildren(form_, client_);
   menus_.sync();
   syncing_ = false;
+}
+
+int FormView::fitTexts(const Control& parent) {
+  struct Placed {
+    const Control* control;
+    ControlWidget* widget;
+    int extra;
+    int shift = 0;
+  };
+  std::vector<Placed> placed;
+  int filling = 0;  // what children that fill `parent` need beyond it
+  for (const Control* child : parent.children()) {
+    const auto it = widgets_.find(child);
+    if (it == widgets_.end()) continue;
+    const int inner = fitTexts(*child);
+    if (child->Align != Align::None || child->kind() == ControlKind::TabSheet) {
+      filling = std::max(filling, inner);
+      continue;
+    }
+    if (!child->Visible) continue;
+    placed.push_back(
+        {child, it->second, std::max({0, inner, it->second->TextWidthNeeded() - child->Width})});
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return a.control->Left < b.control->Left;
+  });
+  int designedRight = parent.Width, right = parent.Width;
+  for (Placed& b : placed) {
+    const Control& c = *b.control;
+    // Moved along by everything that stands left of it on a row it shares, keeping the gaps.
+    for (const Placed& a : placed) {
+      if (&a == &b) break;
+      const Control& l = *a.control;
+      const bool leftOfIt = l.Left + l.Width <= c.Left + 2;
+      const bool sharesARow = l.Top < c.Top + c.Height && c.Top < l.Top + l.Height;
+      if (leftOfIt && sharesARow) b.shift = std::max(b.shift, a.shift + a.extra);
+    }
+    if (b.widget->ExtraLeft != b.shift || b.widget->ExtraWidth != b.extra) {
+      b.widget->ExtraLeft = b.shift;
+      b.widget->ExtraWidth = b.extra;
+      textsMoved_ = true;
+    }
+    designedRight = std::max(designedRight, c.Left + c.Width);
+    right = std::max(right, c.Left + b.shift + c.Width + b.extra);
+  }
+  return std::max(filling, right - designedRight);
 }
 
 void FormView::syncChildren(Control& parent, QWidget*) {

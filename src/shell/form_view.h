@@ -44,6 +44,11 @@ class FormView : public QWidget {
   template <typename W, typename C>
   ControlWidget* make(platform::Control& control, QWidget* parentWidget);
   void syncChildren(platform::Control& parent, QWidget* parentWidget);
+  // Makes room for the texts of `parent`'s controls where a translation is longer than the
+  // English their places were designed for: a control whose text would be cut off widens, the
+  // controls to its right on the same rows move along, and what holds them grows. Returns how
+  // much wider `parent` must be.
+  int fitTexts(const platform::Control& parent);
   int menuHeight() const;
 
   platform::Form& form_;
@@ -58,6 +63,9 @@ class FormView : public QWidget {
   bool placed_ = false;
   bool syncing_ = false;
   int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = -1, appliedHeight_ = -1;
+  // How much wider than designed the texts in the player's language make the window.
+  int textExtra_ = 0;
+  bool textsMoved_ = false;
   QEventLoop* modalLoop_ = nullptr;
   int modalResult_ = platform::modal::Cancel;
 };

@@ -109,6 +109,18 @@ void RadioGroupWidget::rebuild() {
   }
 }
 
+int GroupBoxWidget::TextWidthNeeded() {
+  return title().isEmpty() ? 0 : fontMetrics().horizontalAdvance(title()) + 24;
+}
+
+int RadioGroupWidget::TextWidthNeeded() {
+  // Every column as wide as the widest item, beside the frame's margins.
+  int widest = 0;
+  for (QRadioButton* b : buttons_) widest = std::max(widest, b->sizeHint().width());
+  const int items = widest * std::max(1, group_.Columns) + 16;
+  return std::max(items, title().isEmpty() ? 0 : fontMetrics().horizontalAdvance(title()) + 24);
+}
+
 void RadioGroupWidget::sync() {
   ControlWidget::sync();
   syncLook(*this, group_);

@@ -21,6 +21,7 @@ class CheckBoxWidget : public QCheckBox, public ControlWidget {
   CheckBoxWidget(platform::CheckBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override { return sizeHint().width(); }
 
  private:
   platform::CheckBox& box_;
@@ -31,6 +32,7 @@ class RadioButtonWidget : public QRadioButton, public ControlWidget {
   RadioButtonWidget(platform::RadioButton& button, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override { return sizeHint().width(); }
 
  private:
   platform::RadioButton& button_;
@@ -41,6 +43,7 @@ class GroupBoxWidget : public QGroupBox, public ControlWidget {
   GroupBoxWidget(platform::GroupBox& box, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
 };
 
 class RadioGroupWidget : public QGroupBox, public ControlWidget {
@@ -48,6 +51,7 @@ class RadioGroupWidget : public QGroupBox, public ControlWidget {
   RadioGroupWidget(platform::RadioGroup& group, platform::EventLoop& events, QWidget* parent);
   QWidget* widget() override { return this; }
   void sync() override;
+  int TextWidthNeeded() override;
   const std::vector<QRadioButton*>& buttons() const { return buttons_; }
 
  private:

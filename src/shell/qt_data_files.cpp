@@ -5,13 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
 
+#include "platform/catalogue.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 
@@ -28,9 +28,9 @@ constexpr int StaleLockMilliseconds = 30000;
 std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
   switch (error) {
     case QLockFile::LockFailedError:
-      return "another copy of the program holds it";
+      return i18n("another copy of the program holds it");
     case QLockFile::PermissionError:
-      return "the folder " + folder + " is read-only for this user";
+      return i18n("the folder %1 is read-only for this user", folder);
     case QLockFile::UnknownError:
     case QLockFile::NoError:
       break;
@@ -46,8 +46,8 @@ std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
     ::close(fd);
     ::unlink(probe.c_str());
   }
-  if (problem == 0) return "its lock file could not be made";
-  return "its lock file could not be made: " + platform::FileProblem(problem);
+  if (problem == 0) return i18n("its lock file could not be made");
+  return i18n("its lock file could not be made: %1", platform::FileProblem(problem));
 }
 
 
@@ -67,15 +67,15 @@ std::string UpdateLocked(
     cannotWrite = LockProblem(lock.error(), folder.toStdString());
     if (lock.error() == QLockFile::LockFailedError)
       throw FileError(path.toStdString(),
-                      "Cannot update " + path.toStdString() + ": " + cannotWrite);
+                      i18n("Cannot update %1: %2", path.toStdString(), cannotWrite));
   }
 
   std::optional<std::string> bytes;
   QFile file(path);
   if (file.exists()) {
     if (!file.open(QIODevice::ReadOnly))
-      throw FileError(path.toStdString(), "Cannot read " + path.toStdString() + ": " +
-                                              file.errorString().toStdString());
+      throw FileError(path.toStdString(), i18n("Cannot read %1: %2", path.toStdString(),
+                                               file.errorString().toStdString()));
     const QByteArray content = file.readAll();
     bytes = content.toStdString();
     file.close();
@@ -83,7 +83,8 @@ std::string UpdateLocked(
   const platform::DataFiles::DataFileChange decided = change(bytes);
   if (!cannotWrite.empty() &&
       (decided.Write || ((!decided.SetAsideAs.empty() || decided.Remove) && bytes)))
-    throw FileError(path.toStdString(), "Cannot update " + path.toStdString() + ": " + cannotWrite);
+    throw FileError(path.toStdString(),
+                    i18n("Cannot update %1: %2", path.toStdString(), cannotWrite));
   std::string aside;
   if (!decided.SetAsideAs.empty() && bytes) {
     const QString asidePath =
@@ -91,13 +92,13 @@ std::string UpdateLocked(
         QString::fromStdString(platform::freeNameIn(folder.toStdString(), decided.SetAsideAs));
     if (!QFile::rename(path, asidePath))
       throw FileError(path.toStdString(),
-                      "Cannot keep " + path.toStdString() + " as " + asidePath.toStdString());
+                      i18n("Cannot keep %1 as %2", path.toStdString(), asidePath.toStdString()));
     aside = asidePath.toStdString();
   }
   if (decided.Write) {
     platform::replaceFile(path.toStdString(), *decided.Write);
   } else if (decided.Remove && bytes && aside.empty() && !QFile::remove(path)) {
-    throw FileError(path.toStdString(), "Cannot delete " + path.toStdString());
+    throw FileError(path.toStdString(), i18n("Cannot delete %1", path.toStdString()));
   }
   return aside;
 }
@@ -106,17 +107,17 @@ std::string MadeFolder(QStandardPaths::StandardLocation location, const char* wh
   const QString folder = QStandardPaths::writableLocation(location);
   if (folder.isEmpty() || !QDir().mkpath(folder))
     throw FileError(folder.toStdString(),
-                    std::string("Cannot make the ") + what + " folder " + folder.toStdString());
+                    i18n("Cannot make the %1 folder %2", i18n(what), folder.toStdString()));
   return folder.toStdString();
 }
 }  // namespace
 
 std::string QtDataFiles::dataFolder() {
-  return MadeFolder(QStandardPaths::AppDataLocation, "data");
+  return MadeFolder(QStandardPaths::AppDataLocation, I18N_NOOP("data"));
 }
 
 std::string QtDataFiles::configFolder() {
-  return MadeFolder(QStandardPaths::AppConfigLocation, "configuration");
+  return MadeFolder(QStandardPaths::AppConfigLocation, I18N_NOOP("configuration"));
 }
 
 std::string QtDataFiles::cacheFolder() {

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/catalogue.h"
 #include "shell/control_accessibility.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
@@ -79,8 +80,11 @@ MsgResult QtWindows::messageBox(const std::string& text, const std::string& capt
   if (buttons == MsgButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(toQString(i18n("&Yes")));
+    box.button(QMessageBox::No)->setText(toQString(i18n("&No")));
   } else {
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(toQString(i18n("OK")));
   }
   const int answer = box.exec();
   if (answer == QMessageBox::Yes) return MsgResult::Yes;
@@ -166,7 +170,7 @@ std::optional<std::string> QtWindows::chooseFileToOpen(const std::string& captio
   syncAll();
   const QString chosen =
       QFileDialog::getOpenFileName(QApplication::activeWindow(), toQString(caption),
-                                   QDir::homePath(), QString::fromUtf8(filter.c_str()));
+                                   QDir::homePath(), toQString(filter));
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen).toStdString();
 }

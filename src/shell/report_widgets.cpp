@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/catalogue.h"
 #include "shell/chart/chart_drawing.h"
 #include "shell/convert.h"
 #include "shell/module_loader.h"
@@ -34,9 +35,11 @@ ChartWidget::ChartWidget(Chart& chart, EventLoop& events, QWidget* parent)
     return;
   }
   // Why, for whoever looks: in the line, on its tip and on the error output.
-  fallbackReason_ = "The chart cannot be drawn here: " +
-                    (create ? QString("the chart module could not make it")
-                            : "the chart module could not be loaded: " + create.why);
+  fallbackReason_ =
+      create ? toQString(i18n("The chart cannot be drawn here: the chart module could not make it"))
+             : toQString(i18n("The chart cannot be drawn here: the chart module could not be "
+                              "loaded: %1",
+                              create.why.toStdString()));
   qWarning("Chart: %s", qPrintable(fallbackReason_));
   note_ = new QLabel(fallbackReason_, this);
   note_->setObjectName("fallbackNote");

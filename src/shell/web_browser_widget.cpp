@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/catalogue.h"
 #include "shell/convert.h"
 #include "shell/module_loader.h"
 #include "shell/news/news_browser.h"
@@ -165,16 +166,23 @@ void WebBrowserWidget::loadAsked() {
     return;
   }
   // The text view shows local pages only; a web page is left to the desktop's browser.
-  note_->setText("The web browser is not available here: this is a plain view of the page.");
+  note_->setText(
+      toQString(i18n("The web browser is not available here: this is a plain view of the page.")));
   if (url.isLocalFile()) {
     textView_->setSource(url);
     if (textView_->document()->isEmpty())
-      textView_->setHtml("<p>The page " + url.toLocalFile().toHtmlEscaped() +
-                         " could not be read.</p>");
+      textView_->setHtml("<p>" +
+                         toQString(i18n("The page %1 could not be read.", "\x01"))
+                             .replace(QChar(1), url.toLocalFile().toHtmlEscaped()) +
+                         "</p>");
   } else {
     const QString link = url.toString().toHtmlEscaped();
-    textView_->setHtml("<p>This view cannot fetch pages from the web. Open <a href=\"" + link +
-                       "\">" + link + "</a> in your web browser.</p>");
+    textView_->setHtml("<p>" +
+                       toQString(i18n("This view cannot fetch pages from the web. Open %1 in your "
+                                      "web browser.",
+                                      "\x01"))
+                           .replace(QChar(1), "<a href=\"" + link + "\">" + link + "</a>") +
+                       "</p>");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 
 namespace ruzoror::wordlists {
@@ -155,7 +156,7 @@ void tDictionary::LoadList(int index) {
   try {
     bytes = platform::readFile(listPaths_.at(i));
   } catch (const platform::FileError&) {
-    loadProblem_ = "the file cannot be opened";
+    loadProblem_ = i18n("the file cannot be opened");
     throw;
   }
   ListText list = DecodeList(std::move(bytes));

@@ -8,10 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/catalogue.h"
 #include "platform/excerpt.h"
-#include "wordlists/little_endian.h"
 #include "platform/windows1252.h"
 #include "wordlists/dictionary.h"
+#include "wordlists/little_endian.h"
 #include "wordlists/scrambled.h"
 #include "wordlists/unzip_dict.h"
 #include "wordlists/zip_in_mem.h"
@@ -35,10 +36,6 @@ ListText refuse(ListVerdict verdict, std::string reason) {
 
 std::string quoted(std::string_view bytes) {
   return "\"" + Excerpt(bytes) + "\"";
-}
-
-std::string plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string codePoint(char32_t c) {
@@ -72,9 +69,11 @@ Wide Utf16Of(std::string_view text) {
 
 ListText refuseUtf16(Wide wide) {
   return refuse(ListVerdict::Utf16,
-                std::string("it is UTF-16 text (") +
-                    (wide == Wide::Little ? "little-endian" : "big-endian") +
-                    "), which the game does not read: save it as UTF-8 or Windows-1252");
+                wide == Wide::Little
+                    ? i18n("it is UTF-16 text (little-endian), which the game does not read: save "
+                           "it as UTF-8 or Windows-1252")
+                    : i18n("it is UTF-16 text (big-endian), which the game does not read: save it "
+                           "as UTF-8 or Windows-1252"));
 }
 
 // A word list is text: a NUL byte near the start means it is not, as text tools tell, and so do
@@ -185,9 +184,13 @@ std::string FromUtf8(std::string& text, std::size_t body, ListText& list) {
   // Lines left out may leave much of the room unused; the text is kept for the whole session.
   if (w < n - n / 4) text.shrink_to_fit();
   if (list.LeftOut == 0) return {};
-  const std::string suchAs = "such as " + quoted(shown) + " (" + codePoint(missing) + ")";
-  list.Note = "it was read as UTF-8, and " + plural(list.LeftOut, "entry was", "entries were") +
-              " left out for characters Windows-1252 lacks, " + suchAs;
+  const std::string suchAs = i18n("such as %1 (%2)", quoted(shown), codePoint(missing));
+  list.Note = i18np(
+      "it was read as UTF-8, and %1 entry was left out for characters "
+      "Windows-1252 lacks, %2",
+      "it was read as UTF-8, and %1 entries were left out for characters "
+      "Windows-1252 lacks, %2",
+      static_cast<std::int64_t>(list.LeftOut), suchAs);
   return suchAs;
 }
 
@@ -207,24 +210,28 @@ bool HasEntryLine(std::string_view text) {
 ListText ReadText(std::string text, std::size_t body) {
   const std::string_view content = std::string_view(text).substr(body);
   if (const Wide wide = Utf16Of(content); wide != Wide::No) return refuseUtf16(wide);
-  if (LooksBinary(content)) return refuse(ListVerdict::Binary, "it holds binary data, not text");
+  if (LooksBinary(content))
+    return refuse(ListVerdict::Binary, i18n("it holds binary data, not text"));
   ListText list;
   std::string suchAs;
   if (IsUtf8(content)) suchAs = FromUtf8(text, body, list);
   if (list.LeftOut > 0 && !HasEntryLine(text)) {
-    ListText none =
-        refuse(ListVerdict::NothingShowable, "it was read as UTF-8, and none of its " +
-                                                 plural(list.LeftOut, "entry", "entries") +
-                                                 " can be shown in Windows-1252, " + suchAs);
+    ListText none = refuse(ListVerdict::NothingShowable,
+                           i18np("it was read as UTF-8, and none of its %1 entry can be shown in "
+                                 "Windows-1252, %2",
+                                 "it was read as UTF-8, and none of its %1 entries can be shown in "
+                                 "Windows-1252, %2",
+                                 static_cast<std::int64_t>(list.LeftOut), suchAs));
     none.Encoding = ListEncoding::Utf8;
     none.LeftOut = list.LeftOut;
     return none;
   }
-  if (TrimText(text).empty()) return refuse(ListVerdict::Empty, "it is empty");
+  if (TrimText(text).empty()) return refuse(ListVerdict::Empty, i18n("it is empty"));
   if (text.size() < MinActiveText) {
     list.Verdict = ListVerdict::TooShort;
-    list.Reason = "it holds only " + plural(text.size(), "character", "characters") +
-                  ", and a list needs " + std::to_string(MinActiveText) + " to draw from";
+    list.Reason = i18np("it holds only %1 character, and a list needs %2 to draw from",
+                        "it holds only %1 characters, and a list needs %2 to draw from",
+                        static_cast<std::int64_t>(text.size()), MinActiveText);
   }
   list.Text = std::move(text);
   return list;
@@ -266,31 +273,28 @@ bool HasExtraBlock(std::string_view extra, std::uint16_t id) {
   return false;
 }
 
-constexpr const char* PackAgain =
-    ", which the game cannot read: pack the list with ruzoror-dict pack";
-
 // The first member's text with line ends around it, or false and why there is none. Everything
 // the archive reader refuses is told apart here by what the local header says.
 bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
   if (!archive.starts_with(std::string_view("PK\x03\x04", 4))) {
     if (archive.starts_with(std::string_view("PK\x05\x06", 4)))
-      refusal = refuse(ListVerdict::EmptyArchive, "it is a ZIP archive with nothing in it");
+      refusal = refuse(ListVerdict::EmptyArchive, i18n("it is a ZIP archive with nothing in it"));
     else if (archive.starts_with("PK"))
       refusal = refuse(ListVerdict::NoArchive,
-                       "it is no ZIP archive the game can read: the word list must be the "
-                       "archive's first member, at its very start");
+                       i18n("it is no ZIP archive the game can read: the word list must be the "
+                            "archive's first member, at its very start"));
     else
       refusal = refuse(ListVerdict::NoArchive,
-                       "it begins with \"P\" and is taken for a ZIP archive, but it is none: a "
-                       "plain list must not begin with P (this one begins " +
-                           quoted(archive) + ")");
+                       i18n("it begins with \"P\" and is taken for a ZIP archive, but it is none: "
+                            "a plain list must not begin with P (this one begins %1)",
+                            quoted(archive)));
     return false;
   }
   auto cutShort = [&](std::uint64_t needed) {
-    refusal =
-        refuse(ListVerdict::ArchiveCutShort,
-               "the ZIP archive is cut short: its first member needs " + std::to_string(needed) +
-                   " bytes, and the file holds " + std::to_string(archive.size()));
+    refusal = refuse(ListVerdict::ArchiveCutShort,
+                     i18n("the ZIP archive is cut short: its first member needs %1 bytes, and the "
+                          "file holds %2",
+                          needed, archive.size()));
     return false;
   };
   if (archive.size() < 30) return cutShort(30);
@@ -303,17 +307,19 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
   const std::string_view extra =
       archive.substr(std::min(archive.size(), 30 + nameLength), le16(archive, 28));
   if (packed == 0xFFFFFFFFu || size == 0xFFFFFFFFu || HasExtraBlock(extra, 0x0001)) {
-    refusal = refuse(ListVerdict::Zip64, std::string("it is a ZIP64 archive") + PackAgain);
+    refusal = refuse(ListVerdict::Zip64, i18n("it is a ZIP64 archive, which the game cannot read: "
+                                              "pack the list with ruzoror-dict pack"));
     return false;
   }
   if (flags & 0x0001) {
-    refusal = refuse(ListVerdict::Encrypted, "its ZIP member is encrypted");
+    refusal = refuse(ListVerdict::Encrypted, i18n("its ZIP member is encrypted"));
     return false;
   }
   if ((flags & 0x0008) && packed == 0) {
     refusal =
         refuse(ListVerdict::Streamed,
-               std::string("it is a streamed ZIP archive (its sizes follow the data)") + PackAgain);
+               i18n("it is a streamed ZIP archive (its sizes follow the data), which the game "
+                    "cannot read: pack the list with ruzoror-dict pack"));
     return false;
   }
 
@@ -324,8 +330,12 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
         const bool folder = name.ends_with('/') || name.ends_with('\\');
         refusal =
             refuse(ListVerdict::NoListMember,
-                   "its first member, " + quoted(name) + ", is " + (folder ? "a folder" : "empty") +
-                       ", and the word list must be the archive's first member");
+                   folder ? i18n("its first member, %1, is a folder, and the word list must be "
+                                 "the archive's first member",
+                                 quoted(name))
+                          : i18n("its first member, %1, is empty, and the word list must be the "
+                                 "archive's first member",
+                                 quoted(name)));
         return false;
       }
       text = std::move(extracted.Text);
@@ -335,43 +345,44 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
           32, 30u + nameLength + le16(archive, 28) + static_cast<std::uint64_t>(packed)));
     case zipStatus::UnsupportedMethod:
       refusal = refuse(ListVerdict::UnsupportedMethod,
-                       "its ZIP member is compressed by method " + std::to_string(method) +
-                           MethodName(method) +
-                           ", which the game cannot unpack: it reads stored and deflated "
-                           "members");
+                       i18n("its ZIP member is compressed by method %1%2, which the game cannot "
+                            "unpack: it reads stored and deflated members",
+                            method, MethodName(method)));
       return false;
     case zipStatus::ImplausibleSize:
       if (size > MaxListSize)
-        refusal = refuse(ListVerdict::TooLarge, "its member would unpack to " +
-                                                    std::to_string(size >> 20) +
-                                                    " MiB, more than a word list may hold (" +
-                                                    std::to_string(MaxListSize >> 20) + " MiB)");
+        refusal = refuse(ListVerdict::TooLarge,
+                         i18n("its member would unpack to %1 MiB, more than a word list may hold "
+                              "(%2 MiB)",
+                              size >> 20, MaxListSize >> 20));
       else
         refusal = refuse(ListVerdict::DamagedHeader,
-                         "its ZIP header is damaged: it declares " + std::to_string(size) +
-                             " bytes unpacked from " + std::to_string(packed) + " bytes of data");
+                         i18n("its ZIP header is damaged: it declares %1 bytes unpacked from %2 "
+                              "bytes of data",
+                              size, packed));
       return false;
     default:
       break;
   }
   if (extracted.Code == zipStatus::Unknown || extracted.Code == Z_MEM_ERROR) {
-    refusal = refuse(ListVerdict::UnpackFailed, "unpacking it failed (" + extracted.Message +
-                                                    "), most likely for want of "
-                                                    "memory");
+    refusal =
+        refuse(ListVerdict::UnpackFailed,
+               i18n("unpacking it failed (%1), most likely for want of memory", extracted.Message));
     return false;
   }
   // zlib leaves some failures without a message; its own name for the code stands in.
   const std::string message =
       extracted.Message.empty() ? zError(extracted.Code) : extracted.Message;
-  const std::string zlib = " (zlib error " + std::to_string(extracted.Code) + ": " + message + ")";
+  const std::string zlib = i18n(" (zlib error %1: %2)", extracted.Code, message);
   if (extracted.Code == Z_BUF_ERROR)
-    refusal =
-        refuse(ListVerdict::DamagedData,
-               extracted.OutputFull ? "its compressed data holds more than the " +
-                                          std::to_string(size) + " bytes its header declares" + zlib
-                                    : "its compressed data ends early, as if cut short" + zlib);
+    refusal = refuse(
+        ListVerdict::DamagedData,
+        extracted.OutputFull
+            ? i18n("its compressed data holds more than the %1 bytes its header declares", size) +
+                  zlib
+            : i18n("its compressed data ends early, as if cut short") + zlib);
   else
-    refusal = refuse(ListVerdict::DamagedData, "its compressed data is damaged" + zlib);
+    refusal = refuse(ListVerdict::DamagedData, i18n("its compressed data is damaged") + zlib);
   return false;
 }
 
@@ -389,16 +400,17 @@ ListText DecodeList(std::string bytes) {
     if (bytes.size() < ScrambledMinimum) {
       if (wide != Wide::No) return refuseUtf16(wide);
       return refuse(ListVerdict::ScrambledTooShort,
-                    "it is marked as a scrambled list (its first byte is 0xFF), but holds only " +
-                        plural(bytes.size(), "byte", "bytes") +
-                        ", fewer than any scrambled list (" + std::to_string(ScrambledMinimum) +
-                        ")");
+                    i18np("it is marked as a scrambled list (its first byte is 0xFF), but holds "
+                          "only %1 byte, fewer than any scrambled list (%2)",
+                          "it is marked as a scrambled list (its first byte is 0xFF), but holds "
+                          "only %1 bytes, fewer than any scrambled list (%2)",
+                          static_cast<std::int64_t>(bytes.size()), ScrambledMinimum));
     }
     const std::optional<std::string> archive = Unscramble(std::move(bytes));
     if (!Unpack(*archive, text, refusal)) {
       if (wide != Wide::No) return refuseUtf16(wide);
       return refuse(ListVerdict::ScrambledDamaged,
-                    "it is a scrambled list, but damaged: " + refusal.Reason);
+                    i18n("it is a scrambled list, but damaged: %1", refusal.Reason));
     }
   } else {
     if (!Unpack(bytes, text, refusal)) return wide != Wide::No ? refuseUtf16(wide) : refusal;

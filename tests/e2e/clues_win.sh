@@ -15,13 +15,6 @@ cp -r "$folder"/. "$work"/
 : > "$work/c999"
 
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/driving.sh"
-geometry() { xdotool getwindowgeometry "$main" | sed -n "s/.*$1: \([0-9]*\)[,x]\([0-9]*\).*/\1 \2/p"; }
-# The fraction of the window's pixels in the red of a movable tile (RGB 251,0,0).
-red_share() {
-  import -window root -crop "${width}x${height}+${left}+${top}" +repage png:- 2>/dev/null |
-    convert png:- -fill black +opaque "rgb(251,0,0)" -fill white -opaque "rgb(251,0,0)" \
-      -format "%[fx:mean]" info:
-}
 # A checksum of the board: it changes with moves only (the status bar, where the banner scrolls
 # and the penalty timer counts, is left out).
 board_sum() {

@@ -1,6 +1,12 @@
 # Driving the real program under a virtual X server with xdotool, as a player would. Sourced by
 # the end-to-end tests, which set `shots` (a folder for screenshots, or empty) and `pid`.
 
+# The program speaks the language its environment asks for: the tests read its English texts,
+# whatever the developer's desktop speaks, unless a test asks for a language itself.
+export LANGUAGE=${RUZOROR_TEST_LANGUAGE:-}
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # A test may define on_fail to add what it knows.
 fail() {
   echo "FAIL: $*" >&2
@@ -37,6 +43,16 @@ dismiss() {
     one_window && return 0
   done
   return 1
+}
+
+# geometry Position|Geometry: the main window's left and top, or its width and height.
+geometry() { xdotool getwindowgeometry "$main" | sed -n "s/.*$1: \([0-9]*\)[,x]\([0-9]*\).*/\1 \2/p"; }
+# The fraction of the main window's pixels (left, top, width, height as geometry gave them) in
+# the red of a movable tile (RGB 251,0,0).
+red_share() {
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage png:- 2>/dev/null |
+    convert png:- -fill black +opaque "rgb(251,0,0)" -fill white -opaque "rgb(251,0,0)" \
+      -format "%[fx:mean]" info:
 }
 
 shoot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png"; }

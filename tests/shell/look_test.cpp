@@ -1,5 +1,6 @@
 // How the Qt windows show what the game asks for: Windows-1252 text both ways, held keys that
-// repeat, radio marks in menus, the splash window's frame, fonts with their lines.
+// repeat, radio marks in menus, the splash window's frame, fonts with their lines, and room made
+// for a translation longer than the English a window was designed for.
 #include <QActionGroup>
 #include <QApplication>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "game/splash_form.h"
+#include "platform/catalogue.h"
+#include "platform/catalogue_file.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -46,6 +49,35 @@ class KeyForm : public platform::Form {
   }
   platform::Menu menu{"menu"};
   std::vector<int> keys;
+};
+
+// A dialog laid out for short English texts: a label and a check box on one row, a label on the
+// next, and a button on a row of its own further right.
+class RowForm : public platform::Form {
+ public:
+  explicit RowForm(platform::Services& services) : Form(services, "RowForm") {
+    BorderStyle = platform::FormBorder::Dialog;
+    Width = 200;
+    Height = 100;
+    place(name, 10, 10, 40, 16);
+    place(show, 60, 8, 60, 20);
+    place(below, 10, 40, 100, 16);
+    place(ok, 130, 64, 60, 24);
+    name.Caption = "Name:";
+    show.Caption = "Show";
+    below.Caption = "Below";
+    ok.Caption = "OK";
+  }
+  static void place(platform::Control& c, int left, int top, int width, int height) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+  }
+  platform::Label name{"name", this};
+  platform::CheckBox show{"show", this};
+  platform::Label below{"below", this};
+  platform::Button ok{"ok", this};
 };
 
 }  // namespace
@@ -193,6 +225,48 @@ class LookTest : public QObject {
     platform::Panel plain("Tile", nullptr);
     plain.Caption = "WOR";
     QCOMPARE(differing(render(plain), render(plain)), 0);
+  }
+
+  void aLongerTranslationWidensItsControlMovesItsRowAndGrowsTheWindow() {
+    shell::QtServices services;
+    RowForm form(services);
+    // The label's text is far longer than its place, as a translation's may be.
+    form.name.Caption = "A label far longer than forty pixels:";
+    auto geometry = [&](const platform::Control& c) {
+      return services.viewOf(form)->widgetOf(c)->geometry();
+    };
+
+    // English keeps the design to the pixel, whatever its texts need.
+    form.Show();
+    services.syncAll();
+    QCOMPARE(geometry(form.name), QRect(10, 10, 40, 16));
+    QCOMPARE(geometry(form.show), QRect(60, 8, 60, 20));
+    const int designedWidth = services.viewOf(form)->width();
+    form.Hide();
+
+    platform::UseCatalogue({}, "xx");
+    RowForm translated(services);
+    translated.name.Caption = form.name.Caption;
+    translated.Show();
+    services.syncAll();
+    const QRect name = services.viewOf(translated)->widgetOf(translated.name)->geometry();
+    const QRect show = services.viewOf(translated)->widgetOf(translated.show)->geometry();
+    const QRect below = services.viewOf(translated)->widgetOf(translated.below)->geometry();
+    const QRect ok = services.viewOf(translated)->widgetOf(translated.ok)->geometry();
+    const int extra = name.width() - 40;
+    const QFontMetrics metrics(shell::toQFont(translated.name.Font));
+    QVERIFY2(name.width() > metrics.horizontalAdvance("A label far longer than forty pixels:"),
+             qPrintable(QString::number(name.width())));
+    QCOMPARE(name.left(), 10);
+    // Its neighbour on the row moves along by as much, the gap kept; the next row stays.
+    QCOMPARE(show, QRect(60 + extra, 8, 60, 20));
+    QCOMPARE(below, QRect(10, 40, 100, 16));
+    // The button shares no row with the label: it stays where it was designed.
+    QCOMPARE(ok, QRect(130, 64, 60, 24));
+    // The window grows by what now stands beyond its designed width.
+    QCOMPARE(services.viewOf(translated)->width(), designedWidth + (60 + extra + 60 - 200));
+    translated.Hide();
+    platform::UseCatalogue({}, "");
   }
 
   void fontsKeepUnderlineAndStrikeOut() {

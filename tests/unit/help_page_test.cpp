@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/board_cursor.h"
+#include "game/main_form.h"
+#include "platform/catalogue.h"
+#include "platform/catalogue_file.h"
 #include "platform/files.h"
 #include "platform/types.h"
 #include "program_fixture.h"
@@ -127,10 +134,32 @@ class PageCheck {
   const std::string keys_;
 };
 
-using HelpPage = ruzoror::testing::ProgramFixture;
+// The English page, and each translation's page against the game in its language.
+struct PageLanguage {
+  std::string language;  // "" for English
+  std::string page;
+};
+void PrintTo(const PageLanguage& p, std::ostream* out) {
+  *out << (p.language.empty() ? "en" : p.language) << ": " << p.page;
+}
 
-TEST_F(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
-  const std::string page = readFile(RUZOROR_HELP_PAGE);
+class HelpPage : public ruzoror::testing::ProgramFixture,
+                 public ::testing::WithParamInterface<PageLanguage> {
+ protected:
+  void TearDown() override {
+    UseCatalogue({}, "");
+    ProgramFixture::TearDown();
+  }
+};
+
+TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
+  const PageLanguage& p = GetParam();
+  if (!p.language.empty()) {
+    if (std::string(RUZOROR_LOCALE_DIR).empty()) GTEST_SKIP() << "no catalogues in this build";
+    const std::string mo = CataloguePath(RUZOROR_LOCALE_DIR, p.language);
+    UseCatalogue(Catalogue::FromMo(readFile(mo), PluralRuleOf(p.language)), p.language);
+  }
+  const std::string page = readFile(p.page);
   start();
   PageCheck check(page);
   ASSERT_FALSE(check.Keys().empty()) << "the page has no table of keys, id=\"keys\"";
@@ -153,6 +182,34 @@ TEST_F(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
         << shortCutText(key) << " plays on the board but is not in the table of keys";
   }
   EXPECT_GT(boardKeys, 0);
+}
+
+const std::string Pages =
+    std::string(RUZOROR_HELP_PAGE).substr(0, std::string(RUZOROR_HELP_PAGE).find_last_of('/') + 1);
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPage,
+                         ::testing::Values(PageLanguage{"", RUZOROR_HELP_PAGE},
+                                           PageLanguage{"de", Pages + "ty.de.htm"},
+                                           PageLanguage{"fr", Pages + "ty.fr.htm"},
+                                           PageLanguage{"es", Pages + "ty.es.htm"}),
+                         [](const ::testing::TestParamInfo<PageLanguage>& param) {
+                           return param.param.language.empty() ? std::string("en")
+                                                               : param.param.language;
+                         });
+
+TEST(HelpPageChoice, ThePlayersLanguageWhereItHasAPageElseEnglish) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "help-page-choice";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "TY");
+  writeFile((folder / "TY/ty.htm").string(), "en");
+  writeFile((folder / "TY/Ty.De.htm").string(), "de");
+  const std::string dir = folder.string() + "/";
+  for (const auto& [language, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"", "en"}, {"de", "de"}, {"fr", "en"}}) {
+    EXPECT_EQ(readFile(game::HelpPage(dir, language)), shown) << language;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Brings the translations up to date with the sources, for a translator to fill in: the messages
+# are extracted as the catalogue test extracts them, a new one joins each catalogue untranslated
+# (so that the test names it until it is translated), and one the sources no longer have goes.
+#   po/update.sh
+set -eu
+po=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# gettext warns of every "\r" in a message; the game's messages keep the line ends they had.
+quietly() { "$@" 2>"$work/log" || { cat "$work/log" >&2; exit 1; }; }
+quietly python3 "$po/check_catalogues.py" --source "$po/.." --work "$work" --pot-only
+for catalogue in "$po"/*.po; do
+  quietly msgmerge --quiet --no-fuzzy-matching --no-location --no-wrap --sort-output \
+    -o "$work/merged.po" "$catalogue" "$work/ruzoror.pot"
+  quietly msgattrib --no-obsolete --no-location --no-wrap --sort-output -o "$catalogue" \
+    "$work/merged.po"
+  # The date of the extraction would change the file at every run.
+  sed -i '/^"POT-Creation-Date: /d' "$catalogue"
+done

@@ -1,0 +1,72 @@
+// The message catalogues themselves: reading a GNU .mo file, choosing the player's language and
+// putting its catalogue in use. The game's code needs none of this, only the marks of
+// platform/catalogue.h; the program's start and the tests use it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruzoror::platform {
+
+// A .mo file that cannot be read: cut short, not a catalogue, or not UTF-8.
+class CatalogueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Which plural form a count takes: English, German and Spanish say "1 word, 0 words"; French
+// says "0 mot, 1 mot, 2 mots".
+enum class PluralRule { OneElseMany, ZeroOrOneElseMany };
+PluralRule PluralRuleOf(std::string_view language);
+
+// One language's translations, held as Windows-1252 text, keyed by the English source.
+class Catalogue {
+ public:
+  Catalogue() = default;
+  // Reads the bytes of a GNU .mo file (either byte order). Its strings are UTF-8; a translation
+  // holding a character Windows-1252 lacks keeps '?' there. Throws CatalogueError.
+  static Catalogue FromMo(std::string_view bytes, PluralRule rule = PluralRule::OneElseMany);
+
+  // The translation of `source` (in `context`, when the same English means two things), or
+  // null when the catalogue has none or an empty one: the caller keeps the English.
+  const std::string* Find(std::string_view context, std::string_view source) const;
+  // The form of a message with plural forms for the count `n`; null as Find.
+  const std::string* FindPlural(std::string_view context, std::string_view singular,
+                                std::int64_t n) const;
+  PluralRule Rule() const { return rule_; }
+  std::size_t Size() const { return messages_.size(); }
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> messages_;
+  PluralRule rule_ = PluralRule::OneElseMany;
+};
+
+// The environment as the language choice reads it: the value of a variable, or null when unset.
+using Environment = std::function<const char*(const char*)>;
+
+// The language of the player's messages among `available` (catalogue names such as "de",
+// "pt_BR"): LANGUAGE first, a colon-separated list tried in order; then the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty. A name is tried whole ("de_AT") and by its
+// language ("de"), without its codeset or modifier. Empty for English: "C", "POSIX", "en",
+// nothing set, or nothing that has a catalogue.
+std::string ChooseLanguage(const Environment& environment,
+                           const std::vector<std::string>& available);
+
+// The languages with a catalogue under `localeFolder`: each LANG/LC_MESSAGES/ruzoror.mo.
+std::vector<std::string> AvailableLanguages(const std::string& localeFolder);
+std::string CataloguePath(const std::string& localeFolder, const std::string& language);
+
+// The catalogue every translated text is read from from now on, and its language ("" for the
+// English source).
+void UseCatalogue(Catalogue catalogue, std::string language);
+// At the program's start: the language the environment asks for, from the catalogues in the
+// program folder's locale/. A catalogue that cannot be read leaves the game in English, and the
+// reason is returned to be told; empty when all went well.
+std::string UseLanguageOfEnvironment(const std::string& programDir);
+
+}  // namespace ruzoror::platform
