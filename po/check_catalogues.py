@@ -31,6 +31,28 @@ def extract(source, work):
     return pot
 
 
+# A marked literal holding a Windows-1252 byte beyond ASCII ("\x85", the ellipsis): xgettext
+# drops the byte, so the catalogue's message would never match the game's text. Such a character
+# stays outside the message: i18n("Add Word List") + "\x85".
+BEYOND_ASCII = re.compile(
+    r'\b(?:i18n|i18nc|i18np|I18N_NOOP)\(\s*(?:"(?:[^"\\\n]|\\.)*",\s*)?'
+    r'"(?:[^"\\\n]|\\[^x]|\\x[0-7][0-9a-fA-F])*(?:\\x[89a-fA-F][0-9a-fA-F]|[^\x00-\x7f])')
+
+
+def beyond_ascii(source):
+    problems = []
+    for path in sorted((source / "src").rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for match in BEYOND_ASCII.finditer(text):
+            line = text.count("\n", 0, match.start()) + 1
+            problems.append(f"{path.relative_to(source)}:{line}: a marked message holds a "
+                            f"character beyond ASCII, which xgettext drops; keep it outside the "
+                            f"message")
+    return problems
+
+
 def read_mo(path):
     """The messages of a compiled catalogue: (context, source) -> list of forms."""
     data = path.read_bytes()
@@ -145,6 +167,7 @@ def main():
                         problems.append(f"{po.name}: {source!r} and its translation {form!r} "
                                         f"break their lines differently")
     problems += check_desktop_files(args.source, args.languages)
+    problems += beyond_ascii(args.source)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
