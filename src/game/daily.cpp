@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/program.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -13,17 +14,10 @@ using std::chrono::sys_days;
 constexpr std::chrono::days OneDay{1};
 
 // The texts of the result a player shares, in one place for translation.
-constexpr const char* ResultHeading = "Round of the Day";
-constexpr const char* ResultWon = "Won";
-constexpr const char* ResultLost = "Lost";
-constexpr const char* ResultGivenUp = "Given up";
-constexpr const char* ResultUnfinished = "Not finished";
-constexpr const char* ResultRating = "rating";
-constexpr const char* ResultOneClue = "1 clue";
-constexpr const char* ResultClues = "clues";  // "2 clues"
-constexpr const char* ResultNoClue = "no clue";
-constexpr const char* ResultStreak = "Days won in a row:";
-constexpr const char* ResultLegend = "(# found, + found with a clue, . not found)";
+constexpr const char* ResultWon = I18N_NOOP("Won");
+constexpr const char* ResultLost = I18N_NOOP("Lost");
+constexpr const char* ResultGivenUp = I18N_NOOP("Given up");
+constexpr const char* ResultUnfinished = I18N_NOOP("Not finished");
 // The marks: plain characters, which every chat shows alike.
 constexpr char MarkFound = '#';
 constexpr char MarkWithClue = '+';
@@ -173,13 +167,10 @@ DayRecord DayOf(const RoundSettings& settings, RoundOutcome outcome, int rating,
 }
 
 std::string ResultText(const DayRecord& day, const DayTotals& totals) {
-  std::string text = std::string(ApplicationTitle) + " - " + ResultHeading + " " + day.Date + "\n";
-  text += std::string(OutcomeText(day.Outcome)) + " - " + ResultRating + " " +
-          std::to_string(day.Rating) + " - " + RoundTime(day.Milliseconds) + " - " +
-          (day.Clues == 0   ? std::string(ResultNoClue)
-           : day.Clues == 1 ? std::string(ResultOneClue)
-                            : std::to_string(day.Clues) + " " + ResultClues) +
-          "\n";
+  std::string text = i18n("%1 - Round of the Day %2", ApplicationTitle, day.Date) + "\n";
+  text += i18n(OutcomeText(day.Outcome)) + " - " + i18n("rating %1", day.Rating) + " - " +
+          RoundTime(day.Milliseconds) + " - " +
+          (day.Clues == 0 ? i18n("no clue") : i18np("%1 clue", "%1 clues", day.Clues)) + "\n";
   // A word's line has a mark for each of its parts, so that it looks like its row of the board.
   int parts = 1;
   for (const auto& format : wordlists::SplitFormats)
@@ -194,8 +185,8 @@ std::string ResultText(const DayRecord& day, const DayTotals& totals) {
     }
     text += '\n';
   }
-  text += std::string(ResultStreak) + " " + std::to_string(totals.CurrentStreak) + "\n";
-  text += std::string(ResultLegend) + "\n";
+  text += i18n("Days won in a row: %1", totals.CurrentStreak) + "\n";
+  text += i18n("(# found, + found with a clue, . not found)") + "\n";
   return text;
 }
 

@@ -1,20 +1,21 @@
 #include "game/daily_form.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
 using namespace platform;
 
 namespace {
-constexpr const char* DailyCaption = "Round of the Day";
-constexpr const char* CopyCaption = "Copy Result";
-constexpr const char* CloseCaption = "Close";
-constexpr const char* Copied = "Copied: paste it into a message to share it.";
-constexpr const char* NotCopied = "There is no clipboard to copy to.";
+constexpr const char* DailyCaption = I18N_NOOP("Round of the Day");
+constexpr const char* CopyCaption = I18N_NOOP("Copy Result");
+constexpr const char* CloseCaption = I18N_NOOP("Close");
+constexpr const char* Copied = I18N_NOOP("Copied: paste it into a message to share it.");
+constexpr const char* NotCopied = I18N_NOOP("There is no clipboard to copy to.");
 }  // namespace
 
 TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
     : Form(dialogs, "frmDaily"), clipboard_(clipboard) {
-  Caption = DailyCaption;
+  Caption = i18n(DailyCaption);
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
   Width = 420;
@@ -43,7 +44,7 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   lCopied.Height = 20;
 
   // The default button: Return copies, as the one thing this window is for.
-  CopyButton.Caption = CopyCaption;
+  CopyButton.Caption = i18n(CopyCaption);
   CopyButton.Default = true;
   CopyButton.Left = 110;
   CopyButton.Top = 340;
@@ -51,7 +52,7 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   CopyButton.Height = 27;
   CopyButton.OnClick = [this] { CopyClick(); };
 
-  CloseButton.Caption = CloseCaption;
+  CloseButton.Caption = i18n(CloseCaption);
   CloseButton.Cancel = true;
   CloseButton.ModalResult = modal::Ok;
   CloseButton.Left = 220;
@@ -68,7 +69,7 @@ void TfrmDaily::ShowResult(const DayRecord& day, const DayTotals& totals, const 
 }
 
 void TfrmDaily::CopyClick() {
-  lCopied.Caption = clipboard_.setClipboardText(result_) ? Copied : NotCopied;
+  lCopied.Caption = clipboard_.setClipboardText(result_) ? i18n(Copied) : i18n(NotCopied);
 }
 
 }  // namespace ruzoror::game

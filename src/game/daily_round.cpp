@@ -9,6 +9,7 @@
 #include "game/program.h"
 #include "game/records.h"
 #include "platform/files.h"
+#include "platform/catalogue.h"
 
 namespace ruzoror::game {
 
@@ -16,20 +17,20 @@ using namespace platform;
 
 namespace {
 constexpr const char* NoDate =
-    "The Round of the Day needs today's date, which the system does not give.";
+    I18N_NOOP("The Round of the Day needs today's date, which the system does not give.");
 constexpr const char* NoDailyList =
-    "The Round of the Day is drawn from the word list \"English - Common\", which is not in the "
-    "folder ";
+    I18N_NOOP("The Round of the Day is drawn from the word list \"English - Common\", which is "
+              "not in the folder %1");
 constexpr const char* AlreadyPlayed =
-    "You have played today's Round of the Day. The next one comes tomorrow.";
+    I18N_NOOP("You have played today's Round of the Day. The next one comes tomorrow.");
 constexpr const char* LeftUnfinished =
-    "Today's Round of the Day was left unfinished. The next one comes tomorrow.";
-constexpr const char* RoundOver = "Your Round of the Day:";
-constexpr const char* OnTheBoard = "Today's Round of the Day is on the board";
+    I18N_NOOP("Today's Round of the Day was left unfinished. The next one comes tomorrow.");
+constexpr const char* RoundOver = I18N_NOOP("Your Round of the Day:");
+constexpr const char* OnTheBoard = I18N_NOOP("Today's Round of the Day is on the board");
 constexpr const char* CannotNote =
-    "The Round of the Day could not be noted in the Honor Roll, so it may be played again "
-    "today. ";
-constexpr const char* CannotReadDays = "The days played cannot be read: ";
+    I18N_NOOP("The Round of the Day could not be noted in the Honor Roll, so it may be played "
+              "again today. %1");
+constexpr const char* CannotReadDays = I18N_NOOP("The days played cannot be read: %1");
 }  // namespace
 
 void TfrmMain::DailyClick() {
@@ -37,13 +38,13 @@ void TfrmMain::DailyClick() {
   if (b.Building() || !ListsReady()) return;
   const std::optional<Date> today = DateOf(dataFiles().localDateTime());
   if (!today) {
-    dialogs().messageBox(NoDate, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    dialogs().messageBox(i18n(NoDate), ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   const std::string date = DateText(*today);
   if (b.RoundInPlay() && PlayedSettings.Daily == date) {
     Resume();
-    LB.Caption = OnTheBoard;
+    LB.Caption = i18n(OnTheBoard);
     return;
   }
 
@@ -53,13 +54,13 @@ void TfrmMain::DailyClick() {
   try {
     roll = ReadHonorRoll(dataFiles(), notice);
   } catch (const FileError& error) {
-    notice = CannotReadDays + std::string(error.what());
+    notice = i18n(CannotReadDays, error.what());
   }
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (const DayRecord* day = roll.Day(date)) {
     ShowDailyResult(*day, SummarizeDays(roll.Days, *today),
-                    day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed);
+                    i18n(day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed));
     return;
   }
 
@@ -72,7 +73,7 @@ void TfrmMain::DailyClick() {
     const auto& names = store->ListNames();
     const auto at = std::find(names.begin(), names.end(), DailyList);
     if (at == names.end()) {
-      dialogs().messageBox(NoDailyList + folder, ApplicationTitle, MsgKind::Warning,
+      dialogs().messageBox(i18n(NoDailyList, folder), ApplicationTitle, MsgKind::Warning,
                            MsgButtons::Ok);
       return;
     }
@@ -92,7 +93,7 @@ void TfrmMain::DailyClick() {
   try {
     BeginDayRecord(dataFiles(), begun, noted, notice);
   } catch (const FileError& error) {
-    notice = CannotNote + std::string(error.what());
+    notice = i18n(CannotNote, error.what());
   }
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
@@ -120,7 +121,7 @@ void TfrmMain::tDailyTimer() {
   const std::optional<Date> today = DateOf(dataFiles().localDateTime());
   const DayTotals totals =
       SummarizeDays(roll.Days, today ? *today : DateOf(ended->Date).value_or(Date{}));
-  ShowDailyResult(kept ? *kept : *ended, totals, RoundOver);
+  ShowDailyResult(kept ? *kept : *ended, totals, i18n(RoundOver));
 }
 
 void TfrmMain::ShowDailyResult(const DayRecord& day, const DayTotals& totals,

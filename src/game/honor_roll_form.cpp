@@ -17,21 +17,16 @@ std::string TotalsText(const RecordTotals& t) {
 }
 
 namespace {
-constexpr const char* DaysPlayed = "Rounds of the Day played: ";
-constexpr const char* DaysWon = ", won ";
-constexpr const char* DaysInARow = ". Days won in a row: ";
-constexpr const char* DaysAtBest = ", at best ";
-constexpr const char* DaysUnknown = "Rounds of the Day: today's date is unknown.";
-constexpr const char* DayWon = "won";
-constexpr const char* DayLost = "lost";
-constexpr const char* DayMissed = "missed";
-constexpr const char* DayToday = "today";
-constexpr const char* WeekDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr const char* DaysUnknown = I18N_NOOP("Rounds of the Day: today's date is unknown.");
+constexpr const char* DayWon = I18N_NOOP("won");
+constexpr const char* DayLost = I18N_NOOP("lost");
+constexpr const char* DayMissed = I18N_NOOP("missed");
+constexpr const char* DayToday = I18N_NOOP("today");
 }  // namespace
 
 std::string DaysText(const DayTotals& t) {
-  return DaysPlayed + std::to_string(t.Played) + DaysWon + std::to_string(t.Won) + DaysInARow +
-         std::to_string(t.CurrentStreak) + DaysAtBest + std::to_string(t.BestStreak) + ".";
+  return i18n("Rounds of the Day played: %1, won %2. Days won in a row: %3, at best %4.",
+              t.Played, t.Won, t.CurrentStreak, t.BestStreak);
 }
 
 std::string CalendarText(const CalendarDay& day) {
@@ -53,7 +48,7 @@ std::string CalendarText(const CalendarDay& day) {
     case DayState::Before:
       return "";
   }
-  return std::to_string(static_cast<unsigned>(day.When.day())) + " " + state;
+  return std::to_string(static_cast<unsigned>(day.When.day())) + " " + i18n(state);
 }
 
 TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
@@ -142,10 +137,12 @@ void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
 }
 
 void TfrmHonorRoll::FillDays(const HonorRoll& roll, const std::optional<Date>& today) {
-  DaysGrid.Cells = {std::vector<std::string>(std::begin(WeekDays), std::end(WeekDays))};
+  DaysGrid.Cells = {{i18nc("weekday", "Mon"), i18nc("weekday", "Tue"), i18nc("weekday", "Wed"),
+                     i18nc("weekday", "Thu"), i18nc("weekday", "Fri"), i18nc("weekday", "Sat"),
+                     i18nc("weekday", "Sun")}};
   DaysGrid.Row = -1;
   if (!today) {
-    lDays.Caption = DaysUnknown;
+    lDays.Caption = i18n(DaysUnknown);
     return;
   }
   lDays.Caption = DaysText(SummarizeDays(roll.Days, *today));

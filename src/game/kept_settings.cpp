@@ -362,7 +362,7 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
       r.Daily = String(settings, "daily");
       if (!DateOf(r.Daily) || r.Daily.size() != 10)
         throw KeptFileError(
-            "its Round of the Day is dated \"" + Text(platform::Excerpt(r.Daily, 12)) + "\"",
+            i18n("its Round of the Day is dated \"%1\"", Text(platform::Excerpt(r.Daily, 12))),
             false);
     }
     if (file.contains("marks")) {

@@ -1,5 +1,6 @@
 #include "game/player_lists.h"
 
+#include "platform/catalogue.h"
 #include "platform/files.h"
 #include "wordlists/list_reader.h"
 #include "wordlists/packing.h"
@@ -30,10 +31,13 @@ std::string WithCrLf(std::string_view text) {
 }
 
 std::string WithThousands(std::size_t number) {
-  std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(number);
+  std::string marked;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) marked += ',';
+    marked += digits[i];
+  }
+  return marked;
 }
 
 std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) {
@@ -41,7 +45,7 @@ std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) 
   try {
     bytes = readFile(path);
   } catch (const FileError&) {
-    why = "the file cannot be opened";
+    why = i18n("the file cannot be opened");
     return std::nullopt;
   }
   // A .DICT (an archive, plain or scrambled, by its first byte) joins as it is; a text is packed
@@ -69,14 +73,14 @@ std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) 
   }
   list.Survey = wordlists::SurveyList(std::move(text.Text));
   if (list.Survey.LooksLikeNames()) {
-    why = "most of its entries are written as names are, with a capital first (\"Alice\"); a "
-          "word list's words are written in small letters or in capitals";
+    why = i18n("most of its entries are written as names are, with a capital first (\"Alice\"); "
+               "a word list's words are written in small letters or in capitals");
     return std::nullopt;
   }
   if (!list.Survey.ServesARound) {
-    why = "no round can be drawn from it: it does not hold " +
-          std::to_string(wordlists::SmallestRound) +
-          " different words of any length a split format takes";
+    why = i18n("no round can be drawn from it: it does not hold %1 different words of any length "
+               "a split format takes",
+               wordlists::SmallestRound);
     return std::nullopt;
   }
   return list;
@@ -85,13 +89,15 @@ std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) 
 std::string SurveyLine(const std::string& name, const wordlists::ListSurvey& survey) {
   auto fills = [&](std::size_t size) {
     const std::vector<int> lengths = survey.LengthsAlwaysBuilt(size);
-    const std::string words = std::to_string(wordlists::SurveyRoundSizes[size]) + " words";
-    if (lengths.empty()) return "none at " + words;
-    return "those of " + wordlists::LengthsInWords(lengths) + " letters at " + words;
+    const int words = wordlists::SurveyRoundSizes[size];
+    if (lengths.empty()) return i18n("none at %1 words", words);
+    return i18n("those of %1 letters at %2 words", wordlists::LengthsInWords(lengths), words);
   };
-  return "\"" + name + "\": " + WithThousands(survey.Entries) +
-         (survey.Entries == 1 ? " entry" : " entries") + ". Split formats it fills: " + fills(0) +
-         "; " + fills(1) + ".";
+  // The count is written with its thousands marked: %1, the plain count, picks the form.
+  return i18np("\"%2\": %3 entry. Split formats it fills: %4; %5.",
+               "\"%2\": %3 entries. Split formats it fills: %4; %5.",
+               static_cast<std::int64_t>(survey.Entries), name, WithThousands(survey.Entries),
+               fills(0), fills(1));
 }
 
 }  // namespace ruzoror::game

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/catalogue.h"
 #include "platform/random.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/split_formats.h"
@@ -70,17 +71,15 @@ std::string LengthsInWords(const std::vector<int>& lengths) {
       runs.push_back(run);
       run = std::to_string(lengths[j]);
     } else if (j > i + 1) {
-      run += " to " + std::to_string(lengths[j]);
+      run = i18nc("lengths", "%1 to %2", lengths[i], lengths[j]);
     }
     runs.push_back(run);
     i = j + 1;
   }
   std::string words;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) words += i + 1 == runs.size() ? " and " : ", ";
-    words += runs[i];
-  }
-  return words;
+  for (std::size_t i = 0; i + 1 < runs.size(); ++i) words += (i > 0 ? ", " : "") + runs[i];
+  if (runs.size() < 2) return runs.empty() ? words : runs[0];
+  return i18nc("lengths", "%1 and %2", words, runs.back());
 }
 
 ListSurvey SurveyList(std::string text, std::uint32_t seed) {
