@@ -1,6 +1,7 @@
 // The system's word lists at start, beside a bundled list, in one run:
-//   first read   converting a list of /usr/share/dict and writing its copy (the first start)
-//   cached       finding the copy fresh and reading it into the store (every later start)
+//   first read   converting a list of /usr/share/dict and writing its copy (the first time it
+//                is chosen)
+//   cached       finding the copy fresh and reading it into the store (every later time)
 //   bundled      reading the bundled "English" list into the store
 // Counters give each system list's entries kept and left out. Lists not installed are skipped.
 //   system_lists_bench [--benchmark_repetitions=5 ...]
@@ -32,9 +33,11 @@ struct OneList {
     fs::create_directories(system);
     fs::create_symlink(fs::path("/usr/share/dict") / file, system / file);
   }
+  // The lists found, each converted unless its copy is fresh.
   std::vector<CatalogueEntry> lists() {
-    std::vector<std::string> problems;
-    return CachedSystemLists(system.string(), cache.string(), nullptr, problems);
+    std::vector<CatalogueEntry> found = SystemLists(system.string(), cache.string());
+    for (const CatalogueEntry& entry : found) EnsureSystemCopy(entry);
+    return found;
   }
 };
 
@@ -71,7 +74,7 @@ void Bundled(benchmark::State& state) {
   platform::Random random;
   for (auto _ : state) {
     tDictionary store(
-        random, {{"English", RUZOROR_PROGRAM_DIR "/DICT/English.DICT", ListOrigin::Program}},
+        random, {{"English", RUZOROR_PROGRAM_DIR "/DICT/English.DICT", ListOrigin::Program, {}, false}},
         nullptr, 1);
     benchmark::DoNotOptimize(store.ActiveText().size());
   }

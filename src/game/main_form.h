@@ -251,10 +251,8 @@ class TfrmMain : public platform::Form {
   // --- word picking ---
   // Builds the catalogue of word lists, loads the first, and fills the options' list of lists.
   void LoadWordLists();
-  // The program's lists, the player's and the system's, as one catalogue (converting a system
-  // list that changed). A system list that could not be read is told in SystemListProblem.
+  // The program's lists, the player's and the system's, as one catalogue.
   std::vector<wordlists::CatalogueEntry> WordListCatalogue();
-  std::string SystemListProblem;
   // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
   void GetWords();
   void GetWords(const RoundSettings& settings, wordlists::tDictionary* store);

@@ -163,6 +163,12 @@ void Tfo::DictionaryChange() {
   wordlists::tDictionary* store = main.WordListStore.get();
   const int index = Dictionary.itemIndex();
   if (!store || index < 0 || index >= static_cast<int>(store->ListNames().size())) return;
+  // A system list is converted the first time it is read: that takes a moment.
+  if (store->ListOrigins()[static_cast<std::size_t>(index)] == wordlists::ListOrigin::System) {
+    main.lDict.Caption =
+        i18n("Please wait - reading %1", store->ListNames()[static_cast<std::size_t>(index)]);
+    eventLoop().processMessages();
+  }
   store->ClearActiveText();
   store->LoadList(index);
   main.NoteLoadedList();

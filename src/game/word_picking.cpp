@@ -39,29 +39,19 @@ std::vector<wordlists::CatalogueEntry> TfrmMain::WordListCatalogue() {
   using wordlists::ListOrigin;
   DataFiles& files = program_.dataFiles();
   std::vector<wordlists::CatalogueEntry> player, system;
-  SystemListProblem.clear();
   // Neither the player's folder nor the system's lists may cost the program's own: a folder that
   // cannot be made or read lists nothing.
   try {
     player = wordlists::ListFolder(PlayerListFolder(files), ListOrigin::Player);
   } catch (const FileError&) {
   }
+  // The system's lists are only listed here: one is converted when it is first chosen.
   const std::string systemFolder = files.systemWordListFolder();
   if (!systemFolder.empty()) {
-    std::vector<std::string> problems;
     try {
-      system = wordlists::CachedSystemLists(
-          systemFolder, files.cacheFolder() + "/DICT",
-          [this](const std::string& name) {
-            lDict.Caption = i18n("Please wait - reading %1", name);
-            eventLoop().processMessages();
-          },
-          problems);
-    } catch (const FileError& error) {
-      problems.push_back(error.what());
+      system = wordlists::SystemLists(systemFolder, files.cacheFolder() + "/DICT");
+    } catch (const FileError&) {
     }
-    if (!problems.empty())
-      SystemListProblem = i18n("A word list of the system cannot be read: %1", problems.front());
   }
   return wordlists::MergeCatalogue(
       wordlists::ListFolder(resolveIgnoringCase(program_.ProgramDir, "DICT/"), ListOrigin::Program),
@@ -101,11 +91,7 @@ void TfrmMain::NoteLoadedList() {
   if (!ListNote.empty() && BannerText == ListNote) BannerText.clear();
   ListNote.clear();
   const wordlists::tDictionary* store = WordListStore.get();
-  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) {
-    // Nothing to say of the list read: what kept a system list out is said instead.
-    if (!SystemListProblem.empty()) BannerText = ListNote = SystemListProblem;
-    return;
-  }
+  if (!store || store->LoadNote().empty() || store->LastLoaded() < 0) return;
   ListNote =
       i18n("The word list \"%1\": %2.",
            store->ListNames().at(static_cast<std::size_t>(store->LastLoaded())), store->LoadNote());

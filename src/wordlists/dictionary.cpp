@@ -6,6 +6,7 @@
 
 #include "platform/catalogue.h"
 #include "platform/files.h"
+#include "wordlists/system_lists.h"
 
 namespace ruzoror::wordlists {
 
@@ -29,7 +30,7 @@ std::vector<CatalogueEntry> ListFolder(const std::string& folder, ListOrigin ori
     if (file.size() <= 5) continue;
     // Names on disk are UTF-8; the options show Windows-1252.
     std::string name = platform::textFromFileName(file.substr(0, file.size() - 5));
-    lists.push_back({std::move(name), base + "/" + file, origin});
+    lists.push_back({std::move(name), base + "/" + file, origin, {}, false});
   }
   std::stable_sort(lists.begin(), lists.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
     if (platform::lessIgnoringCase(a.Name, b.Name)) return true;
@@ -124,6 +125,8 @@ tDictionary::tDictionary(platform::Random& random, std::vector<CatalogueEntry> c
   const std::size_t n = catalogue.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (progress) progress(static_cast<int>(n - i));
+    systemEntries_.push_back(catalogue[i].Origin == ListOrigin::System ? catalogue[i]
+                                                                        : CatalogueEntry{});
     listPaths_.push_back(std::move(catalogue[i].Path));
     listNames_.push_back(std::move(catalogue[i].Name));
     listOrigins_.push_back(catalogue[i].Origin);
@@ -153,6 +156,12 @@ void tDictionary::LoadList(int index) {
   loadProblem_.clear();
   loadNote_.clear();
   std::string bytes;
+  try {
+    if (!systemEntries_.at(i).Source.empty()) EnsureSystemCopy(systemEntries_[i]);
+  } catch (const platform::FileError& error) {
+    loadProblem_ = error.what();
+    throw;
+  }
   try {
     bytes = platform::readFile(listPaths_.at(i));
   } catch (const platform::FileError&) {

@@ -49,6 +49,10 @@ struct CatalogueEntry {
   std::string Name;  // as the options list it, in Windows-1252
   std::string Path;
   ListOrigin Origin = ListOrigin::Program;
+  // A system list's own file, which Path is converted from when it is first read; and whether
+  // its language writes nouns with a capital.
+  std::string Source;
+  bool NounsCapitalised = false;
 };
 
 // The "*.DICT" files of `folder` (letter case ignored), in the order of their names: a list's
@@ -90,7 +94,8 @@ class tDictionary {
   tDictionary& operator=(const tDictionary&) = delete;
   tDictionary(tDictionary&&) = default;
 
-  // Reads catalogue entry `index` from disk and appends its text to ActiveText. A file that
+  // Reads catalogue entry `index` from disk and appends its text to ActiveText; a system list is
+  // converted first when its copy is missing or stale (EnsureSystemCopy). A file that
   // cannot be opened raises the platform's file error; a list the reader refuses (DecodeList)
   // adds nothing and holds no memory afterwards. Either way LoadProblem tells why.
   void LoadList(int index);
@@ -136,6 +141,7 @@ class tDictionary {
   std::vector<std::string> listPaths_;
   std::vector<std::string> listNames_;
   std::vector<ListOrigin> listOrigins_;
+  std::vector<CatalogueEntry> systemEntries_;  // per catalogue entry; empty but for system lists
   std::string activeText_;
   // Whether a draw can find an entry line in activeText_ at all: unknown until a run of
   // fruitless draws asks (a text of comments or garbage need not cost its thousand draws).

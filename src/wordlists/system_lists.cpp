@@ -151,50 +151,45 @@ ConvertedList ConvertSystemList(std::string_view bytes, bool nounsCapitalised) {
   return list;
 }
 
-std::vector<CatalogueEntry> CachedSystemLists(
-    const std::string& systemFolder, const std::string& cacheFolder,
-    const std::function<void(const std::string&)>& converting, std::vector<std::string>& problems) {
+std::vector<CatalogueEntry> SystemLists(const std::string& systemFolder,
+                                        const std::string& cacheFolder) {
   std::vector<CatalogueEntry> lists;
   for (const SystemList& known : Known) {
     const std::string source = systemFolder + "/" + known.File;
     const std::string copy = cacheFolder + "/" + known.File + ".DICT";
-    const std::string stampFile = cacheFolder + "/" + known.File + ".source";
-    const std::string stamp = platform::fileExists(source) ? StampOf(source) : "";
-    if (stamp.empty()) {
+    if (!platform::fileExists(source)) {
       // The package was removed: its copy goes too.
       std::remove(copy.c_str());
-      std::remove(stampFile.c_str());
+      std::remove((cacheFolder + "/" + known.File + ".source").c_str());
       continue;
     }
-    bool fresh = false;
-    try {
-      fresh = platform::fileExists(copy) && platform::readFile(stampFile) == stamp;
-    } catch (const platform::FileError&) {
-    }
-    if (!fresh) {
-      if (converting) converting(known.Name);
-      try {
-        const ConvertedList converted =
-            ConvertSystemList(platform::readFile(source), known.NounsCapitalised);
-        platform::makeFolders(cacheFolder);
-        // The stamp goes last: a copy cut short by a full disk is never taken for a fresh one.
-        std::remove(stampFile.c_str());
-        // Plain text, read at later starts without unpacking; the comment in front keeps a
-        // first word beginning with "P" from being taken for an archive's mark.
-        platform::replaceFile(copy, "; " + std::string(known.Name) + ", from " + source +
-                                        "\r\n" + converted.Text);
-        platform::replaceFile(stampFile, stamp);
-      } catch (const platform::FileError& error) {
-        problems.push_back(error.what());
-        continue;
-      }
-    }
-    lists.push_back({known.Name, copy, ListOrigin::System});
+    lists.push_back({known.Name, copy, ListOrigin::System, source, known.NounsCapitalised});
   }
   std::stable_sort(lists.begin(), lists.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
     return platform::lessIgnoringCase(a.Name, b.Name);
   });
   return lists;
+}
+
+bool EnsureSystemCopy(const CatalogueEntry& entry) {
+  const std::string& copy = entry.Path;
+  const std::string stampFile = copy.substr(0, copy.size() - 5) + ".source";
+  const std::string stamp = StampOf(entry.Source);
+  if (stamp.empty()) throw platform::FileError(entry.Source, "Cannot open " + entry.Source);
+  try {
+    if (platform::fileExists(copy) && platform::readFile(stampFile) == stamp) return false;
+  } catch (const platform::FileError&) {
+  }
+  const ConvertedList converted =
+      ConvertSystemList(platform::readFile(entry.Source), entry.NounsCapitalised);
+  platform::makeFolders(copy.substr(0, copy.find_last_of('/')));
+  // The stamp goes last: a copy cut short by a full disk is never taken for a fresh one. Plain
+  // text, read without unpacking; the comment in front keeps a first word beginning with "P"
+  // from being taken for an archive's mark.
+  std::remove(stampFile.c_str());
+  platform::replaceFile(copy, "; " + entry.Name + ", from " + entry.Source + "\r\n" + converted.Text);
+  platform::replaceFile(stampFile, stamp);
+  return true;
 }
 
 }  // namespace ruzoror::wordlists

@@ -42,14 +42,16 @@ struct ConvertedList {
 // game cannot show in capitals ("š", "ÿ") are left out.
 ConvertedList ConvertSystemList(std::string_view bytes, bool nounsCapitalised);
 
-// The known lists found in `systemFolder`, as catalogue entries whose files are the converted
-// copies in `cacheFolder`. A list without a copy, or whose copy was made from a file of another
-// size or time, is converted now (`converting` hears its name first); a copy whose list is gone
-// is deleted. A list that cannot be read or whose copy cannot be written is left out; why is
-// added to `problems`.
-std::vector<CatalogueEntry> CachedSystemLists(const std::string& systemFolder,
-                                              const std::string& cacheFolder,
-                                              const std::function<void(const std::string&)>& converting,
-                                              std::vector<std::string>& problems);
+// The known lists found in `systemFolder`, as catalogue entries whose files are their converted
+// copies in `cacheFolder` (made when a list is first read: see EnsureSystemCopy), in the order of
+// their names. Nothing is read here but the folder, so a start costs no more for them; a copy
+// whose list is gone (its package removed) is deleted.
+std::vector<CatalogueEntry> SystemLists(const std::string& systemFolder,
+                                        const std::string& cacheFolder);
+
+// Makes the converted copy of a system list's entry unless the copy there was made from the
+// list as it is now (its size and time): true when it converted. Throws FileError saying why
+// when the list cannot be read or its copy written (the copy then never taken for a fresh one).
+bool EnsureSystemCopy(const CatalogueEntry& entry);
 
 }  // namespace ruzoror::wordlists

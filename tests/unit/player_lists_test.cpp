@@ -256,9 +256,12 @@ TEST_F(PlayerLists, TheSystemsListsAreListedInTheirLanguagesAfterTheOthersAndPla
   const std::string espanol = "Espa\xF1ol";
   EXPECT_EQ(fo().Dictionary.Items, (std::vector<std::string>{"English", espanol}));
   EXPECT_EQ(fo().Dictionary.text(), "English");
-  EXPECT_TRUE(fs::exists(fs::path(services.cacheFolder()) / "DICT/spanish.DICT"));
+  // Converted when first chosen, not at start.
+  const fs::path copy = fs::path(services.cacheFolder()) / "DICT/spanish.DICT";
+  EXPECT_FALSE(fs::exists(copy));
 
-  fo().SelectList(espanol);
+  services.dispatch([&] { fo().SelectList(espanol); });
+  EXPECT_TRUE(fs::exists(copy));
   EXPECT_FALSE(fo().bRemoveList.Enabled);
   fo().Presets.ItemIndex = 4;  // 5 letters
   fo().Def.Checked = false;

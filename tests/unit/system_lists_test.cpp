@@ -34,18 +34,15 @@ class Folder : public ::testing::Test {
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
+  // The lists found, each then read as the store reads it (converted when it must be).
   std::vector<CatalogueEntry> cached(std::vector<std::string>* converted = nullptr) {
-    problems.clear();
-    return CachedSystemLists(
-        path("system"), path("cache"),
-        [converted](const std::string& name) {
-          if (converted) converted->push_back(name);
-        },
-        problems);
+    const std::vector<CatalogueEntry> lists = SystemLists(path("system"), path("cache"));
+    for (const CatalogueEntry& entry : lists)
+      if (EnsureSystemCopy(entry) && converted) converted->push_back(entry.Name);
+    return lists;
   }
 
   fs::path dir;
-  std::vector<std::string> problems;
 };
 
 std::vector<std::string> names(const std::vector<CatalogueEntry>& catalogue) {
@@ -114,11 +111,15 @@ TEST_F(Folder, SystemListsAreConvertedOnceAndAgainWhenTheyChange) {
   put("system/unknown-language", "word\n");
   put("system/README.select-wordlist", "not a list\n");
 
+  // Listing them reads nothing and writes nothing: a start costs no more for them.
+  EXPECT_EQ(names(SystemLists(path("system"), path("cache"))),
+            (std::vector<std::string>{"Deutsch", "Fran\xE7" "ais"}));
+  EXPECT_FALSE(fs::exists(dir / "cache"));
+
   std::vector<std::string> converted;
   std::vector<CatalogueEntry> lists = cached(&converted);
   EXPECT_EQ(names(lists), (std::vector<std::string>{"Deutsch", "Fran\xE7" "ais"}));
-  EXPECT_EQ(converted, (std::vector<std::string>{"Fran\xE7" "ais", "Deutsch"}));
-  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(converted, (std::vector<std::string>{"Deutsch", "Fran\xE7" "ais"}));
   for (const CatalogueEntry& entry : lists) EXPECT_EQ(entry.Origin, ListOrigin::System);
   // The copy is a list the reader takes, the words converted.
   const ListText german = DecodeList(platform::readFile(lists[0].Path));
@@ -141,12 +142,19 @@ TEST_F(Folder, SystemListsAreConvertedOnceAndAgainWhenTheyChange) {
   EXPECT_FALSE(fs::exists(dir / "cache/french.DICT"));
 }
 
-TEST_F(Folder, AListWhoseCopyCannotBeWrittenIsLeftOutAndSaidWhy) {
+TEST_F(Folder, AListWhoseCopyCannotBeWrittenOrWhoseSourceWentSaysWhyWhenRead) {
   put("system/spanish", "casa\nperro\n");
   put("cache", "a file where the cache folder should be");
-  EXPECT_TRUE(cached().empty());
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find(path("cache")), std::string::npos) << problems[0];
+  const std::vector<CatalogueEntry> lists = SystemLists(path("system"), path("cache"));
+  ASSERT_EQ(lists.size(), 1u);
+  try {
+    EnsureSystemCopy(lists[0]);
+    ADD_FAILURE() << "a copy was made where no folder can be";
+  } catch (const platform::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find(path("cache")), std::string::npos) << error.what();
+  }
+  fs::remove(dir / "system/spanish");
+  EXPECT_THROW(EnsureSystemCopy(lists[0]), platform::FileError);
 }
 
 TEST_F(Folder, OneCatalogueHoldsEachNameOnceTheProgramsListsFirst) {
@@ -156,8 +164,8 @@ TEST_F(Folder, OneCatalogueHoldsEachNameOnceTheProgramsListsFirst) {
   put("player/english - common.dict", "x");  // the player's own, in the program's place
   put("player/Fran\xC3\xA7" "ais.DICT", "x");    // a name on disk is UTF-8
   const std::vector<CatalogueEntry> system = {
-      {"Deutsch", "/cache/ngerman.DICT", ListOrigin::System},
-      {"Fran\xE7" "ais", "/cache/french.DICT", ListOrigin::System}};
+      {"Deutsch", "/cache/ngerman.DICT", ListOrigin::System, "/dict/ngerman", true},
+      {"Fran\xE7" "ais", "/cache/french.DICT", ListOrigin::System, "/dict/french", false}};
   const std::vector<CatalogueEntry> catalogue =
       MergeCatalogue(ListFolder(path("program"), ListOrigin::Program),
                      ListFolder(path("player") + "/", ListOrigin::Player), system);
