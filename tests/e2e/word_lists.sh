@@ -91,7 +91,10 @@ settings["dictionary"] = sys.argv[2]
 json.dump(settings, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False, indent=2)
 PY
   start_program "$command"
-  [ -s "$XDG_CACHE_HOME/Ruzoror/DICT/$file.DICT" ] || fail "no converted copy of $file"
+  # The kept choice converts the list as the program starts: the round waits for it.
+  wait_until 30 eval '[ -s "$XDG_CACHE_HOME/Ruzoror/DICT/$file.source" ]' ||
+    fail "no converted copy of $file"
+  sleep 1
   new_game
   shoot "round_$file"
   close_program
