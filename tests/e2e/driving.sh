@@ -79,6 +79,15 @@ new_game() {
   dismiss Return || fail "the drag help did not close"
 }
 
+# install_program BUILD-FOLDER: `cmake --install` into $work/prefix, as a player's system has the
+# game. Sets `command` (the installed command link) and `folder` (the program folder it leads to).
+install_program() {
+  prefix=$work/prefix
+  DESTDIR= cmake --install "$1" --prefix "$prefix" >/dev/null || fail "cmake --install"
+  command=$prefix/bin/ruzoror
+  folder=$(dirname "$(readlink -f "$command")")
+}
+
 # Closing the main window ends the program with status 0.
 close_program() {
   "$wm_close" "$main"

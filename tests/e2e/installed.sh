@@ -16,11 +16,8 @@ trap 'kill "$pid" 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/driving.sh"
 [ -n "$shots" ] && mkdir -p "$shots"
 
-prefix=$work/prefix
-DESTDIR= cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-command=$prefix/bin/ruzoror
+install_program "$build"
 [ -L "$command" ] || fail "$command is not a link"
-folder=$(dirname "$(readlink -f "$command")")
 [ "$folder" != "$prefix/bin" ] || fail "the command is not a link into the program folder"
 # A picture an older copy left beside the program, and a sound marked for conversion; then the
 # folder is made read-only, as a package installs it.

@@ -17,10 +17,8 @@ trap 'kill "$pid" 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/driving.sh"
 [ -n "$shots" ] && mkdir -p "$shots"
 
-prefix=$work/prefix
-DESTDIR= cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-command=$prefix/bin/ruzoror
-chmod -R a-w "$(dirname "$(readlink -f "$command")")"
+install_program "$build"
+chmod -R a-w "$folder"
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 kept=$XDG_CONFIG_HOME/Ruzoror
 lists=$XDG_DATA_HOME/Ruzoror/DICT

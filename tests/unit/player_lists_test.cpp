@@ -67,13 +67,6 @@ class PlayerLists : public ruzoror::testing::ProgramFixture {
     services.answerMessageBox(answer);
     services.dispatch([&] { fo().RemoveListClick(); });
   }
-  std::vector<std::string> messages() {
-    std::vector<std::string> shown;
-    for (const std::string& entry : takeLog())
-      if (entry.rfind("message ", 0) == 0 && entry.find("new announcements?") == std::string::npos)
-        shown.push_back(entry);
-    return shown;
-  }
   std::vector<std::string> roundWords() {
     services.dispatch([&] { main().New1Click(); });
     std::vector<std::string> words;

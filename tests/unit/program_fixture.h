@@ -65,6 +65,14 @@ class ProgramFixture : public ::testing::Test {
   }
 
   std::vector<std::string> takeLog() { return std::exchange(services.Log, {}); }
+  // The message boxes shown since the last look, but the start-up question about news.
+  std::vector<std::string> messages() {
+    std::vector<std::string> shown;
+    for (const std::string& entry : takeLog())
+      if (entry.rfind("message ", 0) == 0 && entry.find("new announcements?") == std::string::npos)
+        shown.push_back(entry);
+    return shown;
+  }
 
   void setWritable(bool writable) {
     namespace fs = std::filesystem;

@@ -52,14 +52,6 @@ class Remember : public ruzoror::testing::ProgramFixture {
     program.reset();
     start();
   }
-  // The message boxes shown since the last look, but the start-up question about news.
-  std::vector<std::string> messages() {
-    std::vector<std::string> shown;
-    for (const std::string& entry : takeLog())
-      if (entry.rfind("message ", 0) == 0 && entry.find("new announcements?") == std::string::npos)
-        shown.push_back(entry);
-    return shown;
-  }
   void rememberOn() {
     services.dispatch([&] { main().mRememberClick(); });
     ASSERT_TRUE(main().mRemember->checked());
