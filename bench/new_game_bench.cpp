@@ -37,16 +37,20 @@ void GetWordsOnly(benchmark::State& state) {
   for (auto _ : state) main.GetWords();
 }
 
+// The build of a round from words already drawn: cutting, placing, scrambling, laying out and
+// revealing, as New Game does it after the draw.
 void BuildScrambleLayOutReveal(benchmark::State& state) {
   game::TfrmMain& main = *game().program->frmMain;
-  for (auto _ : state) {
-    for (int n = 1; n <= main.Board.CellCount(); ++n) main.Tile(n).Visible = false;
-    main.BuildCells();
-    main.DrawGrid();
-    main.ScrambleCells();
-    main.LayoutBoard();
-    main.RevealTiles();
-  }
+  std::vector<game::tWord> drawn;
+  for (const std::string& pooled : main.Board.WordPool())
+    drawn.push_back({pooled.substr(0, pooled.find(',')), ""});
+  const game::WordSource words = [&drawn](int, int,
+                                          const std::function<void(const game::tWord&)>& each) {
+    for (const game::tWord& word : drawn) each(word);
+    return drawn;
+  };
+  game::RoundSettings settings = game().program->fo->Settings();
+  for (auto _ : state) main.BuildRound(settings, words, nullptr, game().program->Random);
   state.counters["cells"] = main.Board.CellCount();
 }
 

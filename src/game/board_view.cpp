@@ -8,7 +8,6 @@
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/style_form.h"
-#include "wordlists/word_draw.h"
 
 namespace ruzoror::game {
 
@@ -69,23 +68,45 @@ void TfrmMain::CreateTilePool() {
   }
 }
 
-void TfrmMain::SetTile(TileSetup setup) {
-  setup.Word = wordlists::AnsiUpperCase(std::move(setup.Word));
-  const int n = Board.AddCell(setup);
+void TfrmMain::SetTile(int n, int left, int top) {
   if (n == 1) {
     // A new board: the cursor looks for its first red cell.
     Cursor.NewBoard();
   }
   Panel& tile = Tile(n);
-
   tile.Visible = false;
-  tile.Width = setup.Width;
-  tile.Left = setup.Left;
-  tile.Top = setup.Top;
+  tile.Width = 50;
+  tile.Left = left;
+  tile.Top = top;
   StyleTile(n);
   ShowCell(n);
-  tile.Hint = std::move(setup.Hint);
+  tile.Hint = Board.RoundWords().at(static_cast<std::size_t>(Board.cell(n).WordIndex)).Definition;
   tile.ShowHint = program_.fo->Settings().Definitions;
+}
+
+void TfrmMain::ShowBoard() {
+  const BoardModel& b = Board;
+  for (int n = 1; n <= MaxCells; ++n) Tile(n).Visible = false;
+  const int words = static_cast<int>(b.RoundWords().size());
+  const int columnSpacing = BoardColumnSpacing();
+  Cursor.NewBoard();
+  for (int n = 1; n <= b.CellCount(); ++n) {
+    const tTile& cell = b.cell(n);
+    Panel& tile = Tile(n);
+    tile.Width = 50;
+    tile.Left = BoardMargin + (cell.Column - 1) * columnSpacing;
+    tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
+    StyleTile(n);
+    const bool inRow = cell.State != CellState::Retired;
+    tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
+    tile.ShowHint =
+        cell.State == CellState::Red ? PlayedSettings.Definitions : mHints->checked();
+    tile.Visible = inRow;
+    ShowCell(n);
+  }
+  LayoutBoard();
+  SetWindowSize(BoardMargin + BoardColumns(words) * columnSpacing,
+                BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
 }
 
 void TfrmMain::StyleTile(int n) {

@@ -86,7 +86,9 @@ void TfrmMain::DailyClick() {
   }
   const RoundSettings settings = DailySettings(*today);
   dailyRandom_.seed(DailySeed(*today));
-  if (!BuildRound(settings, dailyStore_.get(), dailyRandom_)) return;
+  if (!BuildRound(settings, WordsFrom(dailyStore_.get(), settings.Definitions), dailyStore_.get(),
+                  dailyRandom_))
+    return;
 
   const DayRecord begun = DayOf(settings, RoundOutcome::InPlay, b.Rating(), 0, 0, b.Marks());
   DayRecord noted;

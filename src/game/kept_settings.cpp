@@ -296,7 +296,8 @@ std::string SavedRoundToJson(const SavedRound& round) {
                      {"row", c.RowInColumn},
                      {"home", Utf8(c.HomeText)},
                      {"shown", Utf8(c.Shown)},
-                     {"start", Utf8(c.StartText)},
+                     // A cell starts with its own text: an older copy reads it, this one not.
+                     {"start", Utf8(c.HomeText)},
                      {"state", StateKey(c.State)},
                      {"parts", c.PartCount},
                      {"fixed", c.Fixed},
@@ -411,7 +412,6 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
       t.RowInColumn = Int(c, "row", -Big, Big);
       t.HomeText = String(c, "home");
       t.Shown = String(c, "shown");
-      t.StartText = String(c, "start");
       t.State = StateOfKey(String(c, "state"));
       t.PartCount = static_cast<std::uint16_t>(Int(c, "parts", 0, 25));
       t.Fixed = Bool(c, "fixed");

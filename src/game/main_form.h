@@ -167,8 +167,8 @@ class TfrmMain : public platform::Form {
 
   // --- the board view ---
   void CreateTilePool();
-  // Sets up the next cell of the board being built, and its tile (hidden until revealed).
-  void SetTile(TileSetup setup);
+  // The tile of cell n, just cut, takes its place, look and hint, hidden until revealed.
+  void SetTile(int n, int left, int top);
   // The tile of cell n takes the board's look: the style dialog's colour and font (at this
   // round's size), the template tile's cell style and height.
   void StyleTile(int n);
@@ -188,6 +188,9 @@ class TfrmMain : public platform::Form {
   // The tiles' font size of this round; 0 keeps the tile font's own.
   int TileFontSize = 0;
   void LayoutBoard();
+  // Every tile shows its cell as the model has it, laid out in rows and columns, and the window
+  // takes the board's size: a round brought back, or a test's position.
+  void ShowBoard();
   // Centres the main window on the screen.
   void DrawGrid();
   // The main window's outer size, frame, caption and menu bar included.
@@ -228,20 +231,24 @@ class TfrmMain : public platform::Form {
   static void DetachDragHandlers(platform::Panel& tile);
 
   // --- New Game ---
-  // Builds and starts a round of `settings`, its words drawn from `store`, its cells cut and
-  // scrambled with `deal`; false when none could be built.
-  bool BuildRound(const RoundSettings& settings, wordlists::tDictionary* store,
-                  platform::Random& deal);
+  // Builds and starts a round of `settings`, its words drawn from `words` (too few are told with
+  // what `store` says of its list), its cells cut and scrambled with `deal`; false when none
+  // could be built.
+  bool BuildRound(const RoundSettings& settings, const WordSource& words,
+                  const wordlists::tDictionary* store, platform::Random& deal);
   // False, having said so, while the word lists are still loading.
   bool ListsReady();
-  // New Game's steps, from the options' settings as they stand, or as New Game took them.
-  void BuildCells();
-  void BuildCells(const RoundSettings& settings);
-  ScrambleReport ScrambleCells();
-  ScrambleReport ScrambleCells(const RoundSettings& settings);
+  // What a build shows as it goes: the template tile and the counter as the draw begins, the
+  // warning when the list has too few words, and the status line and timers once it has begun.
+  void ShowDrawStart(const RoundSettings& settings);
+  void ShowTooFewWords(const wordlists::tDictionary* store);
+  void ShowRoundStart(const RoundSettings& settings);
   void RevealTiles();
   void HideTiles();
-  // Derives the round parameters from the handicap, starting from what the last round left.
+  // The first round's drag help has been shown; the parameters of each new round are shown in a
+  // message (Shift+F12 in the options).
+  bool DragHelpShown = false;
+  bool ShowRoundParameters = false;
 
   // --- the banner ---
   void bTimerTimer();
@@ -255,7 +262,8 @@ class TfrmMain : public platform::Form {
   std::vector<wordlists::CatalogueEntry> WordListCatalogue();
   // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
   void GetWords();
-  void GetWords(const RoundSettings& settings, wordlists::tDictionary* store);
+  // The words of a round as the model draws them: from `store`, with or without definitions.
+  static WordSource WordsFrom(wordlists::tDictionary* store, bool definitions);
   // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
   // list left out), in place of the note of a list loaded before it, if that was not shown yet.
   void NoteLoadedList();

@@ -289,8 +289,8 @@ void Tfo::PresetsClick() {
 
 void Tfo::Label8DblClick() {
   eventLoop().beep();
-  BoardModel& board = program_.frmMain->Board;
-  board.ToggleRoundParameters();
+  bool& shown = program_.frmMain->ShowRoundParameters;
+  shown = !shown;
 }
 
 }  // namespace ruzoror::game

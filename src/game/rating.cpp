@@ -55,7 +55,7 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
 }
 
 void TfrmMain::ShowAnswers() {
-  Board.ShowAnswers();
+  // The model has shown them already: the tiles follow.
   for (int n = 1; n <= Board.CellCount(); ++n) {
     Panel& tile = Tile(n);
     tile.Visible = Board.cell(n).FirstInWord;

@@ -105,7 +105,7 @@ KeptSettings TfrmMain::CollectSettings() const {
   s.ShapeMarks = mShapeMarks->checked();
   s.PauseWhileDialogs = mPauseDialogs->checked();
   s.PhraseGame = PhraseGame1->checked();
-  s.ShowRoundParameters = Board.ShowRoundParameters();
+  s.ShowRoundParameters = ShowRoundParameters;
   return s;
 }
 
@@ -187,7 +187,7 @@ void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fe
   if (mShapeMarks->checked() != s.ShapeMarks) mShapeMarksClick();
   mPauseDialogs->setChecked(s.PauseWhileDialogs);
   (s.PhraseGame ? PhraseGame1 : WordGame1)->setChecked(true);
-  if (Board.ShowRoundParameters() != s.ShowRoundParameters) Board.ToggleRoundParameters();
+  ShowRoundParameters = s.ShowRoundParameters;
   mSOund->setChecked(s.SoundEffects);
   if (mMusic->checked() != s.MusicOn) mMusicClick();
 }
@@ -326,34 +326,13 @@ void TfrmMain::RestoreSavedRound() {
 void TfrmMain::ShowRestoredBoard() {
   const BoardModel& b = Board;
   const RoundSettings& settings = PlayedSettings;
-  for (int n = 1; n <= MaxCells; ++n) Tile(n).Visible = false;
-  const int words = static_cast<int>(b.RoundWords().size());
-  const std::vector<int> breaks = ColumnBreaks(words);
   const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
   std::vector<int> lengths;
   if (split) lengths.assign(split->PartLengths().begin(), split->PartLengths().end());
   std::vector<std::string> texts;
   for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
-  FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
-  const int columnSpacing = BoardColumnSpacing();
-  Cursor.NewBoard();
-  for (int n = 1; n <= b.CellCount(); ++n) {
-    const tTile& cell = b.cell(n);
-    Panel& tile = Tile(n);
-    tile.Width = 50;
-    tile.Left = BoardMargin + (cell.Column - 1) * columnSpacing;
-    tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
-    StyleTile(n);
-    const bool inRow = cell.State != CellState::Retired;
-    tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
-    tile.ShowHint = cell.State == CellState::Red ? settings.Definitions : mHints->checked();
-    tile.Visible = inRow;
-    ShowCell(n);
-  }
-  LayoutBoard();
-  const int columns = static_cast<int>(breaks.size()) + 1;
-  SetWindowSize(BoardMargin + (columns - 1) * columnSpacing + columnSpacing,
-                BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
+  FitRowsToLetters(texts, lengths, BoardColumns(static_cast<int>(texts.size())));
+  ShowBoard();
   DrawGrid();
 
   ShowRatingChange({0, b.Rating(), RatingCause::Other, false});

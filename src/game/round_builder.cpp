@@ -56,97 +56,125 @@ void TfrmMain::New1Click() {
     Options1Click();
     return;
   }
-  BuildRound(settings, WordListStore.get(), program_.Random);
+  BuildRound(settings, WordsFrom(WordListStore.get(), settings.Definitions), WordListStore.get(),
+             program_.Random);
 }
 
-bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary* store,
-                          platform::Random& deal) {
+bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words,
+                          const wordlists::tDictionary* store, platform::Random& deal) {
   BoardModel& b = Board;
   EventLoop& s = eventLoop();
+  // As the options list would: no format chosen is the first, one past the list an error.
+  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
+  if (!split) throw ListIndexError("Presets", settings.Format);
+  const wordlists::SplitFormat* drawn = settings.Split();
+  RoundRequest request;
+  request.Words = settings.Words;
+  request.Letters = drawn ? drawn->Letters : 0;
+  request.PartLengths.assign(split->PartLengths().begin(), split->PartLengths().end());
+  request.Fixed = settings.Fixed;
+  // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
+  request.AnyLengths = settings.Format <= 0;
+  request.Start = {settings.Handicap,
+                   fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)),
+                   settings.Relaxed, !settings.Daily.empty()};
+
   Counter.Color = colors::Navy;
   mReveal->Caption = i18n("Clue");
   LB.Caption.clear();
-
-  // The round on the board ends here, whether or not a new one can be built: its timer must not
-  // score it, nor Clue or Solve bring its answers back, while the build lets messages run.
-  if (!b.BeginBuild()) return false;
-  // The cells are cut and scrambled with the round's own generator (the words are drawn with the
-  // store's); tiles shown and hidden, and play, go on with the program's.
-  dealRandom_ = &deal;
-  // Should anything fail half-way, New Game must still be possible afterwards.
+  // The board's geometry as the cells come: the left of the current row, its part's place.
+  int columnLeft = BoardMargin, part = 0;
+  // Should anything fail half-way, the window must not stay busy.
   struct BuildingGuard {
     TfrmMain& main;
     bool done = false;
     ~BuildingGuard() {
-      main.dealRandom_ = nullptr;
       if (done) return;
-      main.Board.EndBuild();
       main.Game1->Enabled = true;
       main.eventLoop().setCursor(Cursor::Default);
     }
   } guard{*this};
-  Timer1.setEnabled(false);
-  s.setCursor(Cursor::HourGlass);
-  s.processMessages();
-  lROund.Caption.clear();
-  Game1->Enabled = false;
-  mSettings->Enabled = true;
-  NextBannerTip();
-
-  if (b.WordsLeft() > 0) HideTiles();
-  LB.Caption.clear();
-  s.processMessages();
-  GetWords(settings, store);
-  LB.Caption.clear();
-  s.processMessages();
-  for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Visible = false;
-
-  if (!b.WordPool().empty()) {
-    BuildCells(settings);
-    DrawGrid();
-    ScrambleCells(settings);
-    LayoutBoard();
-    RevealTiles();
-    PlayedSettings = settings;
-    const RoundBegun begun = b.BeginRound(
-        {settings.Handicap,
-         fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)),
-         settings.Relaxed, !settings.Daily.empty()});
-    ShowRatingChange(begun.Start);
-    if (b.ShowRoundParameters())
-      dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
-                               RoundParameterText(begun.After, " pop="),
-                           ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
-    LB.Caption =
-        std::string(25, ' ') +
-        (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
-                                 b.RoundWords().size(), b.level(), settings.List)
-                          : i18n("%1 words to find, level: %2, dictionary: %3",
-                                 b.RoundWords().size(), b.level(), settings.List)) +
-        (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
-    bTimer.setEnabled(true);
-    if (b.CluesLeft() < 100) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
-    Timer1.setInterval(b.delay() * 1000);
-    Timer1.setEnabled(!b.Relaxed());
-  }
-  Counter.Color = colors::Navy;
-  for (int n = 1; n <= b.CellCount(); ++n) b.NoteHomePlace(n, Tile(n).Left, Tile(n).Width);
-  s.setCursor(Cursor::Default);
-  s.processMessages();
-  Game1->Enabled = true;
-  b.EndBuild();
-  guard.done = true;
-
-  if (b.WordPool().empty()) {
+  auto show = [&](BuildStage stage, const BuildStep& step) {
+    switch (stage) {
+      case BuildStage::Started:
+        Timer1.setEnabled(false);
+        s.setCursor(Cursor::HourGlass);
+        s.processMessages();
+        lROund.Caption.clear();
+        Game1->Enabled = false;
+        mSettings->Enabled = true;
+        NextBannerTip();
+        if (b.WordsLeft() > 0) HideTiles();
+        LB.Caption.clear();
+        s.processMessages();
+        ShowDrawStart(settings);
+        break;
+      case BuildStage::Drawing:
+        ShowRatingChange(step.Change);
+        break;
+      case BuildStage::Drawn:
+        if (b.WordPool().empty()) ShowTooFewWords(store);
+        LB.Caption.clear();
+        s.processMessages();
+        for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Visible = false;
+        if (!b.WordPool().empty()) {
+          std::vector<std::string> texts;
+          for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
+          FitRowsToLetters(texts, request.PartLengths, BoardColumns(request.Words));
+        }
+        break;
+      case BuildStage::Cut: {
+        const tTile& cell = b.cell(step.Cell);
+        if (cell.FirstInWord && cell.RowInColumn == 1 && cell.Column > 1)
+          columnLeft += BoardColumnSpacing();
+        part = cell.FirstInWord ? 0 : part + 1;
+        SetTile(step.Cell, columnLeft + 50 * part,
+                BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2));
+        s.processMessages();
+        break;
+      }
+      case BuildStage::Scrambled:
+        SetWindowSize(columnLeft + BoardColumnSpacing(),
+                      BoardRowsHeight(static_cast<int>(b.RoundWords().size()), pCopy.Height) +
+                          StatusAllowance);
+        DrawGrid();
+        // Only texts moved: the tiles' states stay as they are.
+        for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Caption = b.cell(n).Shown;
+        LayoutBoard();
+        RevealTiles();
+        break;
+      case BuildStage::Ready:
+        PlayedSettings = settings;
+        ShowRatingChange(step.Change);
+        if (ShowRoundParameters)
+          dialogs().messageBox(RoundParameterText(step.Begun->Before, " pop =") + "\r\n" +
+                                   RoundParameterText(step.Begun->After, " pop="),
+                               ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
+        ShowRoundStart(settings);
+        break;
+      case BuildStage::Ending:
+        Counter.Color = colors::Navy;
+        s.setCursor(Cursor::Default);
+        s.processMessages();
+        Game1->Enabled = true;
+        guard.done = true;
+        break;
+    }
+  };
+  // The cells are cut and scrambled with the round's own generator (the words are drawn with the
+  // store's); tiles shown and hidden, and play, go on with the program's.
+  const RoundBuilt built = b.BuildRound(
+      request, words, [&deal](int n) { return deal(n); }, show);
+  if (!built.Began) return false;
+  if (!built.Built) {
     for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
     return false;
   }
-  b.StartPlay();
   for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   Sounds.Play(SoundEvent::NewGame);
-  if (!b.DragHelpShown()) {
+  if (!DragHelpShown) {
     dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
-    b.MarkDragHelpShown();
+    DragHelpShown = true;
   }
   if (Banner->checked()) {
     BannerText = i18n(DragBanner);
@@ -155,61 +183,18 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
   return true;
 }
 
-void TfrmMain::BuildCells() {
-  BuildCells(program_.fo->Settings());
-}
-
-void TfrmMain::BuildCells(const RoundSettings& settings) {
-  BoardModel& b = Board;
-  EventLoop& s = eventLoop();
-  b.ClearCells();
-  const int words = static_cast<int>(b.RoundWords().size());
-  const std::vector<int> breaks = ColumnBreaks(words);
-  int column = 1, row = 1, left = BoardMargin, top = BoardMargin;
-  // As the options list would: no format chosen is the first, one past the list an error.
-  const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
-  if (!split) throw ListIndexError("Presets", settings.Format);
-  const std::vector<int> lengths(split->PartLengths().begin(), split->PartLengths().end());
-  std::vector<std::string> texts;
-  for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
-  FitRowsToLetters(texts, lengths, static_cast<int>(breaks.size()) + 1);
-  const int columnSpacing = BoardColumnSpacing();
-  const Draw random = Random();
-
-  for (int i = 0; i < words; ++i) {
-    if (std::find(breaks.begin(), breaks.end(), i) != breaks.end()) {
-      ++column;
-      row = 1;
-      left += columnSpacing;
-      top = BoardMargin;
-    }
-    int k = 0;
-    for (TileSetup& part : b.CutWord(i, lengths, settings.Fixed, random)) {
-      part.Width = 50;
-      part.Left = left + 50 * k++;
-      part.Top = top;
-      part.Column = column;
-      part.RowInColumn = row;
-      part.Hint = b.RoundWords()[static_cast<std::size_t>(i)].Definition;
-      SetTile(std::move(part));
-      s.processMessages();
-    }
-    top += pCopy.Height + 2;
-    ++row;
-  }
-  SetWindowSize(left + columnSpacing, BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
-}
-
-ScrambleReport TfrmMain::ScrambleCells() {
-  return ScrambleCells(program_.fo->Settings());
-}
-
-ScrambleReport TfrmMain::ScrambleCells(const RoundSettings& settings) {
-  // With the first format, "4 letters: 1-2-1", parts of different lengths may trade places.
-  const ScrambleReport report = Board.Scramble(Random(), settings.Format <= 0);
-  // Only texts moved: the tiles' states stay as they are.
-  for (int n = 1; n <= Board.CellCount(); ++n) Tile(n).Caption = Board.cell(n).Shown;
-  return report;
+void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
+  const BoardModel& b = Board;
+  LB.Caption = std::string(25, ' ') +
+               (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
+                                        b.RoundWords().size(), b.level(), settings.List)
+                                 : i18n("%1 words to find, level: %2, dictionary: %3",
+                                        b.RoundWords().size(), b.level(), settings.List)) +
+               (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
+  bTimer.setEnabled(true);
+  if (b.CluesLeft() < 100) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
+  Timer1.setInterval(b.delay() * 1000);
+  Timer1.setEnabled(!b.Relaxed());
 }
 
 void TfrmMain::RevealTiles() {

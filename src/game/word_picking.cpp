@@ -76,8 +76,8 @@ void TfrmMain::LoadWordLists() {
     lDict.Caption = i18n("Please wait - %1", filesLeft);
     s.processMessages();
   };
-  WordListStore = std::make_unique<wordlists::tDictionary>(
-      program_.Random, WordListCatalogue(), progress, 1);
+  WordListStore =
+      std::make_unique<wordlists::tDictionary>(program_.Random, WordListCatalogue(), progress, 1);
   NoteLoadedList();
   ComboBox& lists = program_.fo->Dictionary;
   lists.Clear();
@@ -98,13 +98,21 @@ void TfrmMain::NoteLoadedList() {
   BannerText = ListNote;
 }
 
-void TfrmMain::GetWords() {
-  GetWords(program_.fo->Settings(), WordListStore.get());
+WordSource TfrmMain::WordsFrom(wordlists::tDictionary* store, bool definitions) {
+  if (!store) return {};
+  return
+      [store, definitions](int letters, int count, const std::function<void(const tWord&)>& drawn) {
+        std::vector<tWord> words;
+        for (wordlists::DrawnWord& word : wordlists::DrawWords(
+                 *store, letters, count, definitions, [&drawn](const wordlists::DrawnWord& word) {
+                   drawn({word.Word, word.Definition});
+                 }))
+          words.push_back({std::move(word.Word), std::move(word.Definition)});
+        return words;
+      };
 }
 
-void TfrmMain::GetWords(const RoundSettings& settings, wordlists::tDictionary* store) {
-  Tfo& fo = *program_.fo;
-  Board.BeginDraw(settings.Words);
+void TfrmMain::ShowDrawStart(const RoundSettings& settings) {
   const wordlists::SplitFormat* split = settings.Split();
   // Parts of five letters need wider tiles.
   const auto parts = split ? split->PartLengths() : std::span<const int>();
@@ -112,27 +120,26 @@ void TfrmMain::GetWords(const RoundSettings& settings, wordlists::tDictionary* s
   if (std::find(parts.begin(), parts.end(), 5) != parts.end())
     pCopy.Width = BaseCellWidth + FivePartWidening;
   Counter.Caption = std::to_string(Board.WordsWanted());
-  const int length = split ? split->Letters : 0;
+}
 
-  std::vector<wordlists::DrawnWord> words;
-  if (store) {
-    words = wordlists::DrawWords(*store, length, Board.WordsWanted(), settings.Definitions,
-                                 [this](const wordlists::DrawnWord& word) {
-                                   ShowRatingChange(Board.AddDrawnWord(word.Word, word.Definition));
-                                 });
-  }
-  if (words.empty()) {
-    dialogs().messageBox(TooFewWords(store), ApplicationTitle, MsgKind::Warning,
-                         MsgButtons::Ok);
-    Board.EndDraw({});
-    mSettings->Enabled = true;
-    fo.TabSheet1.Enabled = true;
-    return;
-  }
-  std::vector<tWord> drawn;
-  for (wordlists::DrawnWord& word : words)
-    drawn.push_back({std::move(word.Word), std::move(word.Definition)});
-  Board.EndDraw(std::move(drawn));
+void TfrmMain::ShowTooFewWords(const wordlists::tDictionary* store) {
+  dialogs().messageBox(TooFewWords(store), ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  mSettings->Enabled = true;
+  program_.fo->TabSheet1.Enabled = true;
+}
+
+void TfrmMain::GetWords() {
+  const RoundSettings settings = program_.fo->Settings();
+  wordlists::tDictionary* store = WordListStore.get();
+  const wordlists::SplitFormat* split = settings.Split();
+  Board.DrawRoundWords(settings.Words, split ? split->Letters : 0,
+                       WordsFrom(store, settings.Definitions),
+                       [&](BuildStage stage, const BuildStep& step) {
+                         if (stage == BuildStage::Started) ShowDrawStart(settings);
+                         if (stage == BuildStage::Drawing) ShowRatingChange(step.Change);
+                         if (stage == BuildStage::Drawn && Board.WordPool().empty())
+                           ShowTooFewWords(store);
+                       });
 }
 
 }  // namespace ruzoror::game

@@ -22,8 +22,10 @@ bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
   return captionI != homeJ && captionJ != homeI;
 }
 
-std::vector<int> ColumnBreaks(int words) {
-  switch (words) {
+namespace {
+// The rows at which a board of `rows` rows starts a new column.
+std::vector<int> ColumnBreaks(int rows) {
+  switch (rows) {
     case 20:
       return {10};
     case 24:
@@ -35,6 +37,21 @@ std::vector<int> ColumnBreaks(int words) {
     default:
       return {};
   }
+}
+}  // namespace
+
+RowPlace BoardRowPlace(int rows, int i) {
+  RowPlace place{1, i + 1};
+  for (int start : ColumnBreaks(rows)) {
+    if (i < start) break;
+    ++place.Column;
+    place.RowInColumn = i - start + 1;
+  }
+  return place;
+}
+
+int BoardColumns(int rows) {
+  return static_cast<int>(ColumnBreaks(rows).size()) + 1;
 }
 
 void BoardModel::ThrowBadCell(int n) {
@@ -54,7 +71,9 @@ bool BoardModel::BeginBuild() {
   return true;
 }
 
-void BoardModel::EndBuild() { s_.Building = false; }
+void BoardModel::EndBuild() {
+  s_.Building = false;
+}
 
 void BoardModel::BeginDraw(int wordsWanted) {
   s_.WordPool.clear();
@@ -74,7 +93,68 @@ void BoardModel::EndDraw(std::vector<tWord> words) {
   for (tWord& w : words) s_.RoundWords.push_back(std::move(w));
 }
 
-void BoardModel::ClearCells() { s_.CellCount = 0; }
+bool BoardModel::DrawRoundWords(int count, int letters, const WordSource& words,
+                                const BuildHook& step) {
+  BeginDraw(count);
+  if (step) step(BuildStage::Started, {});
+  std::vector<tWord> drawn;
+  if (words) {
+    drawn = words(letters, s_.WordsWanted, [&](const tWord& word) {
+      const RatingChange counted = AddDrawnWord(word.Text, word.Definition);
+      if (step) step(BuildStage::Drawing, {0, counted, nullptr});
+    });
+  }
+  const bool enough = !drawn.empty();
+  EndDraw(std::move(drawn));
+  if (step) step(BuildStage::Drawn, {});
+  return enough;
+}
+
+RoundBuilt BoardModel::BuildRound(const RoundRequest& request, const WordSource& words,
+                                  const Draw& deal, const BuildHook& step) {
+  RoundBuilt built;
+  if (!BeginBuild()) return built;
+  built.Began = true;
+  // Should anything fail half-way, New Game must still be possible afterwards.
+  struct Building {
+    BoardModel& model;
+    ~Building() { model.EndBuild(); }
+  } building{*this};
+  auto report = [&](BuildStage stage, const BuildStep& what = {}) {
+    if (step) step(stage, what);
+  };
+
+  if (!DrawRoundWords(request.Words, request.Letters, words, step)) {
+    report(BuildStage::Ending);
+    return built;
+  }
+
+  ClearCells();
+  const int rows = static_cast<int>(s_.RoundWords.size());
+  built.Columns = BoardColumns(rows);
+  for (int i = 0; i < rows; ++i) {
+    const RowPlace place = BoardRowPlace(rows, i);
+    for (TileSetup& part : CutWord(i, request.PartLengths, request.Fixed, deal)) {
+      part.Column = place.Column;
+      part.RowInColumn = place.RowInColumn;
+      report(BuildStage::Cut, {AddCell(part)});
+    }
+  }
+  built.Scramble = Scramble(deal, request.AnyLengths);
+  report(BuildStage::Scrambled);
+  built.Begun = BeginRound(request.Start);
+  report(BuildStage::Ready, {0, built.Begun.Start, &built.Begun});
+  report(BuildStage::Ending);
+  // Between the end of the build and the start of play nothing can come in: no message runs.
+  EndBuild();
+  StartPlay();
+  built.Built = true;
+  return built;
+}
+
+void BoardModel::ClearCells() {
+  s_.CellCount = 0;
+}
 
 int BoardModel::AddCell(const TileSetup& setup) {
   if (s_.CellCount >= MaxCells)
@@ -84,7 +164,6 @@ int BoardModel::AddCell(const TileSetup& setup) {
   tTile& c = at(n);
   c.HomeText = setup.Text;
   c.Shown = setup.Text;
-  c.StartText = setup.Text;
   c.WordIndex = setup.WordIndex;
   c.Column = setup.Column;
   c.RowInColumn = setup.RowInColumn;
@@ -94,14 +173,7 @@ int BoardModel::AddCell(const TileSetup& setup) {
   // A cell of the last round may have been fixed; this one is fixed only if it starts so.
   c.Fixed = setup.FixedAtStart;
   c.State = setup.FixedAtStart ? CellState::Green : CellState::Red;
-  c.HomeLeft = static_cast<std::uint16_t>(setup.Left);
-  c.HomeWidth = static_cast<std::uint16_t>(setup.Width);
   return n;
-}
-
-void BoardModel::NoteHomePlace(int n, int left, int width) {
-  at(n).HomeLeft = static_cast<std::uint16_t>(left);
-  at(n).HomeWidth = static_cast<std::uint16_t>(width);
 }
 
 void BoardModel::ChooseFixedParts(int n, FixedCell rule, const Draw& random) {
@@ -152,6 +224,7 @@ std::vector<TileSetup> BoardModel::CutWord(int wordIndex, const std::vector<int>
     part.PartCount = n;
     part.Word = w.Text;
     part.FirstInWord = k == 1;
+    part.Hint = w.Definition;
     parts.push_back(std::move(part));
   }
   return parts;
@@ -339,8 +412,8 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   std::sort(homes.begin(), homes.end());
   if (shown != homes) Refuse("its red cells do not hold their own letters");
   if (state.WordsLeft != words - blue || state.WordsLeft < 1)
-    Refuse("it has " + std::to_string(state.WordsLeft) + " words left of " +
-           std::to_string(words) + " with " + std::to_string(blue) + " found");
+    Refuse("it has " + std::to_string(state.WordsLeft) + " words left of " + std::to_string(words) +
+           " with " + std::to_string(blue) + " found");
   if (state.Rating < 1 || state.Rating > MaxRating)
     Refuse("its rating is " + std::to_string(state.Rating));
   if (state.CluesLeft < 0 || state.CluesLeft > ManyClues || state.ClueCost < 0)
@@ -366,8 +439,6 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
         state.Marks[static_cast<std::size_t>(c.WordIndex)] = WordMark::ByMoves;
     }
   }
-  state.DragHelpShown = s_.DragHelpShown;
-  state.ShowRoundParameters = s_.ShowRoundParameters;
   state.RoundNumber = s_.RoundNumber + 1;
   state.Building = false;
   state.RoundInPlay = true;

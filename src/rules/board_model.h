@@ -59,31 +59,23 @@ struct tTile {
   std::int32_t WordIndex = 0;
   std::int32_t Column = 0;
   std::int32_t RowInColumn = 0;
-  std::string HomeText;   // what belongs here
-  std::string Shown;      // what the cell's tile shows now
-  std::string StartText;  // kept as the description has it: set when the cell is made, not read
+  std::string HomeText;  // what belongs here
+  std::string Shown;     // what the cell's tile shows now
   CellState State = CellState::Retired;
   std::uint16_t PartCount = 0;
   bool Fixed = false;
   std::string Word;
-  // Where the cell's tile stood when the round was ready: kept as the description has them,
-  // though nothing reads them.
-  std::uint16_t HomeWidth = 0;
-  std::uint16_t HomeLeft = 0;
   bool FirstInWord = false;
 
   bool movable() const { return State == CellState::Red; }
   bool correct() const { return Shown == HomeText; }
 };
 
-// One new cell of the board being built, and where its tile starts.
+// One new cell of the board being built: what it holds and where it stands on the board.
 struct TileSetup {
-  int Width = 50;
   std::string Text;
   std::string Hint;
   bool FixedAtStart = false;
-  int Left = 0;
-  int Top = 0;
   int WordIndex = 0;
   int Column = 1;
   int PartCount = 0;
@@ -92,8 +84,15 @@ struct TileSetup {
   bool FirstInWord = false;
 };
 
-// The word indexes (0-based) at which a board of `words` rows starts a new column.
-std::vector<int> ColumnBreaks(int words);
+// Where row `i` (from 0) of a board of `rows` rows stands: its column and its row in that
+// column, both from 1. Large boards stand in two or three columns.
+struct RowPlace {
+  int Column = 1;
+  int RowInColumn = 1;
+};
+RowPlace BoardRowPlace(int rows, int i);
+// The number of columns a board of `rows` rows stands in.
+int BoardColumns(int rows);
 
 // Whether scrambling may swap the captions of cells i and j: neither may land on its own place.
 bool SwapAcceptable(const std::string& captionI, const std::string& homeI,
@@ -205,6 +204,50 @@ struct RoundBegun {
   RatingChange Start;
 };
 
+// What New Game asks of a round: how many words, how they are cut, which part of each starts
+// in place, and how the round begins.
+struct RoundRequest {
+  int Words = 0;
+  int Letters = 0;               // of every word; 0 with no split format chosen
+  std::vector<int> PartLengths;  // the split format's parts, at most five
+  FixedCell Fixed = FixedCell::First;
+  bool AnyLengths = false;  // scrambling may trade parts of different lengths
+  RoundStart Start;
+};
+
+// Draws up to `count` distinct words of `letters` letters for a round, handing each to `drawn`
+// as it is taken: all of them, or none when the list has too few.
+using WordSource = std::function<std::vector<tWord>(
+    int letters, int count, const std::function<void(const tWord&)>& drawn)>;
+
+// Where a build stops between two of its steps, so that the window can show what the step did
+// and let pending messages run. A build asked for meanwhile is refused; nothing else plays,
+// since no round is in play until the build is over.
+enum class BuildStage : std::uint8_t {
+  Started,    // the words are about to be drawn, the pool emptied (a build: the last round ended)
+  Drawing,    // a word was drawn, and the rating counted it (Change)
+  Drawn,      // the draw is over: the round's words are in, or none when there were too few
+  Cut,        // cell `Cell` was added to the board, where it stands, red or green
+  Scrambled,  // the red cells' texts were scrambled
+  Ready,      // the round has begun (Begun, Change: its start rating), not yet in play
+  Ending,     // the build is about to end, with a round or without one
+};
+struct BuildStep {
+  int Cell = 0;
+  RatingChange Change{};
+  const RoundBegun* Begun = nullptr;
+};
+using BuildHook = std::function<void(BuildStage, const BuildStep&)>;
+
+// What a build did.
+struct RoundBuilt {
+  bool Began = false;  // false: another build was under way, and nothing changed
+  bool Built = false;  // a round is on the board and in play
+  int Columns = 1;     // the board's columns of rows
+  ScrambleReport Scramble;
+  RoundBegun Begun;
+};
+
 // The whole state of a round. The model alone writes it; the window and the soak read it through
 // the model's accessors. Test positions are written by the test support's board notation.
 struct RoundState {
@@ -215,7 +258,7 @@ struct RoundState {
   // One line per word of the round: the word, ",", its definition.
   std::vector<std::string> WordPool;
 
-  // Scratch of the round builder, kept as the description names it.
+  // Scratch of the round's build, kept as the description names it.
   std::array<std::int32_t, 6> PartLengths{};  // 1..5
   std::uint16_t PartTotal = 0;
   std::array<bool, 5> FixedParts{};  // 0..4
@@ -226,10 +269,6 @@ struct RoundState {
   game::TimerPhase TimerPhase = game::TimerPhase::None;
   // New Game is building a round: a second one waits its turn.
   bool Building = false;
-  // Flags of the window that the description keeps with the round: the first round's drag help
-  // has been shown; the parameters of each new round are shown in a message.
-  bool DragHelpShown = false;
-  bool ShowRoundParameters = false;
   // A round is on the board and may still be played: from a finished build until it is won,
   // lost, solved, or replaced. Clue, Solve, drops and the penalty timer act only while it is set.
   bool RoundInPlay = false;
@@ -277,8 +316,6 @@ class BoardModel {
   int CluesLeft() const { return s_.CluesLeft; }
   game::TimerPhase TimerPhase() const { return s_.TimerPhase; }
   bool Building() const { return s_.Building; }
-  bool DragHelpShown() const { return s_.DragHelpShown; }
-  bool ShowRoundParameters() const { return s_.ShowRoundParameters; }
   bool RoundInPlay() const { return s_.RoundInPlay; }
   bool Solving() const { return s_.Solving; }
   bool AnswersShown() const { return s_.AnswersShown; }
@@ -309,42 +346,18 @@ class BoardModel {
   void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
 
   // --- building a round ---------------------------------------------------------------------
-  // New Game starts building: the round on the board ends, whether or not a new one can be
-  // built. False (and nothing changes) while another build is under way.
-  bool BeginBuild();
-  // The build is over, a round built or not.
-  void EndBuild();
-  // Drawing the words of a round: the pool and the words are emptied and the rating counts the
-  // words as they are drawn, from 0.
-  void BeginDraw(int wordsWanted);
-  RatingChange AddDrawnWord(const std::string& word, const std::string& definition);
-  // The words drawn; none (too few in the list) empties the pool.
-  void EndDraw(std::vector<tWord> words);
-  // The board is emptied for the cells of a new round.
-  void ClearCells();
-  // Adds cell CellCount + 1: red, or green when it starts fixed. Throws std::length_error when
-  // the table is full, the board unchanged.
-  int AddCell(const TileSetup& setup);
-  // Marks in FixedParts the one part of an n-part word that starts in place.
-  void ChooseFixedParts(int n, FixedCell rule, const Draw& random);
-  // The cells one word of the round is cut into by the part lengths (at most five), one of them
-  // fixed by the rule: text, fixed, word index, part count, word and first-in-word set (the hint,
-  // the word's definition, is the caller's to add);
-  // where they stand is the caller's. Sets PartLengths, PartTotal and FixedParts.
-  std::vector<TileSetup> CutWord(int wordIndex, const std::vector<int>& lengths, FixedCell rule,
-                                 const Draw& random);
-  // Swaps the texts of red cells until none shows its own (bounded; see the allowances).
-  // `anyLengths`: parts of different lengths may trade places.
-  ScrambleReport Scramble(const Draw& random, bool anyLengths);
-  // The round's parameters from the handicap at level 1, its rating from their start, its clues
-  // (999 with the marker), and the penalty timer waiting out its first delay (a relaxed round's
-  // timer never starts).
-  RoundBegun BeginRound(const RoundStart& start);
-  // The built round is played from now on.
-  void StartPlay();
-  // Where cell n's tile stood when the round was ready (kept as the description has it; nothing
-  // reads it).
-  void NoteHomePlace(int n, int left, int width);
+  // New Game: the round on the board ends, the words are drawn from `words` (the rating counts
+  // them), cut into cells by the request's parts with one fixed by its rule (drawing from `deal`),
+  // placed in rows and columns, the red texts scrambled (with `deal`), and the round begun and put
+  // in play. `step` hears each stage, so the window may show it and let messages run; a build
+  // asked for meanwhile is refused (Began false, nothing changed). Too few words leave no round in
+  // play and an empty board. Should anything throw, the build is over all the same.
+  RoundBuilt BuildRound(const RoundRequest& request, const WordSource& words, const Draw& deal,
+                        const BuildHook& step = {});
+  // The build's draw alone, as the build makes it: the round's words and pool emptied, then drawn
+  // from `words`, the rating counting them from 0; `step` hears Started, Drawing and Drawn. True
+  // when enough words were found.
+  bool DrawRoundWords(int count, int letters, const WordSource& words, const BuildHook& step = {});
 
   // --- play -----------------------------------------------------------------------------------
   // Red `source` dropped on red `target`: their texts trade places, cells that land in place
@@ -377,8 +390,6 @@ class BoardModel {
   // The only way the rating changes: a zero delta resets it; at most 100; at 0 or below the
   // round is lost and its answers show.
   RatingChange AddToRating(int delta, RatingCause cause = RatingCause::Other);
-  // Every cell shows its row's whole word, blue.
-  void ShowAnswers();
   // The story of a round that ended, once: true the first time it is asked for after the end,
   // and it is then marked kept.
   bool KeepStory();
@@ -390,15 +401,41 @@ class BoardModel {
   std::uint32_t PlayedTime() const { return StoryTime(); }
   // A kept round is on the board and in play again, its story going on from `playedTime`, its
   // timer to go on with PenaltyTimeLeft(). Throws std::invalid_argument saying why when `state`
-  // is no round that can be played on (the model is then unchanged). The window's flags stay.
+  // is no round that can be played on (the model is then unchanged). The window keeps its own
+  // flags.
   void RestoreRound(RoundState state, std::uint32_t playedTime);
-
-  // --- the window's flags -------------------------------------------------------------------
-  void MarkDragHelpShown() { s_.DragHelpShown = true; }
-  void ToggleRoundParameters() { s_.ShowRoundParameters = !s_.ShowRoundParameters; }
 
  private:
   friend struct BoardModelAccess;  // the tests' board notation sets up positions
+  // The steps of a build, in BuildRound's order.
+  bool BeginBuild();
+  void EndBuild();
+  void BeginDraw(int wordsWanted);
+  RatingChange AddDrawnWord(const std::string& word, const std::string& definition);
+  void EndDraw(std::vector<tWord> words);
+  void ClearCells();
+  // Adds cell CellCount + 1: red, or green when it starts fixed. Throws std::length_error when
+  // the table is full, the board unchanged.
+  int AddCell(const TileSetup& setup);
+  // Marks in FixedParts the one part of an n-part word that starts in place.
+  void ChooseFixedParts(int n, FixedCell rule, const Draw& random);
+  // The cells one word of the round is cut into by the part lengths (at most five), one of them
+  // fixed by the rule: text, fixed, word index, part count, word, first-in-word and hint (the
+  // word's definition) set; where they stand is the caller's. Sets PartLengths, PartTotal and
+  // FixedParts.
+  std::vector<TileSetup> CutWord(int wordIndex, const std::vector<int>& lengths, FixedCell rule,
+                                 const Draw& random);
+  // Swaps the texts of red cells until none shows its own (bounded; see the allowances).
+  // `anyLengths`: parts of different lengths may trade places.
+  ScrambleReport Scramble(const Draw& random, bool anyLengths);
+  // The round's parameters from the handicap at level 1, its rating from their start, its clues
+  // (999 with the marker), and the penalty timer waiting out its first delay (a relaxed round's
+  // timer never starts).
+  RoundBegun BeginRound(const RoundStart& start);
+  // The built round is played from now on.
+  void StartPlay();
+  // Every cell shows its row's whole word, blue.
+  void ShowAnswers();
   void ApplyHandicap(int h);
   void Swap(int source, int target);
   bool Score(int source, int target, Effects& out);
@@ -412,9 +449,7 @@ class BoardModel {
   tTile& at(int n) { return s_.Cells[CheckedIndex(n)]; }
   const tTile& at(int n) const { return s_.Cells[CheckedIndex(n)]; }
   // The round `round` is still on the board and in play.
-  bool StillPlaying(std::uint32_t round) const {
-    return s_.RoundNumber == round && s_.RoundInPlay;
-  }
+  bool StillPlaying(std::uint32_t round) const { return s_.RoundNumber == round && s_.RoundInPlay; }
   std::uint32_t StoryTime() const;
   void EndStory(RoundOutcome outcome);
 

@@ -458,8 +458,8 @@ class Session {
                   ? std::string(1, static_cast<char>(b.TimerPhase()))
                   : std::string("none"))
           << "\n";
-      out << "Building=" << b.Building() << " DragHelpShown=" << b.DragHelpShown()
-          << " ShowRoundParameters=" << b.ShowRoundParameters() << "\n";
+      out << "Building=" << b.Building() << " DragHelpShown=" << main().DragHelpShown
+          << " ShowRoundParameters=" << main().ShowRoundParameters << "\n";
       out << "level=" << b.level() << " pop=" << b.pop() << " penalty=" << b.penalty()
           << " good=" << b.good() << " bad=" << b.bad() << " word=" << b.word() << " start=" << b.start()
           << " delay=" << b.delay() << "\n";

@@ -393,13 +393,18 @@ class MainWindowTest : public QObject {
       program_->fo->Presets.ItemIndex = c.preset;
       const std::string format = program_->fo->Presets.Items[static_cast<std::size_t>(c.preset)];
       const int length = std::stoi(format);
-      Edit(board).RoundWords.clear();
+      program_->fo->nWords.setValue(c.words);
       // Capital Ws and Ms are the widest letters.
-      for (int i = 0; i < c.words; ++i)
-        Edit(board).RoundWords.push_back(
-            {std::string(static_cast<std::size_t>(length), i % 2 ? 'W' : 'M'), ""});
-      main.BuildCells();
-      main.LayoutBoard();
+      const game::WordSource widest = [length](int, int count,
+                                               const std::function<void(const game::tWord&)>& drawn) {
+        std::vector<game::tWord> words;
+        for (int i = 0; i < count; ++i) {
+          words.push_back({std::string(static_cast<std::size_t>(length), i % 2 ? 'W' : 'M'), ""});
+          drawn(words.back());
+        }
+        return words;
+      };
+      QVERIFY(main.BuildRound(program_->fo->Settings(), widest, nullptr, program_->Random));
       const QString label = QString("%1 x%2 at %3 px")
                                 .arg(QString::fromStdString(format))
                                 .arg(c.words)
@@ -422,7 +427,7 @@ class MainWindowTest : public QObject {
         }
       };
       check("in play");
-      main.ShowAnswers();
+      main.Solve1Click();
       check("answers");
     }
   }

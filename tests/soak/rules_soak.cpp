@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "board_notation.h"
-#include "rules/board_model.h"
 #include "platform/random.h"
+#include "rules/board_model.h"
 #include "wordlists/dictionary.h"
 #include "wordlists/split_formats.h"
 #include "wordlists/word_draw.h"
@@ -247,9 +247,10 @@ void CheckBoard(const BoardModel& b, Round& r) {
   HOLDS(b.Rating() <= 100, "rating ", b.Rating());
   HOLDS(b.level() == 1, "");
   HOLDS(b.pop() >= 3 && b.pop() <= 90, "pop ", b.pop());
-  HOLDS(b.penalty() <= -1 && b.bad() <= -1 && b.good() >= 1, "penalty ", b.penalty(), " bad ", b.bad(),
-        " good ", b.good());
-  HOLDS(b.start() >= 30 && b.start() <= 100 && b.delay() >= 1, "start ", b.start(), " delay ", b.delay());
+  HOLDS(b.penalty() <= -1 && b.bad() <= -1 && b.good() >= 1, "penalty ", b.penalty(), " bad ",
+        b.bad(), " good ", b.good());
+  HOLDS(b.start() >= 30 && b.start() <= 100 && b.delay() >= 1, "start ", b.start(), " delay ",
+        b.delay());
   if (b.RoundInPlay()) {
     HOLDS(b.Rating() > 0 && !b.Solving() && !b.AnswersShown() && b.WordsLeft() > 0,
           "a round in play: rating ", b.Rating(), ", words left ", b.WordsLeft());
@@ -331,8 +332,9 @@ void CheckBoard(const BoardModel& b, Round& r) {
           joined);
     HOLDS(b.AnswersShown() || blue == (live == 1), "word ", w, " ", text, ": ", live,
           " cells left, blue ", blue);
-    HOLDS(b.AnswersShown() || blue == bool(r.completed[static_cast<std::size_t>(w)]), "word ", w, " ",
-          text, ": blue ", blue, " but completed ", int(r.completed[static_cast<std::size_t>(w)]));
+    HOLDS(b.AnswersShown() || blue == bool(r.completed[static_cast<std::size_t>(w)]), "word ", w,
+          " ", text, ": blue ", blue, " but completed ",
+          int(r.completed[static_cast<std::size_t>(w)]));
     blueRows += blue;
   }
   if (!b.AnswersShown()) {
@@ -390,7 +392,7 @@ struct Before {
   int penalty = 0;
   int pop = 0;
   bool inPlay = false;
-  std::vector<char> red;          // by cell
+  std::vector<char> red;           // by cell
   std::vector<std::string> shown;  // by cell
   std::vector<std::string> home;   // by cell
   std::string board;               // only for steps that must change nothing
@@ -569,57 +571,28 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   r.boundaries.clear();
   for (int length : r.lengths) r.boundaries.insert(at += static_cast<std::size_t>(length));
 
-  // New Game's calls of the model, in its order; the window adds only what it shows between them.
-  HOLDS(b.BeginBuild(), "a build began while another was under way");
-  struct Built {
-    BoardModel& b;
-    ~Built() { b.EndBuild(); }
-  } built{b};
-  HOLDS(!b.BeginBuild(), "a second build began inside the first");
-  b.BeginDraw(r.words);
-  const auto drawn = wordlists::DrawWords(store, format.Letters, r.words, r.definitions,
-                                          [&](const wordlists::DrawnWord& word) {
-                                            b.AddDrawnWord(word.Word, word.Definition);
-                                          });
-  std::vector<game::tWord> words;
-  for (const auto& word : drawn) {
-    words.push_back({word.Word, word.Definition});
-    r.texts.push_back(word.Word);
-  }
-  b.EndDraw(std::move(words));
-  if (drawn.empty()) {
-    HOLDS(b.WordPool().empty() && b.RoundWords().empty() && !b.RoundInPlay(),
-          "too few words leave no round");
-    return false;
-  }
-  HOLDS(b.Rating() == r.words && b.WordPool().size() == drawn.size(),
-        "the rating counts the words drawn: ", b.Rating());
-
-  b.ClearCells();
-  const std::vector<int> breaks = game::ColumnBreaks(r.words);
-  int column = 1, row = 1;
-  for (int i = 0; i < r.words; ++i) {
-    if (std::find(breaks.begin(), breaks.end(), i) != breaks.end()) {
-      ++column;
-      row = 1;
-    }
-    r.columns.push_back(column);
-    r.rows.push_back(row);
-    int green = -1, parts = 0;
-    std::string joined;
-    for (game::TileSetup part : b.CutWord(i, r.lengths, r.rule, draw)) {
-      HOLDS(static_cast<int>(part.Text.size()) == r.lengths[static_cast<std::size_t>(parts)],
-            "word ", i, " ", r.texts.back(), ": part ", parts + 1, " is \"", part.Text, "\"");
-      if (part.FixedAtStart) {
-        HOLDS(green < 0, "word ", i, " has two parts fixed");
-        green = parts;
-      }
-      joined += part.Text;
-      ++parts;
-      part.Column = column;
-      part.RowInColumn = row;
-      b.AddCell(part);
-    }
+  // The one build the window asks for; the soak checks each stage as the window shows it.
+  game::RoundRequest request;
+  request.Words = r.words;
+  request.Letters = format.Letters;
+  request.PartLengths = r.lengths;
+  request.Fixed = r.rule;
+  request.AnyLengths = r.format <= 0;
+  request.Start = {r.handicap, r.manyClues};
+  const game::WordSource words = [&](int letters, int count,
+                                     const std::function<void(const game::tWord&)>& drawn) {
+    std::vector<game::tWord> taken;
+    for (const auto& word : wordlists::DrawWords(store, letters, count, r.definitions,
+                                                 [&](const wordlists::DrawnWord& word) {
+                                                   drawn({word.Word, word.Definition});
+                                                 }))
+      taken.push_back({word.Word, word.Definition});
+    return taken;
+  };
+  int drawnCount = 0, parts = 0, green = -1, lastWord = -1;
+  std::string joined;
+  // The parts of a word just cut: their lengths as the format's, one fixed by the rule.
+  auto checkWord = [&](int i) {
     const std::string& text = r.texts[static_cast<std::size_t>(i)];
     HOLDS(parts == r.parts && joined == text, "word ", i, " ", text, " cut into ", parts,
           " parts: ", joined);
@@ -643,11 +616,74 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
     }
     HOLDS(allowed, "word ", i, ": part ", green + 1, " of ", r.parts, " fixed by rule ",
           RuleName(r.rule));
-    ++row;
+  };
+  auto stage = [&](game::BuildStage reached, const game::BuildStep& step) {
+    switch (reached) {
+      case game::BuildStage::Started:
+        HOLDS(!b.RoundInPlay() && b.Building(), "the last round still in play as a build began");
+        HOLDS(!b.BuildRound(request, words, draw).Began, "a second build began inside the first");
+        break;
+      case game::BuildStage::Drawing:
+        HOLDS(step.Change.Cause == RatingCause::WordDrawn && step.Change.Rating == ++drawnCount,
+              "the rating counts the words drawn: ", step.Change.Rating);
+        break;
+      case game::BuildStage::Drawn:
+        for (const game::tWord& word : b.RoundWords()) r.texts.push_back(word.Text);
+        break;
+      case game::BuildStage::Cut: {
+        const tTile& c = b.cell(step.Cell);
+        if (c.WordIndex != lastWord) {
+          if (lastWord >= 0) checkWord(lastWord);
+          lastWord = c.WordIndex;
+          parts = 0;
+          green = -1;
+          joined.clear();
+          r.columns.push_back(c.Column);
+          r.rows.push_back(c.RowInColumn);
+        }
+        HOLDS(static_cast<int>(c.HomeText.size()) == r.lengths[static_cast<std::size_t>(parts)],
+              "word ", c.WordIndex, " ", c.Word, ": part ", parts + 1, " is \"", c.HomeText, "\"");
+        if (c.State == game::CellState::Green) {
+          HOLDS(green < 0, "word ", c.WordIndex, " has two parts fixed");
+          green = parts;
+        }
+        joined += c.HomeText;
+        ++parts;
+        break;
+      }
+      case game::BuildStage::Scrambled:
+        if (lastWord >= 0) checkWord(lastWord);
+        break;
+      case game::BuildStage::Ready: {
+        // Built but not yet started: no drop is taken.
+        int a = 1;
+        while (a <= b.CellCount() && !Red(b, a)) ++a;
+        int c = a + 1;
+        while (c <= b.CellCount() && !Red(b, c)) ++c;
+        if (c <= b.CellCount()) {
+          const Before before(b, true);
+          const DropOutcome o = b.Drop(a, c, draw);
+          HOLDS(!o.Moved && testing::DescribeModel(b) == before.board,
+                "a round not yet started took a drop");
+        }
+        break;
+      }
+      case game::BuildStage::Ending:
+        break;
+    }
+  };
+  const game::RoundBuilt built = b.BuildRound(request, words, draw, stage);
+  HOLDS(built.Began && !b.Building(), "a build did not begin, or did not end");
+  if (!built.Built) {
+    HOLDS(b.WordPool().empty() && b.RoundWords().empty() && !b.RoundInPlay(),
+          "too few words leave no round");
+    return false;
   }
+  HOLDS(drawnCount == r.words && b.WordPool().size() == static_cast<std::size_t>(r.words),
+        "the words drawn: ", drawnCount);
   r.completed.assign(static_cast<std::size_t>(r.words), 0);
 
-  const game::ScrambleReport report = b.Scramble(draw, r.format <= 0);
+  const game::ScrambleReport& report = built.Scramble;
   r.redInPlace = 0;
   bool mixed = false;
   for (int n = 1; n <= b.CellCount(); ++n) {
@@ -665,27 +701,17 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   f.scrambleLeftovers += r.redInPlace > 0;
   f.mixedLengths += mixed && r.format > 0;
 
-  const game::RoundBegun begun = b.BeginRound({r.handicap, r.manyClues});
+  const game::RoundBegun& begun = built.Begun;
   HOLDS(begun.Start.Cause == RatingCause::Start && begun.Start.Rating == b.start() &&
-            b.Rating() == b.start() && b.TimerPhase() == game::TimerPhase::Waiting &&
+            b.Rating() == b.start() &&
+            b.TimerPhase() == (b.Relaxed() ? game::TimerPhase::None : game::TimerPhase::Waiting) &&
             b.CluesLeft() == (r.manyClues ? 999 : 2) && begun.Before.level == 1,
         "a round begins at its start rating with its clues, the timer waiting");
+  HOLDS(b.RoundInPlay(), "a round built is not in play");
   f.largestGood = std::max(f.largestGood, b.good());
   f.severestBad = std::min(f.severestBad, b.bad());
   f.severestPenalty = std::min(f.severestPenalty, b.penalty());
 
-  // Built but not yet started: no drop is taken.
-  int a = 1;
-  while (a <= b.CellCount() && !Red(b, a)) ++a;
-  int c = a + 1;
-  while (c <= b.CellCount() && !Red(b, c)) ++c;
-  if (c <= b.CellCount()) {
-    const Before before(b, true);
-    const DropOutcome o = b.Drop(a, c, draw);
-    HOLDS(!o.Moved && testing::DescribeModel(b) == before.board,
-          "a round not yet started took a drop");
-  }
-  b.StartPlay();
   CheckBoard(b, r);
   return true;
 }
@@ -708,9 +734,9 @@ std::pair<int, int> PickDrop(const BoardModel& b, const Round& r, platform::Rand
 
 void Trace(const BoardModel& b, const Round& r) {
   if (!r.trace) return;
-  std::cout << "step " << r.step << ": " << r.action << "\n  rating " << b.Rating() << ", words left "
-            << b.WordsLeft() << ", clues " << b.CluesLeft() << (b.RoundInPlay() ? "" : ", ended")
-            << "\n  " << testing::DescribeModel(b) << "\n";
+  std::cout << "step " << r.step << ": " << r.action << "\n  rating " << b.Rating()
+            << ", words left " << b.WordsLeft() << ", clues " << b.CluesLeft()
+            << (b.RoundInPlay() ? "" : ", ended") << "\n  " << testing::DescribeModel(b) << "\n";
 }
 
 void Drop(BoardModel& b, Round& r, Figures& f, int source, int target, const game::Draw& draw) {
@@ -779,11 +805,11 @@ void Clue(BoardModel& b, Round& r, Figures& f, const game::Draw& draw) {
           "a clue placed nothing");
   }
   const RatingChange change = clue.Charge;
-  HOLDS(change.Delta == -b.ClueCost() && change.Cause == RatingCause::Clue &&
-            b.CluesLeft() == clues - 1 && change.Rating == std::min(100, dropRating - b.ClueCost()) &&
-            change.Rating == b.Rating() && !change.Lost,
-        "a clue charged ", change.Delta, " to reach ", change.Rating, ", clues left ",
-        b.CluesLeft());
+  HOLDS(
+      change.Delta == -b.ClueCost() && change.Cause == RatingCause::Clue &&
+          b.CluesLeft() == clues - 1 && change.Rating == std::min(100, dropRating - b.ClueCost()) &&
+          change.Rating == b.Rating() && !change.Lost,
+      "a clue charged ", change.Delta, " to reach ", change.Rating, ", clues left ", b.CluesLeft());
   ++f.clues;
 }
 
@@ -832,7 +858,8 @@ End PlayRound(BoardModel& b, Round& r, wordlists::tDictionary& store, platform::
     } else if (r.step == r.solveAt) {
       r.action = "solve";
       HOLDS(b.Solve(), "a round in play was not given up");
-      HOLDS(!b.RoundInPlay() && b.Solving() && b.AnswersShown() && b.Rating() == 0 && b.WordsLeft() == 0,
+      HOLDS(!b.RoundInPlay() && b.Solving() && b.AnswersShown() && b.Rating() == 0 &&
+                b.WordsLeft() == 0,
             "a round given up");
       ++f.solves;
       end = End::Solved;
@@ -850,7 +877,8 @@ End PlayRound(BoardModel& b, Round& r, wordlists::tDictionary& store, platform::
         // any two cells, green, blue and retired ones among them.
         Drop(b, r, f, random(b.CellCount()) + 1, random(b.CellCount()) + 1, draw);
       }
-      if (!b.RoundInPlay() && end == End::Unfinished) end = b.WordsLeft() == 0 ? End::Won : End::Lost;
+      if (!b.RoundInPlay() && end == End::Unfinished)
+        end = b.WordsLeft() == 0 ? End::Won : End::Lost;
     }
     ++f.steps;
     CheckBoard(b, r);
@@ -979,11 +1007,12 @@ void Report(const Options& o, const Round& r, const Broken& broken, const std::s
             << " (" << r.action << ")\n  " << broken.what << "\n  round: " << format.Caption << ", "
             << r.words << " words, fixed cell " << RuleName(r.rule) << ", handicap " << r.handicap
             << ", skill " << r.skill << "%\n  model: rating " << b.Rating() << ", words left "
-            << b.WordsLeft() << ", clues " << b.CluesLeft() << ", in play " << b.RoundInPlay() << ", "
-            << game::RoundParameterText(b.Parameters(), " pop=") << "\n  board before: " << before
-            << "\n  board after:  " << after << "\nreplay: rules_soak --seed " << o.seed
-            << " --first " << (r.index - r.index % o.session) << " --rounds "
-            << (r.index % o.session + 1) << *replayFlags << " --trace " << r.index << "\n";
+            << b.WordsLeft() << ", clues " << b.CluesLeft() << ", in play " << b.RoundInPlay()
+            << ", " << game::RoundParameterText(b.Parameters(), " pop=")
+            << "\n  board before: " << before << "\n  board after:  " << after
+            << "\nreplay: rules_soak --seed " << o.seed << " --first "
+            << (r.index - r.index % o.session) << " --rounds " << (r.index % o.session + 1)
+            << *replayFlags << " --trace " << r.index << "\n";
 }
 
 }  // namespace
@@ -1031,7 +1060,7 @@ int main(int argc, char** argv) {
       ++f.ends[end];
       if (end != End::NoWords) {
         f.formats.insert(r.format);
-        if (!game::ColumnBreaks(r.words).empty()) ++f.columnBoards[r.words];
+        if (game::BoardColumns(r.words) > 1) ++f.columnBoards[r.words];
       }
     } catch (const Broken& broken) {
       alarm(0);

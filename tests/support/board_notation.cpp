@@ -58,10 +58,13 @@ void SetUpModel(BoardModel& board, const std::string& notation) {
   s.RoundWords.clear();
   int row = 0;
   for (const auto& parts : rows) {
+    // Rows stand in columns as a round's do.
+    const game::RowPlace place = game::BoardRowPlace(static_cast<int>(rows.size()), row);
     for (const NotedCell& c : parts) {
       TileSetup setup = c.Setup;
-      setup.RowInColumn = row + 1;
-      const int n = board.AddCell(setup);
+      setup.Column = place.Column;
+      setup.RowInColumn = place.RowInColumn;
+      const int n = game::BoardModelAccess::AddCell(board, setup);
       if (!c.Shown.empty()) s.Cells[static_cast<std::size_t>(n)].Shown = c.Shown;
     }
     s.RoundWords.push_back({parts.front().Setup.Word, parts.front().Setup.Hint});

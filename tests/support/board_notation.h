@@ -12,6 +12,17 @@ namespace ruzoror::game {
 // starts from, a round in play on a board of the notation.
 struct BoardModelAccess {
   static RoundState& State(BoardModel& board) { return board.s_; }
+  // Single steps of a build, for tests of one rule at a time.
+  static int AddCell(BoardModel& board, const TileSetup& setup) { return board.AddCell(setup); }
+  static void ChooseFixedParts(BoardModel& board, int n, FixedCell rule, const Draw& random) {
+    board.ChooseFixedParts(n, rule, random);
+  }
+  static ScrambleReport Scramble(BoardModel& board, const Draw& random, bool anyLengths) {
+    return board.Scramble(random, anyLengths);
+  }
+  static RoundBegun BeginRound(BoardModel& board, const RoundStart& start) {
+    return board.BeginRound(start);
+  }
 };
 }  // namespace ruzoror::game
 
@@ -33,7 +44,7 @@ struct NotedCell {
 };
 // The rows of a notation; throws std::length_error for more parts than the board holds.
 std::vector<std::vector<NotedCell>> ParseBoardRows(const std::string& notation);
-// A round in play on the board of a notation, rows in one column: WordsLeft and WordsWanted the
+// A round in play on the board of a notation, rows in columns as a round's: WordsLeft and WordsWanted the
 // number of rows, RoundWords their words; the rating and the parameters as given.
 void SetUpModel(BoardModel& board, const std::string& notation);
 // The model in the same notation: retired cells left out, a blue cell as its text and "#", and

@@ -77,9 +77,9 @@ TEST_F(Options, DoubleClickingDictionaryBeepsAndFlipsTheParameterDisplay) {
   start();
   takeLog();
   fo().Label8.OnDblClick();
-  EXPECT_TRUE(main().Board.ShowRoundParameters());
+  EXPECT_TRUE(main().ShowRoundParameters);
   fo().Label8.OnDblClick();
-  EXPECT_FALSE(main().Board.ShowRoundParameters());
+  EXPECT_FALSE(main().ShowRoundParameters);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"beep", "beep"}));
 }
 

@@ -122,7 +122,7 @@ TEST_F(Rating, ShowAnswersLeavesOneBlueTilePerRowShowingItsWord) {
   start();
   fixtureBoard(main());
   main().mHints->setChecked(false);
-  main().ShowAnswers();
+  main().Solve1Click();
   const std::pair<const char*, bool> shown[] = {
       {"CAT", true}, {"CAT", false}, {"CAT", false}, {"DOG", true}, {"DOG", false}};
   for (int n = 1; n <= 5; ++n) {

@@ -122,7 +122,7 @@ TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
   EXPECT_EQ(services.Volume, (16u - 3u) * 4096u) << "the volume chosen is applied";
   EXPECT_EQ(main().lDict.Caption, "Other") << "the list chosen is loaded";
   EXPECT_EQ(main().Image2.Stretch, false);
-  EXPECT_TRUE(main().Board.ShowRoundParameters());
+  EXPECT_TRUE(main().ShowRoundParameters);
   EXPECT_EQ(main().Tile(1).Color, 0x123456u);
 
   // Off again: what was kept goes, and the next start is a new install's.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "game/split_formats.h"
+#include "fixture_board.h"
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
@@ -30,31 +31,18 @@ class Round : public ruzoror::testing::ProgramFixture {
   tTile& cell(int n) { return Edit(board()).Cells[static_cast<std::size_t>(n)]; }
   bool movable(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
-  // Cells for rows of the given parts, set up as the builder does, each row on its own line,
-  // its first part fixed.
-  void rows(const std::vector<std::vector<std::string>>& parts) {
-    Edit(board()).CellCount = 0;
-    int row = 1;
-    for (const auto& word : parts) addRow(word, 0, row++);
-  }
-
-  // One row of the board, the part `fixedPart` fixed.
-  void addRow(const std::vector<std::string>& parts, int fixedPart, int row) {
-    std::string whole;
-    for (const auto& p : parts) whole += p;
-    for (std::size_t k = 0; k < parts.size(); ++k)
-      main().SetTile({.Width = 50,
-                      .Text = parts[k],
-                      .Hint = "",
-                      .FixedAtStart = static_cast<int>(k) == fixedPart,
-                      .Left = 10 + 50 * static_cast<int>(k),
-                      .Top = 10 + 37 * (row - 1),
-                      .WordIndex = row - 1,
-                      .Column = 1,
-                      .PartCount = static_cast<int>(parts.size()),
-                      .Word = whole,
-                      .RowInColumn = row,
-                      .FirstInWord = k == 0});
+  // Rows of the given parts, each row on its own line, the part `fixed` of each fixed.
+  void rows(const std::vector<std::vector<std::string>>& parts, const std::vector<int>& fixed = {}) {
+    std::string notation;
+    for (std::size_t row = 0; row < parts.size(); ++row) {
+      if (row > 0) notation += " ; ";
+      for (std::size_t k = 0; k < parts[row].size(); ++k) {
+        notation += parts[row][k];
+        if (static_cast<int>(k) == (row < fixed.size() ? fixed[row] : 0)) notation += '*';
+        notation += ' ';
+      }
+    }
+    ruzoror::testing::SetUpBoard(main(), notation);
   }
 
   std::vector<int> widths(int from, int count) {
@@ -63,15 +51,22 @@ class Round : public ruzoror::testing::ProgramFixture {
     return w;
   }
 
-  // Builds a board of `words` words of the format without drawing them from a list.
+  // Builds a round of `words` words of the format without drawing them from a list.
   void buildFixedWords(int preset, int words) {
     fo().Presets.ItemIndex = preset;
+    fo().nWords.setValue(words);
     const int length = game::FormatLength(game::SplitFormats[static_cast<std::size_t>(preset)]);
-    Edit(board()).RoundWords.clear();
-    for (int i = 0; i < words; ++i)
-      Edit(board()).RoundWords.push_back(
-          {std::string(static_cast<std::size_t>(length), static_cast<char>('A' + i % 26)), ""});
-    main().BuildCells();
+    const game::WordSource source = [length](int, int count,
+                                             const std::function<void(const game::tWord&)>& drawn) {
+      std::vector<game::tWord> taken;
+      for (int i = 0; i < count; ++i) {
+        taken.push_back(
+            {std::string(static_cast<std::size_t>(length), static_cast<char>('A' + i % 26)), ""});
+        drawn(taken.back());
+      }
+      return taken;
+    };
+    ASSERT_TRUE(main().BuildRound(fo().Settings(), source, nullptr, program->Random));
   }
 };
 
@@ -159,7 +154,7 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
     game::BoardModel& b = board();
     Edit(b).Parameters.pop = Edit(b).Parameters.penalty = Edit(b).Parameters.good = Edit(b).Parameters.bad = Edit(b).Parameters.start = Edit(b).Parameters.delay = 0;
     for (const auto& expected : {c.first, c.second}) {
-      board().BeginRound({c.h, false});
+      game::BoardModelAccess::BeginRound(board(), {c.h, false});
       EXPECT_EQ((std::array{b.pop(), b.penalty(), b.good(), b.bad(), b.start(), b.delay()}), expected) << c.h;
       EXPECT_EQ(b.level(), 1);
       EXPECT_EQ(b.word(), 0);
@@ -167,10 +162,10 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
   }
   game::BoardModel& b = board();
   Edit(b).Parameters.pop = 90;
-  board().BeginRound({-3, false});
+  game::BoardModelAccess::BeginRound(board(), {-3, false});
   EXPECT_EQ(b.pop(), 90) << "90 + 27 is lowered to 90";
   Edit(b).Parameters.pop = 50;
-  board().BeginRound({3, false});
+  game::BoardModelAccess::BeginRound(board(), {3, false});
   EXPECT_EQ(b.pop(), 35) << "50 x 0.1 x 3 = 15 off";
 }
 
@@ -277,10 +272,6 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   EXPECT_EQ(main().LB.Caption, std::string(18, ' ') +
                                    "Drag a red cell to another red cell to form a word" +
                                    std::string(16, ' '));
-  for (int n = 1; n <= b.CellCount(); ++n) {
-    EXPECT_EQ(cell(n).HomeLeft, main().Tile(n).Left);
-    EXPECT_EQ(cell(n).HomeWidth, main().Tile(n).Width);
-  }
 }
 
 TEST_F(Round, TheDragHelpComesOnceAndTheRoundLineWithoutTheBanner) {
@@ -291,7 +282,7 @@ TEST_F(Round, TheDragHelpComesOnceAndTheRoundLineWithoutTheBanner) {
       "message information \"Ruzoror\" \"Using your mouse, drag red cells around\\n\\ronto other "
       "red cells to form words.\" -> OK";
   EXPECT_EQ(takeLog(), std::vector<std::string>{help});
-  EXPECT_TRUE(board().DragHelpShown());
+  EXPECT_TRUE(main().DragHelpShown);
   main().Banner->setChecked(false);
   main().New1Click();
   EXPECT_EQ(main().LB.Caption,
@@ -308,7 +299,7 @@ TEST_F(Round, TheMarkerFileGivesEveryRound999Clues) {
 
 TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
   startWithList();
-  Edit(board()).ShowRoundParameters = true;
+  main().ShowRoundParameters = true;
   main().New1Click();
   const auto log = takeLog();
   ASSERT_GE(log.size(), 1u);
@@ -375,9 +366,13 @@ class Scramble : public Round {
   void board(const std::vector<std::pair<std::vector<std::string>, int>>& words) {
     start();
     fo().Presets.ItemIndex = 3;
-    Edit(Round::board()).CellCount = 0;
-    int row = 1;
-    for (const auto& [parts, fixedPart] : words) addRow(parts, fixedPart, row++);
+    std::vector<std::vector<std::string>> parts;
+    std::vector<int> fixed;
+    for (const auto& [row, fixedPart] : words) {
+      parts.push_back(row);
+      fixed.push_back(fixedPart);
+    }
+    rows(parts, fixed);
   }
 };
 
@@ -406,15 +401,16 @@ TEST_F(Scramble, APartAloneOfItsLengthStillMovesAndOnePassIsEnough) {
          {{"EF", "Y", "GH"}, 1},
          {{"IJ", "Z", "KL"}, 1},
          {{"MN", "W", "OP"}, 2}});
-  const game::ScrambleReport report = main().ScrambleCells();
+  const game::ScrambleReport report =
+      game::BoardModelAccess::Scramble(Round::board(), main().Random(), false);
   EXPECT_EQ(report.Passes, 1);
   // Every turn of the pass but the one that brings its allowance of 5000 to 0 draws a candidate.
   EXPECT_EQ(report.Candidates, 4999);
-  EXPECT_NE(main().Tile(11).Caption, "W") << "it takes the last candidate drawn";
-  EXPECT_EQ(main().Tile(11).Caption.size(), 2u);
+  EXPECT_NE(cell(11).Shown, "W") << "it takes the last candidate drawn";
+  EXPECT_EQ(cell(11).Shown.size(), 2u);
   for (int n = 1; n <= 12; ++n) {
     if (!movable(n)) continue;
-    EXPECT_NE(main().Tile(n).Caption, cell(n).HomeText) << n;
+    EXPECT_NE(cell(n).Shown, cell(n).HomeText) << n;
   }
 }
 
@@ -424,7 +420,8 @@ TEST_F(Scramble, AnAllowanceThatRunsOutEndsTheScramblingWithinBoundedDraws) {
          {{"AA", "A", "AA"}, 1},
          {{"AA", "A", "AA"}, 1},
          {{"AA", "A", "AA"}, 1}});
-  const game::ScrambleReport report = main().ScrambleCells();
+  const game::ScrambleReport report =
+      game::BoardModelAccess::Scramble(Round::board(), main().Random(), false);
   // 10000 draws spend the total allowance of 9999; the rest of that pass swaps unchecked.
   EXPECT_LE(report.Candidates, 10000 + 8);
   EXPECT_GE(report.Candidates, 10000);
@@ -438,11 +435,17 @@ TEST_F(Round, ScramblingWithALonePartPerFormatTakesFewDraws) {
   fo().vNotFirst.setChecked(true);
   fo().nWords.setValue(4);
   int worst = 0, passes = 0;
+  game::RoundRequest request;
+  request.Words = 4;
+  request.Letters = 5;
+  request.PartLengths = {2, 1, 2};
+  request.Fixed = game::FixedCell::NotFirst;
   for (int round = 0; round < 50; ++round) {
-    Edit(board()).RoundWords.clear();
-    main().GetWords();
-    main().BuildCells();
-    const game::ScrambleReport report = main().ScrambleCells();
+    const game::ScrambleReport report =
+        board()
+            .BuildRound(request, game::TfrmMain::WordsFrom(main().WordListStore.get(), true),
+                        main().Random())
+            .Scramble;
     worst = std::max(worst, report.Candidates);
     passes = std::max(passes, report.Passes);
   }

@@ -2,6 +2,7 @@
 // no window, control or platform service.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -216,7 +217,7 @@ TEST(Rules, SolvingShowsTheAnswersWithoutAWin) {
 TEST(Rules, ARoundBeginsFromTheHandicapWithItsClues) {
   BoardModel b;
   Edit(b).Parameters = {0, 30, -1, 1, -1, 0, 30, 20};
-  const RoundBegun begun = b.BeginRound({1, false});
+  const RoundBegun begun = BoardModelAccess::BeginRound(b, {1, false});
   EXPECT_EQ(begun.Before.level, 1);
   EXPECT_EQ(begun.Before.pop, 30);
   EXPECT_EQ(RoundParameterText(begun.After, " pop="),
@@ -226,7 +227,7 @@ TEST(Rules, ARoundBeginsFromTheHandicapWithItsClues) {
   EXPECT_EQ(b.CluesLeft(), 2);
   EXPECT_EQ(b.TimerPhase(), TimerPhase::Waiting);
   EXPECT_FALSE(b.RoundInPlay()) << "play starts once the window has shown the board";
-  EXPECT_EQ(b.BeginRound({0, true}).After.pop, 27);
+  EXPECT_EQ(BoardModelAccess::BeginRound(b, {0, true}).After.pop, 27);
   EXPECT_EQ(b.CluesLeft(), 999) << "the marker file";
 }
 
@@ -234,7 +235,7 @@ TEST(Rules, ScramblingLeavesNoRedCellOnItsOwnPlaceAndKeepsTheParts) {
   BoardModel b = Board("AB* C D ; EF* G H ; IJ* K L ; MN* O P");
   std::mt19937 engine(7);
   const Draw random = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
-  const ScrambleReport report = b.Scramble(random, false);
+  const ScrambleReport report = BoardModelAccess::Scramble(b, random, false);
   EXPECT_EQ(report.Passes, 1);
   std::multiset<std::string> shown, homes;
   for (int n = 1; n <= b.CellCount(); ++n) {
@@ -261,11 +262,124 @@ TEST(Rules, TheFixedPartFollowsTheRule) {
       {FixedCell::NotFirst, 3, 2}, {FixedCell::Middle, 5, 2},
   };
   for (const Case& c : table) {
-    b.ChooseFixedParts(c.parts, c.rule, Always(1));
+    BoardModelAccess::ChooseFixedParts(b, c.parts, c.rule, Always(1));
     for (int k = 0; k < c.parts; ++k)
       EXPECT_EQ(b.FixedParts()[static_cast<std::size_t>(k)], k == c.fixed)
           << static_cast<int>(c.rule) << " of " << c.parts << " part " << k;
   }
+}
+
+// The words a list would give: the first `count` of `words`, each handed on as it is taken;
+// none when there are too few.
+WordSource Words(std::vector<std::string> words) {
+  return [words](int, int count, const std::function<void(const tWord&)>& drawn) {
+    std::vector<tWord> taken;
+    if (static_cast<int>(words.size()) < count) return taken;
+    for (int i = 0; i < count; ++i) {
+      taken.push_back({words[static_cast<std::size_t>(i)], "of " + words[static_cast<std::size_t>(i)]});
+      drawn(taken.back());
+    }
+    return taken;
+  };
+}
+
+Draw Seeded(unsigned seed) {
+  auto engine = std::make_shared<std::mt19937>(seed);
+  return [engine](int n) { return static_cast<int>((*engine)() % static_cast<unsigned>(n)); };
+}
+
+RoundRequest Request(int words, std::vector<int> parts, FixedCell rule) {
+  RoundRequest r;
+  r.Words = words;
+  r.PartLengths = std::move(parts);
+  for (int length : r.PartLengths) r.Letters += length;
+  r.Fixed = rule;
+  r.Start = {0, false};
+  return r;
+}
+
+TEST(Rules, ABuildDrawsCutsPlacesScramblesAndStartsTheRoundInThatOrder) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 20; ++i) {
+    std::string word;
+    for (int shift : {0, 3, 7, 11, 13}) word += static_cast<char>('A' + (i + shift) % 26);
+    words.push_back(word);
+  }
+  BoardModel b = Board("C* A=T T=A");
+  std::mt19937 engine(3);
+  const Draw random = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+  std::string stages;
+  int cut = 0;
+  const RoundBuilt built = b.BuildRound(
+      Request(20, {2, 1, 2}, FixedCell::Last), Words(words), random,
+      [&](BuildStage stage, const BuildStep& step) {
+        const char* names = "SwdcxRE";
+        const char name = names[static_cast<int>(stage)];
+        if (stages.empty() || stages.back() != name) stages += name;
+        EXPECT_TRUE(b.Building());
+        EXPECT_FALSE(b.RoundInPlay()) << "no round is played while it is built";
+        if (stage == BuildStage::Drawing) {
+          EXPECT_EQ(step.Change.Rating, b.Rating());
+        }
+        if (stage == BuildStage::Cut) {
+          EXPECT_EQ(step.Cell, ++cut);
+        }
+        if (stage == BuildStage::Ready) {
+          ASSERT_NE(step.Begun, nullptr);
+          EXPECT_EQ(step.Change.Cause, RatingCause::Start);
+        }
+      });
+  EXPECT_EQ(stages, "SwdcxRE");
+  EXPECT_TRUE(built.Began && built.Built);
+  EXPECT_EQ(built.Columns, 2);
+  EXPECT_EQ(b.CellCount(), 60);
+  EXPECT_TRUE(b.RoundInPlay());
+  EXPECT_FALSE(b.Building());
+  EXPECT_EQ(b.WordsLeft(), 20);
+  // Row 11 starts the second column; every row's last part starts in place, the rest elsewhere.
+  EXPECT_EQ(b.cell(31).Column, 2);
+  EXPECT_EQ(b.cell(31).RowInColumn, 1);
+  EXPECT_EQ(b.cell(30).RowInColumn, 10);
+  for (int n = 1; n <= b.CellCount(); ++n) {
+    EXPECT_EQ(b.cell(n).State == CellState::Green, n % 3 == 0) << n;
+    if (b.cell(n).movable()) {
+      EXPECT_FALSE(b.cell(n).correct()) << n;
+    }
+  }
+  EXPECT_EQ(b.RoundWords()[3].Definition, "of DGKOQ");
+}
+
+TEST(Rules, ABuildRefusesASecondOneAndEndsWhateverHappens) {
+  BoardModel b = Board("C* A=T T=A");
+  const std::vector<std::string> four = {"ABC", "DEF", "GHI", "JKL"};
+  // A build asked for while one runs (a key pressed while messages run) changes nothing.
+  bool refused = false;
+  EXPECT_TRUE(b.BuildRound(Request(4, {1, 1, 1}, FixedCell::First), Words(four), Seeded(5),
+                           [&](BuildStage stage, const BuildStep&) {
+                             if (stage != BuildStage::Scrambled) return;
+                             const std::string before = DescribeModel(b);
+                             refused = !b.BuildRound(Request(4, {1, 1, 1}, FixedCell::First),
+                                                     Words(four), Seeded(5))
+                                            .Began;
+                             EXPECT_EQ(DescribeModel(b), before);
+                           })
+                  .Built);
+  EXPECT_TRUE(refused);
+  // Too few words: the last round has ended and no new one is in play.
+  const RoundBuilt none =
+      b.BuildRound(Request(5, {1, 1, 1}, FixedCell::First), Words(four), Seeded(5));
+  EXPECT_TRUE(none.Began);
+  EXPECT_FALSE(none.Built);
+  EXPECT_FALSE(b.RoundInPlay());
+  EXPECT_TRUE(b.WordPool().empty());
+  // A window that fails while showing a stage leaves no build under way.
+  EXPECT_THROW(b.BuildRound(Request(4, {1, 1, 1}, FixedCell::First), Words(four), Seeded(5),
+                            [](BuildStage stage, const BuildStep&) {
+                              if (stage == BuildStage::Cut) throw std::runtime_error("shown");
+                            }),
+               std::runtime_error);
+  EXPECT_FALSE(b.Building());
+  EXPECT_TRUE(b.BuildRound(Request(4, {1, 1, 1}, FixedCell::First), Words(four), Seeded(5)).Built);
 }
 
 TEST(Rules, TheNotationRefusesMorePartsThanTheBoardHolds) {

@@ -59,8 +59,8 @@ TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
   EXPECT_EQ(b.WordsLeft(), 0);
   EXPECT_EQ(b.TimerPhase(), game::TimerPhase::None);
   EXPECT_FALSE(b.Building());
-  EXPECT_FALSE(b.DragHelpShown());
-  EXPECT_FALSE(b.ShowRoundParameters());
+  EXPECT_FALSE(main().DragHelpShown);
+  EXPECT_FALSE(main().ShowRoundParameters);
   EXPECT_TRUE(b.WordPool().empty());
   EXPECT_TRUE(b.RoundWords().empty());
   for (int value : {b.level(), b.pop(), b.penalty(), b.good(), b.bad(), b.word(), b.start(), b.delay()})
