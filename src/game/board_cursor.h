@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/controls.h"
-#include "rules/board_model.h"
+#include "game/round_model.h"
 
 namespace ruzoror::game {
 

@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
-#include "rules/board_model.h"
+#include "game/round_model.h"
 
 namespace ruzoror::game {
 

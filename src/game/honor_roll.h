@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/board_model.h"  // WordMark
-#include "rules/round_story.h"
+#include "game/round_model.h"
 
 namespace ruzoror::game {
 

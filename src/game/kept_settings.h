@@ -12,7 +12,7 @@
 
 #include "game/round_settings.h"
 #include "platform/types.h"
-#include "rules/board_model.h"
+#include "game/round_model.h"
 
 namespace ruzoror::game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/board_model.h"
+#include "game/round_model.h"
 #include "game/board_cursor.h"
 #include "game/daily.h"
 #include "game/daily_form.h"
@@ -294,7 +294,6 @@ class TfrmMain : public platform::Form {
   void PlaySoundEffect(const std::string& name) { Sounds.PlayEffect(name); }
   void PlayMusic() { Sounds.PlayMusic(); }
   void StopWaveSound() { Sounds.Stop(); }
-  void mp3Notify() { Sounds.MediaFinished(); }
   // The options dialog lets the player hear a choice: the switch goes on for it.
   void PreviewEffect(const std::string& name);
   void PreviewMusic(const std::function<void()>& load);

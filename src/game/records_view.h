@@ -15,7 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/timer.h"
-#include "rules/board_model.h"
+#include "game/round_model.h"
 
 namespace ruzoror::game {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rules/board_model.h"  // FixedCell: the dialog's five radio buttons, one checked
+#include "game/round_model.h"
 #include "wordlists/split_formats.h"
 
 namespace ruzoror::game {

@@ -11,10 +11,4 @@ std::string ShownFormat(const std::string& caption) {
   return i18n("%1 letters: %2", caption.substr(0, at), caption.substr(at + Letters.size()));
 }
 
-int FormatLength(const std::string& caption) {
-  for (const SplitFormat& format : wordlists::SplitFormats)
-    if (caption == format.Caption) return format.Letters;
-  return 0;
-}
-
 }  // namespace ruzoror::game

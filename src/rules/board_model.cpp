@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace ruzoror::game {
+namespace ruzoror::rules {
 
 namespace {
 constexpr int MaxRating = 100;
@@ -302,7 +302,7 @@ RoundBegun BoardModel::BeginRound(const RoundStart& start) {
   if (start.ManyClues) s_.CluesLeft = ManyClues;
   s_.Relaxed = start.Relaxed;
   s_.Story.Relaxed = start.Relaxed;
-  s_.TimerPhase = start.Relaxed ? game::TimerPhase::None : game::TimerPhase::Waiting;
+  s_.TimerPhase = start.Relaxed ? rules::TimerPhase::None : rules::TimerPhase::Waiting;
   return begun;
 }
 
@@ -420,8 +420,8 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
     Refuse("its clues are out of range");
   const RoundParameters& p = state.Parameters;
   if (p.level < 1 || p.pop < 1 || p.delay < 1) Refuse("its round parameters are out of range");
-  const bool timed = state.TimerPhase == game::TimerPhase::Waiting ||
-                     state.TimerPhase == game::TimerPhase::Penalties;
+  const bool timed = state.TimerPhase == rules::TimerPhase::Waiting ||
+                     state.TimerPhase == rules::TimerPhase::Penalties;
   if (timed == state.Relaxed) Refuse("its timer does not go with its kind of play");
   if (state.PenaltyTimeLeft < 0 || state.PenaltyTimeLeft > std::max(p.pop, p.delay) * 1000)
     Refuse("its timer has " + std::to_string(state.PenaltyTimeLeft) + " ms left");
@@ -470,14 +470,14 @@ bool BoardModel::Score(int source, int target, Effects& out) {
   auto rate = [&](int delta, RatingCause cause) {
     out.push_back({Effect::Kind::Rating, 0, 0, AddToRating(delta, cause)});
   };
-  auto sound = [&](game::Sound which) { out.push_back({Effect::Kind::Sound, 0, 0, {}, which}); };
+  auto sound = [&](rules::Sound which) { out.push_back({Effect::Kind::Sound, 0, 0, {}, which}); };
 
   bool placed = false;
   if (t.correct() && s.correct() && t.movable() && s.movable() && t.WordIndex == s.WordIndex) {
     // Both parts of one word in place: two scores, one sound.
     place(target);
     rate(good, RatingCause::GoodDrop);
-    sound(game::Sound::GoodDrop);
+    sound(rules::Sound::GoodDrop);
     place(source);
     rate(good, RatingCause::GoodDrop);
     placed = true;
@@ -485,18 +485,18 @@ bool BoardModel::Score(int source, int target, Effects& out) {
   if (t.correct() && t.movable()) {
     place(target);
     rate(good, RatingCause::GoodDrop);
-    sound(game::Sound::GoodDrop);
+    sound(rules::Sound::GoodDrop);
     placed = true;
   }
   if (s.correct() && s.movable()) {
     place(source);
     rate(good, RatingCause::GoodDrop);
-    sound(game::Sound::GoodDrop);
+    sound(rules::Sound::GoodDrop);
     placed = true;
   }
   if (!placed) {
     rate(s_.Parameters.bad, RatingCause::BadDrop);
-    sound(game::Sound::Incorrect);
+    sound(rules::Sound::Incorrect);
   }
   return placed;
 }
@@ -555,8 +555,8 @@ bool BoardModel::MergeNext(Effects& out, const Draw& random) {
         p.bad = std::max(p.bad, -10);
         p.pop = std::max(p.pop, 3);
       }
-      out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::Silence});
-      out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodWord});
+      out.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::Silence});
+      out.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::GoodWord});
       merged.State = CellState::Blue;
       if (const auto w = static_cast<std::size_t>(merged.WordIndex); w < s_.Marks.size())
         s_.Marks[w] = s_.Marks[w] == WordMark::Clued ? WordMark::WithClue : WordMark::ByMoves;
@@ -641,7 +641,7 @@ bool BoardModel::PlaceWhereItStands(int n, Effects& out) {
   out.push_back({Effect::Kind::Placed, n});
   out.push_back(
       {Effect::Kind::Rating, 0, 0, AddToRating(s_.Parameters.good, RatingCause::GoodDrop)});
-  out.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::GoodDrop});
+  out.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::GoodDrop});
   return true;
 }
 
@@ -703,15 +703,15 @@ TickOutcome BoardModel::TimerTick() {
   TickOutcome tick;
   if (!s_.RoundInPlay || s_.Relaxed) return tick;
   tick.InPlay = true;
-  if (s_.TimerPhase == game::TimerPhase::Waiting) {
+  if (s_.TimerPhase == rules::TimerPhase::Waiting) {
     tick.NextInterval = s_.Parameters.pop;
-    tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::TimerStart});
-    s_.TimerPhase = game::TimerPhase::Penalties;
+    tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::TimerStart});
+    s_.TimerPhase = rules::TimerPhase::Penalties;
     return tick;
   }
   tick.Steps.push_back(
       {Effect::Kind::Rating, 0, 0, AddToRating(s_.Parameters.penalty, RatingCause::Penalty)});
-  tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, game::Sound::Penalty});
+  tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::Penalty});
   return tick;
 }
 
@@ -730,4 +730,4 @@ std::optional<int> BoardModel::ReleaseTimer() {
   return s_.PenaltyTimeLeft;
 }
 
-}  // namespace ruzoror::game
+}  // namespace ruzoror::rules

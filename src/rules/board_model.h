@@ -20,7 +20,7 @@
 
 #include "rules/round_story.h"  // RatingCause
 
-namespace ruzoror::game {
+namespace ruzoror::rules {
 
 constexpr int MaxCells = 250;
 constexpr int MinWords = 4;
@@ -133,7 +133,7 @@ struct Effect {
   // it was dropped on.
   int Retired = 0;
   RatingChange Change{};
-  game::Sound Sound = game::Sound::Silence;
+  rules::Sound Sound = rules::Sound::Silence;
 };
 using Effects = std::vector<Effect>;
 
@@ -266,7 +266,7 @@ struct RoundState {
   std::uint16_t WordsWanted = 0;
   std::int32_t WordsLeft = 0;
   std::int32_t CluesLeft = 0;
-  game::TimerPhase TimerPhase = game::TimerPhase::None;
+  rules::TimerPhase TimerPhase = rules::TimerPhase::None;
   // New Game is building a round: a second one waits its turn.
   bool Building = false;
   // A round is on the board and may still be played: from a finished build until it is won,
@@ -314,7 +314,7 @@ class BoardModel {
   int WordsWanted() const { return s_.WordsWanted; }
   int WordsLeft() const { return s_.WordsLeft; }
   int CluesLeft() const { return s_.CluesLeft; }
-  game::TimerPhase TimerPhase() const { return s_.TimerPhase; }
+  rules::TimerPhase TimerPhase() const { return s_.TimerPhase; }
   bool Building() const { return s_.Building; }
   bool RoundInPlay() const { return s_.RoundInPlay; }
   bool Solving() const { return s_.Solving; }
@@ -467,4 +467,4 @@ class BoardModel {
 // `popLabel` naming pop.
 std::string RoundParameterText(const RoundParameters& p, const char* popLabel);
 
-}  // namespace ruzoror::game
+}  // namespace ruzoror::rules

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace ruzoror::game {
+namespace ruzoror::rules {
 
 namespace {
 constexpr char EnDash = '\x96';
@@ -72,4 +72,4 @@ RatingCause CauseOfKey(const std::string& key) {
   return RatingCause::Other;
 }
 
-}  // namespace ruzoror::game
+}  // namespace ruzoror::rules

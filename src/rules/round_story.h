@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ruzoror::game {
+namespace ruzoror::rules {
 
 // Why the rating moved.
 enum class RatingCause : std::uint8_t {
@@ -71,4 +71,4 @@ std::string SignedPoints(int points);
 const char* CauseKey(RatingCause cause);
 RatingCause CauseOfKey(const std::string& key);
 
-}  // namespace ruzoror::game
+}  // namespace ruzoror::rules

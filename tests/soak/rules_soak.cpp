@@ -45,15 +45,15 @@
 namespace {
 
 using namespace ruzoror;
-using game::BoardModel;
-using game::CellState;
-using game::DropOutcome;
-using game::Effect;
-using game::Effects;
-using game::FixedCell;
-using game::RatingCause;
-using game::RatingChange;
-using game::tTile;
+using rules::BoardModel;
+using rules::CellState;
+using rules::DropOutcome;
+using rules::Effect;
+using rules::Effects;
+using rules::FixedCell;
+using rules::RatingCause;
+using rules::RatingChange;
+using rules::tTile;
 
 // The model's scrambling allowances: a whole scramble's candidates of one length, and one pass's.
 constexpr int ScrambleTotalAllowance = 9999;
@@ -202,7 +202,7 @@ bool Red(const BoardModel& b, int n) {
 
 int LiveCells(const BoardModel& b) {
   int live = 0;
-  for (int n = 1; n <= b.CellCount(); ++n) live += b.cell(n).WordIndex != game::RetiredWord;
+  for (int n = 1; n <= b.CellCount(); ++n) live += b.cell(n).WordIndex != rules::RetiredWord;
   return live;
 }
 
@@ -282,7 +282,7 @@ void CheckBoard(const BoardModel& b, Round& r) {
                 c.RowInColumn == r.rows[static_cast<std::size_t>(w)],
             where(), " stands in column ", c.Column, " row ", c.RowInColumn);
       HOLDS(c.PartCount == n, where());
-      if (c.WordIndex == game::RetiredWord) {
+      if (c.WordIndex == rules::RetiredWord) {
         HOLDS(p > 0, where(), ": a word's first cell never leaves its row");
         retiredSeen = true;
         if (b.AnswersShown()) {
@@ -358,7 +358,7 @@ void CheckNothingLeftToMerge(const BoardModel& b) {
   for (int i = 1; i < b.CellCount(); ++i) {
     const tTile& a = b.cell(i);
     const tTile& c = b.cell(i + 1);
-    if (a.WordIndex == game::RetiredWord || a.WordIndex != c.WordIndex) continue;
+    if (a.WordIndex == rules::RetiredWord || a.WordIndex != c.WordIndex) continue;
     HOLDS(!(a.correct() && c.correct()), "cells ", i, " and ", i + 1,
           " are both in place but were not merged");
   }
@@ -472,7 +472,7 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
         ++merges;
         HOLDS(e.Cell >= 1 && e.Retired > e.Cell && e.Retired <= b.CellCount(), "merged ", e.Cell,
               ", retired ", e.Retired);
-        HOLDS(b.cell(e.Retired).WordIndex == game::RetiredWord, "cell ", e.Retired,
+        HOLDS(b.cell(e.Retired).WordIndex == rules::RetiredWord, "cell ", e.Retired,
               " retired by a merge is back in a row");
         break;
       case Effect::Kind::Completed: {
@@ -507,7 +507,7 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
         badChanges);
   if (placed == 0) {
     HOLDS(o.Steps.size() == 3 && o.Steps[2].What == Effect::Kind::Sound &&
-              o.Steps[2].Sound == game::Sound::Incorrect,
+              o.Steps[2].Sound == rules::Sound::Incorrect,
           "a bad drop is a swap, a cost and a sound");
     if (!lost)
       HOLDS(b.cell(source).Shown == before.Shown(target) &&
@@ -548,7 +548,7 @@ Round PlanRound(long index, platform::Random& random) {
   // Every format in turn; the word counts that break the board into columns in 4 rounds of 10.
   r.format = static_cast<int>(index % static_cast<long>(wordlists::SplitFormats.size()));
   static constexpr int ColumnCounts[] = {20, 24, 30, 45};
-  r.words = random(10) < 4 ? ColumnCounts[random(4)] : game::MinWords + random(42);
+  r.words = random(10) < 4 ? ColumnCounts[random(4)] : rules::MinWords + random(42);
   r.rule = static_cast<FixedCell>(random(5));
   r.handicap = random(7) - 3;
   r.definitions = random(2) == 1;
@@ -561,7 +561,7 @@ Round PlanRound(long index, platform::Random& random) {
 
 // Draws the words and builds, scrambles and starts the round. False when the list has too few
 // words of the format's length.
-bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const game::Draw& draw,
+bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const rules::Draw& draw,
                 Figures& f) {
   const wordlists::SplitFormat& format =
       wordlists::SplitFormats[static_cast<std::size_t>(r.format)];
@@ -572,16 +572,16 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   for (int length : r.lengths) r.boundaries.insert(at += static_cast<std::size_t>(length));
 
   // The one build the window asks for; the soak checks each stage as the window shows it.
-  game::RoundRequest request;
+  rules::RoundRequest request;
   request.Words = r.words;
   request.Letters = format.Letters;
   request.PartLengths = r.lengths;
   request.Fixed = r.rule;
   request.AnyLengths = r.format <= 0;
   request.Start = {r.handicap, r.manyClues};
-  const game::WordSource words = [&](int letters, int count,
-                                     const std::function<void(const game::tWord&)>& drawn) {
-    std::vector<game::tWord> taken;
+  const rules::WordSource words = [&](int letters, int count,
+                                     const std::function<void(const rules::tWord&)>& drawn) {
+    std::vector<rules::tWord> taken;
     for (const auto& word : wordlists::DrawWords(store, letters, count, r.definitions,
                                                  [&](const wordlists::DrawnWord& word) {
                                                    drawn({word.Word, word.Definition});
@@ -617,20 +617,20 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
     HOLDS(allowed, "word ", i, ": part ", green + 1, " of ", r.parts, " fixed by rule ",
           RuleName(r.rule));
   };
-  auto stage = [&](game::BuildStage reached, const game::BuildStep& step) {
+  auto stage = [&](rules::BuildStage reached, const rules::BuildStep& step) {
     switch (reached) {
-      case game::BuildStage::Started:
+      case rules::BuildStage::Started:
         HOLDS(!b.RoundInPlay() && b.Building(), "the last round still in play as a build began");
         HOLDS(!b.BuildRound(request, words, draw).Began, "a second build began inside the first");
         break;
-      case game::BuildStage::Drawing:
+      case rules::BuildStage::Drawing:
         HOLDS(step.Change.Cause == RatingCause::WordDrawn && step.Change.Rating == ++drawnCount,
               "the rating counts the words drawn: ", step.Change.Rating);
         break;
-      case game::BuildStage::Drawn:
-        for (const game::tWord& word : b.RoundWords()) r.texts.push_back(word.Text);
+      case rules::BuildStage::Drawn:
+        for (const rules::tWord& word : b.RoundWords()) r.texts.push_back(word.Text);
         break;
-      case game::BuildStage::Cut: {
+      case rules::BuildStage::Cut: {
         const tTile& c = b.cell(step.Cell);
         if (c.WordIndex != lastWord) {
           if (lastWord >= 0) checkWord(lastWord);
@@ -643,7 +643,7 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
         }
         HOLDS(static_cast<int>(c.HomeText.size()) == r.lengths[static_cast<std::size_t>(parts)],
               "word ", c.WordIndex, " ", c.Word, ": part ", parts + 1, " is \"", c.HomeText, "\"");
-        if (c.State == game::CellState::Green) {
+        if (c.State == rules::CellState::Green) {
           HOLDS(green < 0, "word ", c.WordIndex, " has two parts fixed");
           green = parts;
         }
@@ -651,10 +651,10 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
         ++parts;
         break;
       }
-      case game::BuildStage::Scrambled:
+      case rules::BuildStage::Scrambled:
         if (lastWord >= 0) checkWord(lastWord);
         break;
-      case game::BuildStage::Ready: {
+      case rules::BuildStage::Ready: {
         // Built but not yet started: no drop is taken.
         int a = 1;
         while (a <= b.CellCount() && !Red(b, a)) ++a;
@@ -668,11 +668,11 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
         }
         break;
       }
-      case game::BuildStage::Ending:
+      case rules::BuildStage::Ending:
         break;
     }
   };
-  const game::RoundBuilt built = b.BuildRound(request, words, draw, stage);
+  const rules::RoundBuilt built = b.BuildRound(request, words, draw, stage);
   HOLDS(built.Began && !b.Building(), "a build did not begin, or did not end");
   if (!built.Built) {
     HOLDS(b.WordPool().empty() && b.RoundWords().empty() && !b.RoundInPlay(),
@@ -683,7 +683,7 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
         "the words drawn: ", drawnCount);
   r.completed.assign(static_cast<std::size_t>(r.words), 0);
 
-  const game::ScrambleReport& report = built.Scramble;
+  const rules::ScrambleReport& report = built.Scramble;
   r.redInPlace = 0;
   bool mixed = false;
   for (int n = 1; n <= b.CellCount(); ++n) {
@@ -701,10 +701,10 @@ bool BuildRound(BoardModel& b, Round& r, wordlists::tDictionary& store, const ga
   f.scrambleLeftovers += r.redInPlace > 0;
   f.mixedLengths += mixed && r.format > 0;
 
-  const game::RoundBegun& begun = built.Begun;
+  const rules::RoundBegun& begun = built.Begun;
   HOLDS(begun.Start.Cause == RatingCause::Start && begun.Start.Rating == b.start() &&
             b.Rating() == b.start() &&
-            b.TimerPhase() == (b.Relaxed() ? game::TimerPhase::None : game::TimerPhase::Waiting) &&
+            b.TimerPhase() == (b.Relaxed() ? rules::TimerPhase::None : rules::TimerPhase::Waiting) &&
             b.CluesLeft() == (r.manyClues ? 999 : 2) && begun.Before.level == 1,
         "a round begins at its start rating with its clues, the timer waiting");
   HOLDS(b.RoundInPlay(), "a round built is not in play");
@@ -739,7 +739,7 @@ void Trace(const BoardModel& b, const Round& r) {
             << (b.RoundInPlay() ? "" : ", ended") << "\n  " << testing::DescribeModel(b) << "\n";
 }
 
-void Drop(BoardModel& b, Round& r, Figures& f, int source, int target, const game::Draw& draw) {
+void Drop(BoardModel& b, Round& r, Figures& f, int source, int target, const rules::Draw& draw) {
   r.action = "drop cell " + std::to_string(source) + " on cell " + std::to_string(target);
   const bool refuse = MustRefuse(b, source, target);
   const Before before(b, refuse);
@@ -748,12 +748,12 @@ void Drop(BoardModel& b, Round& r, Figures& f, int source, int target, const gam
 }
 
 // A clue, as the Clue command asks the model for it.
-void Clue(BoardModel& b, Round& r, Figures& f, const game::Draw& draw) {
+void Clue(BoardModel& b, Round& r, Figures& f, const rules::Draw& draw) {
   r.action = "clue";
   const bool affordable = b.ClueAffordable();
   const int clues = b.CluesLeft();
   const Before before(b, !affordable);
-  const game::ClueOutcome clue = b.GiveClue(draw);
+  const rules::ClueOutcome clue = b.GiveClue(draw);
   if (!affordable) {
     HOLDS(!clue.Given && clue.Drop.Steps.empty() && testing::DescribeModel(b) == before.board &&
               b.Rating() == before.rating && b.CluesLeft() == clues,
@@ -783,7 +783,7 @@ void Clue(BoardModel& b, Round& r, Figures& f, const game::Draw& draw) {
         "the clue for red cell ", source, " (\"", home, "\", showing \"", before.Shown(source),
         "\") names cell ", target, "; ", others, " other red cells showed its text");
   const int dropRating = b.Rating() - clue.Charge.Delta;
-  const game::Effects& steps = clue.Drop.Steps;
+  const rules::Effects& steps = clue.Drop.Steps;
   if (target == source) {
     HOLDS(steps.size() >= 3 && steps[0].What == Effect::Kind::Placed && steps[0].Cell == source &&
               b.cell(source).State != CellState::Red,
@@ -815,21 +815,21 @@ void Clue(BoardModel& b, Round& r, Figures& f, const game::Draw& draw) {
 
 void Tick(BoardModel& b, Round& r, Figures& f) {
   r.action = "timer tick";
-  const game::TimerPhase phase = b.TimerPhase();
+  const rules::TimerPhase phase = b.TimerPhase();
   const int rating = b.Rating();
-  const game::TickOutcome tick = b.TimerTick();
+  const rules::TickOutcome tick = b.TimerTick();
   const Effects& effects = tick.Steps;
   HOLDS(tick.InPlay, "a tick of a round in play");
-  if (phase == game::TimerPhase::Waiting) {
+  if (phase == rules::TimerPhase::Waiting) {
     HOLDS(effects.size() == 1 && effects[0].What == Effect::Kind::Sound &&
-              effects[0].Sound == game::Sound::TimerStart && tick.NextInterval == b.pop() &&
-              b.TimerPhase() == game::TimerPhase::Penalties && b.Rating() == rating,
+              effects[0].Sound == rules::Sound::TimerStart && tick.NextInterval == b.pop() &&
+              b.TimerPhase() == rules::TimerPhase::Penalties && b.Rating() == rating,
           "the first tick ends the wait and costs nothing");
   } else {
     HOLDS(effects.size() == 2 && effects[0].What == Effect::Kind::Rating &&
               effects[0].Change.Cause == RatingCause::Penalty &&
               effects[0].Change.Delta == b.penalty() && effects[1].What == Effect::Kind::Sound &&
-              effects[1].Sound == game::Sound::Penalty && tick.NextInterval == 0,
+              effects[1].Sound == rules::Sound::Penalty && tick.NextInterval == 0,
           "a penalty tick");
     HOLDS(CheckRatingChain(rating, effects) == b.Rating(), "the rating is ", b.Rating());
     HOLDS(effects[0].Change.Lost == !b.RoundInPlay(), "a penalty that lost");
@@ -839,7 +839,7 @@ void Tick(BoardModel& b, Round& r, Figures& f) {
 
 End PlayRound(BoardModel& b, Round& r, wordlists::tDictionary& store, platform::Random& random,
               Figures& f, long stopBefore) {
-  const game::Draw draw = [&random](int n) { return random(n); };
+  const rules::Draw draw = [&random](int n) { return random(n); };
   watchedStep = -1;
   r.step = -1;
   r.action = "build";
@@ -1008,7 +1008,7 @@ void Report(const Options& o, const Round& r, const Broken& broken, const std::s
             << r.words << " words, fixed cell " << RuleName(r.rule) << ", handicap " << r.handicap
             << ", skill " << r.skill << "%\n  model: rating " << b.Rating() << ", words left "
             << b.WordsLeft() << ", clues " << b.CluesLeft() << ", in play " << b.RoundInPlay()
-            << ", " << game::RoundParameterText(b.Parameters(), " pop=")
+            << ", " << rules::RoundParameterText(b.Parameters(), " pop=")
             << "\n  board before: " << before << "\n  board after:  " << after
             << "\nreplay: rules_soak --seed " << o.seed << " --first "
             << (r.index - r.index % o.session) << " --rounds " << (r.index % o.session + 1)
@@ -1060,7 +1060,7 @@ int main(int argc, char** argv) {
       ++f.ends[end];
       if (end != End::NoWords) {
         f.formats.insert(r.format);
-        if (game::BoardColumns(r.words) > 1) ++f.columnBoards[r.words];
+        if (rules::BoardColumns(r.words) > 1) ++f.columnBoards[r.words];
       }
     } catch (const Broken& broken) {
       alarm(0);

@@ -5,10 +5,10 @@
 
 namespace ruzoror::testing {
 
-using game::CellState;
-using game::MaxCells;
-using game::RetiredWord;
-using game::tTile;
+using rules::CellState;
+using rules::MaxCells;
+using rules::RetiredWord;
+using rules::tTile;
 
 std::vector<std::vector<NotedCell>> ParseBoardRows(const std::string& notation) {
   std::vector<std::vector<NotedCell>> rows;
@@ -53,18 +53,18 @@ std::vector<std::vector<NotedCell>> ParseBoardRows(const std::string& notation) 
 
 void SetUpModel(BoardModel& board, const std::string& notation) {
   const auto rows = ParseBoardRows(notation);
-  game::RoundState& s = Edit(board);
+  rules::RoundState& s = Edit(board);
   s.CellCount = 0;
   s.RoundWords.clear();
   int row = 0;
   for (const auto& parts : rows) {
     // Rows stand in columns as a round's do.
-    const game::RowPlace place = game::BoardRowPlace(static_cast<int>(rows.size()), row);
+    const rules::RowPlace place = rules::BoardRowPlace(static_cast<int>(rows.size()), row);
     for (const NotedCell& c : parts) {
       TileSetup setup = c.Setup;
       setup.Column = place.Column;
       setup.RowInColumn = place.RowInColumn;
-      const int n = game::BoardModelAccess::AddCell(board, setup);
+      const int n = rules::BoardModelAccess::AddCell(board, setup);
       if (!c.Shown.empty()) s.Cells[static_cast<std::size_t>(n)].Shown = c.Shown;
     }
     s.RoundWords.push_back({parts.front().Setup.Word, parts.front().Setup.Hint});

@@ -7,7 +7,7 @@
 
 #include "rules/board_model.h"
 
-namespace ruzoror::game {
+namespace ruzoror::rules {
 // Writes the state of a model directly, as only a test may: the parameters and rating a case
 // starts from, a round in play on a board of the notation.
 struct BoardModelAccess {
@@ -24,15 +24,15 @@ struct BoardModelAccess {
     return board.BeginRound(start);
   }
 };
-}  // namespace ruzoror::game
+}  // namespace ruzoror::rules
 
 namespace ruzoror::testing {
 
-using game::BoardModel;
-using game::TileSetup;
+using rules::BoardModel;
+using rules::TileSetup;
 
 // The state of `board`, to set up a test's position: Edit(b).Rating = 50.
-inline game::RoundState& Edit(BoardModel& board) { return game::BoardModelAccess::State(board); }
+inline rules::RoundState& Edit(BoardModel& board) { return rules::BoardModelAccess::State(board); }
 
 // A board from a short text: rows separated by ";", parts by blanks; a part is its text (what
 // belongs there), "=SHOWN" when it shows another text, and "*" when it is fixed (green).

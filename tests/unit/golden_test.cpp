@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fixture_board.h"
-#include "rules/board_model.h"
+#include "game/round_model.h"
 #include "program_fixture.h"
 
 using namespace ruzoror;

@@ -55,7 +55,7 @@ class Round : public ruzoror::testing::ProgramFixture {
   void buildFixedWords(int preset, int words) {
     fo().Presets.ItemIndex = preset;
     fo().nWords.setValue(words);
-    const int length = game::FormatLength(game::SplitFormats[static_cast<std::size_t>(preset)]);
+    const int length = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Letters;
     const game::WordSource source = [length](int, int count,
                                              const std::function<void(const game::tWord&)>& drawn) {
       std::vector<game::tWord> taken;
@@ -213,7 +213,7 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
       fo().nWords.setValue(words);
       main().New1Click();
       ++rounds;
-      const std::string format = game::SplitFormats[static_cast<std::size_t>(preset)];
+      const std::string format = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;
       ASSERT_EQ(board().RoundWords().size(), static_cast<std::size_t>(words)) << format;
       const int parts = wordlists::SplitFormats[static_cast<std::size_t>(preset)].PartCount();
       ASSERT_EQ(board().CellCount(), words * parts);

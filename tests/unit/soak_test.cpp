@@ -90,7 +90,7 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
     fo().handicap.setPosition(player(7) - 3);
     services.dispatch([&] { main().New1Click(); });
     ++rounds;
-    const char* format = game::SplitFormats[static_cast<std::size_t>(preset)];
+    const char* format = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;
     ASSERT_NO_FATAL_FAILURE(check(format, words, round, -1));
     for (int step = 0; step < 400; ++step) {
       const game::BoardModel& b = main().Board;

@@ -11,7 +11,7 @@
 #include "rules/board_model.h"
 
 using ruzoror::testing::Edit;
-using namespace ruzoror::game;
+using namespace ruzoror::rules;
 using namespace ruzoror::testing;
 
 namespace {

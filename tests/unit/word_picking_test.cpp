@@ -223,7 +223,7 @@ TEST_F(WordPicking, FormatsWithFiveLetterPartsWidenTheTemplateCell) {
   for (const auto& [preset, width] : table) {
     fo().Presets.ItemIndex = preset;
     main().GetWords();
-    EXPECT_EQ(main().pCopy.Width, width) << game::SplitFormats[static_cast<std::size_t>(preset)];
+    EXPECT_EQ(main().pCopy.Width, width) << wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;
   }
 }
 
