@@ -41,7 +41,6 @@ void TfrmMain::New1Click() {
   Tfo& fo = *program_.fo;
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
   RoundSettings settings = fo.Settings();
-  settings.Relaxed = mRelaxed->checked();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
     dialogs().messageBox(
@@ -113,7 +112,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
          fileExists(resolveIgnoringCase(program_.ProgramDir, ManyCluesMarker)),
          settings.Relaxed, !settings.Daily.empty()});
     ShowRatingChange(begun.Start);
-    if (b.ShowRoundParameters())
+    if (Settings->ShowRoundParameters)
       dialogs().messageBox(RoundParameterText(begun.Before, " pop =") + "\r\n" +
                                RoundParameterText(begun.After, " pop="),
                            ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
@@ -148,7 +147,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, wordlists::tDictionary*
     dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     b.MarkDragHelpShown();
   }
-  if (Banner->checked()) {
+  if (Settings->Banner) {
     BannerText = i18n(DragBanner);
     NextBannerTip();
   }

@@ -314,7 +314,10 @@ TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {
 
 TEST_F(Startup, ClosingWithMusicFadesDownByHundredsThenRestoresTheVolume) {
   start();
-  main().mMusic->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.MusicOn = true;
+    s.SoundEffects = false;
+  });
   services.VolumeHistory.clear();
   const int callsBefore = services.ProcessMessagesCalls;
   services.dispatch([&] { main().Close(); });
