@@ -36,7 +36,7 @@ TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
     p.control.Font = Font;
   }
   CheckBox1.Caption = i18n("Stretch");
-  CheckBox1.Checked = true;
+  CheckBox1.Checked = program_.Settings->Stretch;
   Button1.Caption = i18n("OK");
   Button1.ModalResult = modal::Ok;
 

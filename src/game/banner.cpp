@@ -35,7 +35,7 @@ constexpr std::uint16_t TipCount = 14;
 }  // namespace
 
 void TfrmMain::NextBannerTip() {
-  if (!Banner->checked()) {
+  if (!Settings->Banner) {
     bTimer.setEnabled(false);
     LB.Caption.clear();
     LB.ScrollingText.clear();
@@ -64,15 +64,17 @@ void TfrmMain::bTimerTimer() {
 }
 
 void TfrmMain::BannerClick() {
-  Banner->setChecked(!Banner->checked());
+  Settings.Set(&KeptSettings::Banner, !Settings->Banner);
+}
+
+void TfrmMain::ShowBanner() {
   BannerIndex = 0;
-  bTimer.setEnabled(Banner->checked());
-  if (Banner->checked())
+  bTimer.setEnabled(Settings->Banner);
+  if (Settings->Banner)
     NextBannerTip();
   else
     LB.Caption.clear();
-  if (!Banner->checked()) LB.ScrollingText.clear();
-  SettingsChanged();
+  if (!Settings->Banner) LB.ScrollingText.clear();
 }
 
 }  // namespace ruzoror::game

@@ -100,7 +100,7 @@ void TfrmMain::ShowBoard() {
     const bool inRow = cell.State != CellState::Retired;
     tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
     tile.ShowHint =
-        cell.State == CellState::Red ? PlayedSettings.Definitions : mHints->checked();
+        cell.State == CellState::Red ? PlayedSettings.Definitions : Settings->HoverHints;
     tile.Visible = inRow;
     ShowCell(n);
   }

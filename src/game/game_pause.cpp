@@ -9,9 +9,9 @@ using namespace platform;
 GamePause::GamePause(BoardModel& board, Timer& penaltyTimer, Panel& cover, Panel& boardPanel)
     : board_(board), timer_(penaltyTimer), cover_(cover), boardPanel_(boardPanel) {}
 
-void GamePause::SetMenuItems(MenuItem& pause, MenuItem& pauseWhileDialogs) {
+void GamePause::SetMenuItems(MenuItem& pause, std::function<bool()> pauseWhileDialogs) {
   pauseItem_ = &pause;
-  dialogsItem_ = &pauseWhileDialogs;
+  pauseWhileDialogs_ = std::move(pauseWhileDialogs);
 }
 
 void GamePause::Toggle() {
@@ -41,7 +41,7 @@ void GamePause::Resume() {
 }
 
 void GamePause::DialogsOpen(bool open) {
-  dialogHold_ = open && dialogsItem_ && dialogsItem_->checked();
+  dialogHold_ = open && pauseWhileDialogs_ && pauseWhileDialogs_();
   UpdateTimerHold();
 }
 

@@ -2,6 +2,8 @@
 // while the game's own dialogs are open: the timer then goes on with the time it had left.
 #pragma once
 
+#include <functional>
+
 #include "platform/catalogue.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
@@ -18,7 +20,7 @@ class GamePause {
   GamePause(BoardModel& board, platform::Timer& penaltyTimer, platform::Panel& cover,
             platform::Panel& boardPanel);
   // The Game menu's "Pause" and the Options menu's "Pause While Dialogs Are Open".
-  void SetMenuItems(platform::MenuItem& pause, platform::MenuItem& pauseWhileDialogs);
+  void SetMenuItems(platform::MenuItem& pause, std::function<bool()> pauseWhileDialogs);
 
   bool Paused() const { return paused_; }
   // Pauses a round in play, or plays on.
@@ -35,7 +37,7 @@ class GamePause {
   platform::Panel& cover_;
   platform::Panel& boardPanel_;
   platform::MenuItem* pauseItem_ = nullptr;
-  platform::MenuItem* dialogsItem_ = nullptr;
+  std::function<bool()> pauseWhileDialogs_;
   bool paused_ = false;
   bool dialogHold_ = false;
 };

@@ -1,8 +1,13 @@
 #include "game/kept_settings.h"
 
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 #include "game/daily.h"
 #include "game/honor_roll.h"
 #include "game/kept_json.h"
+#include "game/sound_player.h"
 #include "platform/catalogue.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
@@ -75,6 +80,8 @@ json ParseKept(const std::string& bytes, int version, const char* what) {
 class Reader {
  public:
   Reader(const json& j, std::vector<std::string>& refused) : j_(j), refused_(refused) {}
+  // A reader of a part of `outer`'s file, naming what it refuses in the same list.
+  Reader(const json& j, const Reader& outer) : j_(j), refused_(outer.refused_) {}
 
   void Bool(const char* key, bool& out, const char* what) {
     const json* v = Find(key);
@@ -119,43 +126,137 @@ class Reader {
   std::vector<std::string>& refused_;
 };
 
+// Each kept choice once: its key in the file, its place in the value, its range, and what the
+// player is told when the file's value for it cannot be used. The value's own initializers are
+// the defaults; the file is written and read in this order.
+template <typename T>
+using Place = T& (*)(KeptSettings&);
+using EffectNames = std::array<std::string, 8>;
+
+struct Field {
+  const char* Key;
+  const char* What;
+  std::variant<Place<bool>, Place<int>, Place<std::string>, Place<platform::Color>,
+               Place<FixedCell>, Place<EffectNames>, Place<platform::Font>>
+      At;
+  long long Min = 0;
+  long long Max = 0;
+};
+
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = {
+      {"remember", I18N_NOOP("the switch to remember"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.Remember; })},
+      {"dictionary", I18N_NOOP("the word list"),
+       Place<std::string>([](KeptSettings& s) -> std::string& { return s.Round.List; })},
+      {"words", I18N_NOOP("the number of words"),
+       Place<int>([](KeptSettings& s) -> int& { return s.Round.Words; }), MinWords, MaxWords},
+      {"handicap", I18N_NOOP("the handicap"),
+       Place<int>([](KeptSettings& s) -> int& { return s.Round.Handicap; }), -3, 3},
+      {"definitions", I18N_NOOP("the definitions switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.Round.Definitions; })},
+      {"fixedCell", I18N_NOOP("the initial fixed cell"),
+       Place<FixedCell>([](KeptSettings& s) -> FixedCell& { return s.Round.Fixed; })},
+      {"format", I18N_NOOP("the split word format"),
+       Place<int>([](KeptSettings& s) -> int& { return s.Round.Format; }), 0,
+       static_cast<long long>(wordlists::SplitFormats.size()) - 1},
+      {"relaxed", I18N_NOOP("the relaxed play switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.Round.Relaxed; })},
+      {"music", I18N_NOOP("the music"),
+       Place<std::string>([](KeptSettings& s) -> std::string& { return s.Music; })},
+      {"effects", I18N_NOOP("the sound effects"),
+       Place<EffectNames>([](KeptSettings& s) -> EffectNames& { return s.Effects; })},
+      {"volume", I18N_NOOP("the volume"),
+       Place<int>([](KeptSettings& s) -> int& { return s.Volume; }), 0, 15},
+      {"cellStyle", I18N_NOOP("the cell style"),
+       Place<std::string>([](KeptSettings& s) -> std::string& { return s.CellStyle; })},
+      {"tileColor", I18N_NOOP("the tile colour"),
+       Place<platform::Color>([](KeptSettings& s) -> platform::Color& { return s.TileColor; })},
+      {"tileFont", I18N_NOOP("the tile font"),
+       Place<platform::Font>([](KeptSettings& s) -> platform::Font& { return s.TileFont; })},
+      {"stretch", I18N_NOOP("the background's stretch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.Stretch; })},
+      {"zoom", I18N_NOOP("the zoom"), Place<int>([](KeptSettings& s) -> int& { return s.Zoom; }),
+       50, 200},
+      {"banner", I18N_NOOP("the banner switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.Banner; })},
+      {"hoverHints", I18N_NOOP("the hover hints switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.HoverHints; })},
+      {"soundEffects", I18N_NOOP("the sound effects switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.SoundEffects; })},
+      {"musicOn", I18N_NOOP("the music switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.MusicOn; })},
+      {"shapeMarks", I18N_NOOP("the shape marks switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.ShapeMarks; })},
+      {"pauseWhileDialogs", I18N_NOOP("the pause while dialogs switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.PauseWhileDialogs; })},
+      {"phraseGame", I18N_NOOP("the phrase game switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.PhraseGame; })},
+      {"showRoundParameters", I18N_NOOP("the round parameters switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.ShowRoundParameters; })},
+  };
+  return fields;
+}
+
 json FontToJson(const platform::Font& f) {
   return {{"name", Utf8(f.Name)},      {"size", f.Size},           {"bold", f.Bold},
           {"italic", f.Italic},        {"underline", f.Underline}, {"strikeOut", f.StrikeOut},
           {"color", f.Color}};
 }
 
+void FontFromJson(Reader& read, const json& font, platform::Font& f) {
+  if (!font.is_object()) return read.Refuse(I18N_NOOP("the tile font"), font);
+  Reader in(font, read);
+  in.String("name", f.Name, I18N_NOOP("the tile font"));
+  in.Int("size", f.Size, 4, 96, I18N_NOOP("the tile font's size"));
+  in.Bool("bold", f.Bold, I18N_NOOP("the tile font's weight"));
+  in.Bool("italic", f.Italic, I18N_NOOP("the tile font's slant"));
+  in.Bool("underline", f.Underline, I18N_NOOP("the tile font's underline"));
+  in.Bool("strikeOut", f.StrikeOut, I18N_NOOP("the tile font's strike-out"));
+  in.Color("color", f.Color, I18N_NOOP("the tile font's colour"));
+}
+
 }  // namespace
 
-std::string KeptSettingsToJson(const KeptSettings& s) {
-  json effects = json::array();
-  for (const std::string& effect : s.Effects) effects.push_back(Utf8(effect));
-  const RoundSettings& r = s.Round;
-  const json file = {{"version", SettingsVersion},
-                     {"remember", s.Remember},
-                     {"dictionary", Utf8(r.List)},
-                     {"words", r.Words},
-                     {"handicap", r.Handicap},
-                     {"definitions", r.Definitions},
-                     {"fixedCell", FixedKey(r.Fixed)},
-                     {"format", r.Format},
-                     {"relaxed", r.Relaxed},
-                     {"music", Utf8(s.Music)},
-                     {"effects", std::move(effects)},
-                     {"volume", s.Volume},
-                     {"cellStyle", Utf8(s.CellStyle)},
-                     {"tileColor", s.TileColor},
-                     {"tileFont", FontToJson(s.TileFont)},
-                     {"stretch", s.Stretch},
-                     {"zoom", s.Zoom},
-                     {"banner", s.Banner},
-                     {"hoverHints", s.HoverHints},
-                     {"soundEffects", s.SoundEffects},
-                     {"musicOn", s.MusicOn},
-                     {"shapeMarks", s.ShapeMarks},
-                     {"pauseWhileDialogs", s.PauseWhileDialogs},
-                     {"phraseGame", s.PhraseGame},
-                     {"showRoundParameters", s.ShowRoundParameters}};
+void PlayerSettings::Change(const std::function<void(KeptSettings&)>& edit) {
+  KeptSettings next = value_;
+  edit(next);
+  if (next == value_) return;
+  const KeptSettings was = std::exchange(value_, std::move(next));
+  for (const Listener& listener : listeners_) listener(was);
+}
+
+std::string KeptSoundName(const std::string& shown) {
+  return shown == NoSoundName() ? std::string("None") : shown;
+}
+
+std::string ShownSoundName(const std::string& kept) {
+  return kept == "None" ? NoSoundName() : kept;
+}
+
+std::string KeptSettingsToJson(const KeptSettings& settings) {
+  KeptSettings s = settings;
+  json file = {{"version", SettingsVersion}};
+  for (const Field& field : Fields()) {
+    json& out = file[field.Key];
+    std::visit(
+        [&](auto at) {
+          const auto& value = at(s);
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            out = Utf8(value);
+          else if constexpr (std::is_same_v<T, FixedCell>)
+            out = FixedKey(value);
+          else if constexpr (std::is_same_v<T, platform::Font>)
+            out = FontToJson(value);
+          else if constexpr (std::is_same_v<T, EffectNames>) {
+            out = json::array();
+            for (const std::string& effect : value) out.push_back(Utf8(effect));
+          } else
+            out = value;
+        },
+        field.At);
+  }
   return file.dump(2) + "\n";
 }
 
@@ -164,59 +265,42 @@ KeptSettings KeptSettingsFromJson(const std::string& bytes, const KeptSettings& 
   const json file = ParseKept(bytes, SettingsVersion, I18N_NOOP("settings file"));
   KeptSettings s = defaults;
   Reader read(file, refused);
-  read.Bool("remember", s.Remember, I18N_NOOP("the switch to remember"));
-  RoundSettings& r = s.Round;
-  read.String("dictionary", r.List, I18N_NOOP("the word list"));
-  read.Int("words", r.Words, MinWords, MaxWords, I18N_NOOP("the number of words"));
-  read.Int("handicap", r.Handicap, -3, 3, I18N_NOOP("the handicap"));
-  read.Bool("definitions", r.Definitions, I18N_NOOP("the definitions switch"));
-  if (const json* fixed = read.Find("fixedCell");
-      fixed && (!fixed->is_string() || !FixedOfKey(fixed->get<std::string>(), r.Fixed)))
-    read.Refuse(I18N_NOOP("the initial fixed cell"), *fixed);
-  read.Int("format", r.Format, 0, static_cast<int>(wordlists::SplitFormats.size()) - 1,
-           I18N_NOOP("the split word format"));
-  read.Bool("relaxed", r.Relaxed, I18N_NOOP("the relaxed play switch"));
-  read.String("music", s.Music, I18N_NOOP("the music"));
-  if (const json* effects = read.Find("effects")) {
-    if (effects->is_array() && effects->size() == s.Effects.size()) {
-      for (std::size_t i = 0; i < s.Effects.size(); ++i) {
-        const json& e = (*effects)[i];
-        if (e.is_string() && e.get_ref<const std::string&>().size() <= MaxTextBytes)
-          s.Effects[i] = Text(e.get<std::string>());
-        else
-          read.Refuse(I18N_NOOP("a sound effect"), e);
-      }
-    } else {
-      read.Refuse(I18N_NOOP("the sound effects"), *effects);
-    }
+  for (const Field& field : Fields()) {
+    std::visit(
+        [&](auto at) {
+          auto& value = at(s);
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, bool>)
+            read.Bool(field.Key, value, field.What);
+          else if constexpr (std::is_same_v<T, int>)
+            read.Int(field.Key, value, static_cast<int>(field.Min), static_cast<int>(field.Max),
+                     field.What);
+          else if constexpr (std::is_same_v<T, std::string>)
+            read.String(field.Key, value, field.What);
+          else if constexpr (std::is_same_v<T, platform::Color>)
+            read.Color(field.Key, value, field.What);
+          else if constexpr (std::is_same_v<T, FixedCell>) {
+            if (const json* fixed = read.Find(field.Key);
+                fixed && (!fixed->is_string() || !FixedOfKey(fixed->get<std::string>(), value)))
+              read.Refuse(field.What, *fixed);
+          } else if constexpr (std::is_same_v<T, platform::Font>) {
+            if (const json* font = read.Find(field.Key)) FontFromJson(read, *font, value);
+          } else if constexpr (std::is_same_v<T, EffectNames>) {
+            const json* effects = read.Find(field.Key);
+            if (!effects) return;
+            if (!effects->is_array() || effects->size() != value.size())
+              return read.Refuse(field.What, *effects);
+            for (std::size_t i = 0; i < value.size(); ++i) {
+              const json& e = (*effects)[i];
+              if (e.is_string() && e.get_ref<const std::string&>().size() <= MaxTextBytes)
+                value[i] = Text(e.get<std::string>());
+              else
+                read.Refuse(I18N_NOOP("a sound effect"), e);
+            }
+          }
+        },
+        field.At);
   }
-  read.Int("volume", s.Volume, 0, 15, I18N_NOOP("the volume"));
-  read.String("cellStyle", s.CellStyle, I18N_NOOP("the cell style"));
-  read.Color("tileColor", s.TileColor, I18N_NOOP("the tile colour"));
-  if (const json* font = read.Find("tileFont")) {
-    if (font->is_object()) {
-      Reader f(*font, refused);
-      f.String("name", s.TileFont.Name, I18N_NOOP("the tile font"));
-      f.Int("size", s.TileFont.Size, 4, 96, I18N_NOOP("the tile font's size"));
-      f.Bool("bold", s.TileFont.Bold, I18N_NOOP("the tile font's weight"));
-      f.Bool("italic", s.TileFont.Italic, I18N_NOOP("the tile font's slant"));
-      f.Bool("underline", s.TileFont.Underline, I18N_NOOP("the tile font's underline"));
-      f.Bool("strikeOut", s.TileFont.StrikeOut, I18N_NOOP("the tile font's strike-out"));
-      f.Color("color", s.TileFont.Color, I18N_NOOP("the tile font's colour"));
-    } else {
-      read.Refuse(I18N_NOOP("the tile font"), *font);
-    }
-  }
-  read.Bool("stretch", s.Stretch, I18N_NOOP("the background's stretch"));
-  read.Int("zoom", s.Zoom, 50, 200, I18N_NOOP("the zoom"));
-  read.Bool("banner", s.Banner, I18N_NOOP("the banner switch"));
-  read.Bool("hoverHints", s.HoverHints, I18N_NOOP("the hover hints switch"));
-  read.Bool("soundEffects", s.SoundEffects, I18N_NOOP("the sound effects switch"));
-  read.Bool("musicOn", s.MusicOn, I18N_NOOP("the music switch"));
-  read.Bool("shapeMarks", s.ShapeMarks, I18N_NOOP("the shape marks switch"));
-  read.Bool("pauseWhileDialogs", s.PauseWhileDialogs, I18N_NOOP("the pause while dialogs switch"));
-  read.Bool("phraseGame", s.PhraseGame, I18N_NOOP("the phrase game switch"));
-  read.Bool("showRoundParameters", s.ShowRoundParameters, I18N_NOOP("the round parameters switch"));
   // The two sound switches are one choice: at most one is on.
   if (s.SoundEffects && s.MusicOn) {
     refused.push_back(i18n("both sound switches on"));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,17 +34,22 @@ class KeptFileError : public std::runtime_error {
   bool Newer;
 };
 
+// The player's choices. The defaults here are a new install's: the dialogs and menus show what
+// this value holds, and start from them.
 struct KeptSettings {
   bool Remember = false;
   // The options dialog: the "Settings" page (and "Relaxed Play", which rounds are built with).
   RoundSettings Round;
-  std::string Music;  // the music list's text
-  std::array<std::string, 8> Effects;  // the effect lists' texts, in the dialog's order
+  std::string Music;  // the music list's text, "None" in English
+  // The effect lists' texts, in the dialog's order, "None" in English.
+  std::array<std::string, 8> Effects{"None", "None", "None", "None",
+                                     "None", "None", "None", "None"};
   // The volume bar's position, when the player has moved it (until then the device keeps the
   // start-up level): 0 for not moved.
   int Volume = 0;
-  // The styles dialog and the board.
-  std::string CellStyle;
+  // The styles dialog and the board. The tile's colour and font are the template tile's until
+  // the first activation takes them up (TfrmMain::FormActivate).
+  std::string CellStyle = "PANEL5";
   platform::Color TileColor = 0;
   platform::Font TileFont;
   bool Stretch = true;
@@ -60,6 +66,33 @@ struct KeptSettings {
 
   bool operator==(const KeptSettings&) const = default;
 };
+
+// The one settings value of a run. Every window shows its part of it and changes it only through
+// Change; whoever acts on a choice (the board's look, the sounds, the remembering) listens.
+class PlayerSettings {
+ public:
+  using Listener = std::function<void(const KeptSettings& was)>;
+
+  const KeptSettings& operator*() const { return value_; }
+  const KeptSettings* operator->() const { return &value_; }
+
+  // `edit` changes a copy of the value; a copy that differs becomes the value, and every
+  // listener hears of it in the order they listened, given the value as it was.
+  void Change(const std::function<void(KeptSettings&)>& edit);
+  template <typename T, typename V>
+  void Set(T KeptSettings::*field, V&& value) {
+    Change([&](KeptSettings& s) { s.*field = std::forward<V>(value); });
+  }
+  void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+ private:
+  KeptSettings value_;
+  std::vector<Listener> listeners_;
+};
+
+// A sound's name as kept (English "None" for no sound), and as the lists show it.
+std::string KeptSoundName(const std::string& shown);
+std::string ShownSoundName(const std::string& kept);
 
 std::string KeptSettingsToJson(const KeptSettings& settings);
 // The settings the file holds, every one that is missing or out of range taken from `defaults`

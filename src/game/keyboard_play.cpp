@@ -82,12 +82,10 @@ void TfrmMain::SetUpPlayControls() {
   mShapeMarks->OnClick = [this] { mShapeMarksClick(); };
   mPauseDialogs = &options.add("mPauseDialogs", i18n("Pause While Dialogs Are Open"));
   mPauseDialogs->OnClick = [this] {
-    mPauseDialogs->setChecked(!mPauseDialogs->checked());
-    SettingsChanged();
+    Settings.Set(&KeptSettings::PauseWhileDialogs, !Settings->PauseWhileDialogs);
   };
-  mPauseDialogs->setChecked(true);
 
-  Pause.SetMenuItems(*mPause, *mPauseDialogs);
+  Pause.SetMenuItems(*mPause, [this] { return Settings->PauseWhileDialogs; });
   dialogs().OnModalWindows = [this](bool open) { Pause.DialogsOpen(open); };
   Counter.AccessibleName = RatingDescription(0);
 }
@@ -124,20 +122,16 @@ void TfrmMain::TileClick(int n) {
 }
 
 void TfrmMain::DescribeRow(int n) {
-  Cursor.DescribeRow(n, mShapeMarks->checked());
+  Cursor.DescribeRow(n, Settings->ShapeMarks);
 }
 
 void TfrmMain::mShapeMarksClick() {
-  mShapeMarks->setChecked(!mShapeMarks->checked());
-  for (int n = 1; n <= Board.CellCount(); ++n)
-    Tile(n).Mark = mShapeMarks->checked() ? MarkOf(Board.cell(n).State) : PanelMark::None;
-  SettingsChanged();
+  Settings.Set(&KeptSettings::ShapeMarks, !Settings->ShapeMarks);
 }
 
 void TfrmMain::ZoomBy(int direction) {
-  Zoom = NextZoom(Zoom, direction, {WindowWidth(), WindowHeight()}, screen().workArea());
-  KeepZoomedWindowInWorkArea();
-  SettingsChanged();
+  Settings.Set(&KeptSettings::Zoom, NextZoom(Settings->Zoom, direction,
+                                             {WindowWidth(), WindowHeight()}, screen().workArea()));
 }
 
 void TfrmMain::KeepZoomedWindowInWorkArea() {

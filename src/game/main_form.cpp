@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/about_form.h"
+#include "game/background_form.h"
 #include "game/help_form.h"
 #include "game/links.h"
 #include "game/news_form.h"
@@ -30,6 +31,7 @@ constexpr const char* NewsQuestion =
 TfrmMain::TfrmMain(Program& program, Services& services)
     : Form(services, "frmMain"),
       services_(services),
+      Settings(program.Settings),
       Timer1(services, "Timer1", 15000, false),
       bTimer(services, "bTimer", 100, false),
       Records(services, services, services, Board, LB,
@@ -38,8 +40,9 @@ TfrmMain::TfrmMain(Program& program, Services& services)
                 story.ShowStory(round);
                 story.ShowModal();
               }),
-      Sounds(services, services, [this] { return mSOund && mSOund->checked(); },
-            [this] { return mMusic && mMusic->checked(); }),
+      Sounds(
+          services, services, [this] { return Settings->SoundEffects; },
+          [this] { return Settings->MusicOn; }),
       Cursor(
           Board, [this](int n) -> Panel& { return Tile(n); },
           [this](int source, int target) { bgDragDrop(Tile(target), Tile(source)); },
@@ -128,6 +131,8 @@ TfrmMain::TfrmMain(Program& program, Services& services)
   Board.SetClock([this] { return eventLoop().tickCount(); });
   SetUpPlayControls();
   SetUpKeptSettings();
+  Settings.Listen([this](const KeptSettings& was) { SettingsHeard(was); });
+  ShowSettingsInMenus();
 }
 
 TfrmMain::~TfrmMain() {
@@ -161,9 +166,7 @@ void TfrmMain::BuildMenus() {
   Styles1 = item(options, "Styles1", i18n("Styles"), keys::F8, [this] { Styles1Click(); });
   options.addSeparator();
   Banner = item(options, "Banner", i18n("Banner"), 0, [this] { BannerClick(); });
-  Banner->setChecked(true);
   mHints = item(options, "mHints", i18n("Hover Hints"), 0, [this] { mHintsClick(); });
-  mHints->setChecked(true);
   options.addSeparator();
   mSOund = item(options, "mSOund", i18n("Sound Effects"), 0, [this] { mSOundClick(); });
   mMusic = item(options, "mMusic", i18n("Music"), 0, [this] { mMusicClick(); });
@@ -193,7 +196,6 @@ void TfrmMain::BuildMenus() {
     radio->RadioItem = true;
     radio->GroupIndex = 2;
   }
-  WordGame1->setChecked(true);
   PopupMenu1.addSeparator();
   Settings1 = item(PopupMenu1, "Settings1", i18n("Settings"), keys::F7, {});
   Solve1 = item(PopupMenu1, "Solve1", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
@@ -220,7 +222,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
-  if (mMusic->checked()) PlayMusic();
+  if (Settings->MusicOn) PlayMusic();
   audio().waveOutSetVolume(SplashStartVolume);
   auto splash = std::make_unique<TfrmSplash>(dialogs());
   bool first = true;
@@ -266,11 +268,18 @@ void TfrmMain::FormActivate() {
     }
     break;
   }
-  Image2.Stretch = true;
+  Image2.Stretch = Settings->Stretch;
 
   pCopy.Color = style.pColor.Color;
   pCopy.Font = style.pFont.Font;
-  if (const Panel* sample = style.SampleNamed(StartupCellStyle)) CopyCellStyle(*sample, pCopy);
+  if (const Panel* sample = style.SampleNamed(Settings->CellStyle)) CopyCellStyle(*sample, pCopy);
+  // The tile's look the styles dialog starts from is the one a new install keeps.
+  adopting_ = true;
+  Settings.Change([&](KeptSettings& s) {
+    s.TileColor = pCopy.Color;
+    s.TileFont = pCopy.Font;
+  });
+  adopting_ = false;
 
   TryOtherGames1Click();
   NextBannerTip();
@@ -307,7 +316,6 @@ bool TfrmMain::KeyDown(int shortCut) {
 
 void TfrmMain::Options1Click() {
   const int result = program_.fo->ShowModal();
-  SettingsChanged();
   if (result == modalResults::NewCells) New1Click();
 }
 
@@ -328,24 +336,74 @@ void TfrmMain::SetBackground(std::string bytes) {
 }
 
 void TfrmMain::StretchBackground(bool stretch) {
-  Image2.Stretch = stretch;
-  SettingsChanged();
+  Settings.Set(&KeptSettings::Stretch, stretch);
 }
 
 void TfrmMain::ApplyCellStyle(const Panel& sample) {
-  CopyCellStyle(sample, pCopy);
-  for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(sample, Tile(n));
-  CellStyleName = sample.name();
-  SettingsChanged();
+  Settings.Set(&KeptSettings::CellStyle, sample.name());
 }
 
 void TfrmMain::SetTileColor(platform::Color color) {
-  pCopy.Color = color;
-  for (int n = 1; n <= StyledTiles; ++n) Tile(n).Color = color;
-  SettingsChanged();
+  Settings.Set(&KeptSettings::TileColor, color);
 }
 
 void TfrmMain::SetTileFont(const platform::Font& font) {
+  Settings.Set(&KeptSettings::TileFont, font);
+}
+
+void TfrmMain::SettingsHeard(const KeptSettings& was) {
+  const KeptSettings& now = *Settings;
+  ShowSettingsInMenus();
+  program_.frmBG->CheckBox1.Checked = now.Stretch;
+  Image2.Stretch = now.Stretch;
+  // The styles dialog shows the tile's look, and the board takes it.
+  TfrmStyle& style = *program_.frmStyle;
+  if (!adopting_) {
+    if (now.CellStyle != was.CellStyle)
+      if (const Panel* sample = style.SampleNamed(now.CellStyle)) {
+        CopyCellStyle(*sample, pCopy);
+        for (int n = 1; n <= StyledTiles; ++n) CopyCellStyle(*sample, Tile(n));
+      }
+    if (now.TileColor != was.TileColor) {
+      style.pColor.Color = style.pFont.Color = now.TileColor;
+      pCopy.Color = now.TileColor;
+      for (int n = 1; n <= StyledTiles; ++n) Tile(n).Color = now.TileColor;
+    }
+    if (now.TileFont != was.TileFont) {
+      style.FontDialogFont = now.TileFont;
+      style.pFont.Font = style.pColor.Font = now.TileFont;
+      ShowTileFont(now.TileFont);
+    }
+  }
+  if (now.Zoom != was.Zoom) {
+    Zoom = now.Zoom;
+    KeepZoomedWindowInWorkArea();
+  }
+  if (now.Banner != was.Banner) ShowBanner();
+  if (now.HoverHints != was.HoverHints) eventLoop().Application.ShowHint = now.HoverHints;
+  if (now.ShapeMarks != was.ShapeMarks)
+    for (int n = 1; n <= Board.CellCount(); ++n)
+      Tile(n).Mark = now.ShapeMarks ? MarkOf(Board.cell(n).State) : PanelMark::None;
+  if (now.Remember != was.Remember) RememberSwitched();
+  KeepSettings();
+}
+
+void TfrmMain::ShowSettingsInMenus() {
+  const KeptSettings& s = *Settings;
+  Banner->setChecked(s.Banner);
+  mHints->setChecked(s.HoverHints);
+  // Radio items: the one turned off first, so that the other's check stands.
+  mSOund->setChecked(false);
+  mMusic->setChecked(s.MusicOn);
+  mSOund->setChecked(s.SoundEffects);
+  mShapeMarks->setChecked(s.ShapeMarks);
+  mPauseDialogs->setChecked(s.PauseWhileDialogs);
+  (s.PhraseGame ? PhraseGame1 : WordGame1)->setChecked(true);
+  mRelaxed->setChecked(s.Round.Relaxed);
+  mRemember->setChecked(s.Remember);
+}
+
+void TfrmMain::ShowTileFont(const platform::Font& font) {
   pCopy.Font = font;
   // The colour of a tile's letters shows its cell's state: the tiles take the rest of the font.
   for (int n = 1; n <= StyledTiles; ++n) {
@@ -357,13 +415,10 @@ void TfrmMain::SetTileFont(const platform::Font& font) {
     tileFont.Underline = font.Underline;
     tileFont.StrikeOut = font.StrikeOut;
   }
-  SettingsChanged();
 }
 
 void TfrmMain::mHintsClick() {
-  mHints->setChecked(!mHints->checked());
-  eventLoop().Application.ShowHint = mHints->checked();
-  SettingsChanged();
+  Settings.Set(&KeptSettings::HoverHints, !Settings->HoverHints);
 }
 
 std::string HelpPage(const std::string& programDir, const std::string& language) {
@@ -414,13 +469,12 @@ void TfrmMain::Close() {
 void TfrmMain::FormClose() {
   // Kept before the close stops the timer and clears the status line.
   KeepRoundForNextRun();
-  SettingsChanged();
   LB.Caption.clear();
   eventLoop().processMessages();
   const std::uint32_t volume = audio().waveOutGetVolume();
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
-  if (mMusic->checked()) {
+  if (Settings->MusicOn) {
     int level = static_cast<int>(volume & 0xFFFF);
     for (int steps = 1; level > 0x1000; ++steps) {
       level -= 100;

@@ -56,7 +56,6 @@ inline constexpr std::uint32_t SplashStartVolume = 0x1000;
 inline constexpr std::uint32_t FadeStepMilliseconds = 2;
 inline constexpr const char* BackgroundPicture = "VORE.bmp";
 inline constexpr const char* BackgroundSaveName = "VORE.BMP";
-inline constexpr const char* StartupCellStyle = "PANEL5";
 // What the frame, caption and menu bar add to the main window's client area: the board's
 // geometry gives the window's outer size.
 inline constexpr int FrameWidth = 6;
@@ -82,6 +81,9 @@ class TfrmMain : public platform::Form {
  public:
   TfrmMain(Program& program, platform::Services& services);
   ~TfrmMain() override;
+
+  // The player's choices, the program's: the menus' checks and the board's look show them.
+  PlayerSettings& Settings;
 
   // --- the round model, which the window shows ----------------------------------------------
   BoardModel Board;
@@ -245,10 +247,8 @@ class TfrmMain : public platform::Form {
   void ShowRoundStart(const RoundSettings& settings);
   void RevealTiles();
   void HideTiles();
-  // The first round's drag help has been shown; the parameters of each new round are shown in a
-  // message (Shift+F12 in the options).
+  // The first round's drag help has been shown.
   bool DragHelpShown = false;
-  bool ShowRoundParameters = false;
 
   // --- the banner ---
   void bTimerTimer();
@@ -353,14 +353,9 @@ class TfrmMain : public platform::Form {
   void mRelaxedClick();
   // On: the settings are kept from now on. Off: what was kept is deleted.
   void mRememberClick();
-  // Every choice of the player's, as it stands.
-  KeptSettings CollectSettings() const;
-  // Puts kept choices in place; what no longer applies keeps its default and is named in
+  // Makes kept choices the settings; what no longer applies keeps its value and is named in
   // `fellBack`.
   void ApplySettings(const KeptSettings& settings, std::vector<std::string>& fellBack);
-  // A choice may have changed: while remembering, the settings file is written when they differ
-  // from what it holds.
-  void SettingsChanged();
   // At start, once the lists are loaded: the kept settings and an unfinished round come back.
   void RestoreKept();
   // At close: a round in play is kept for the next start.
@@ -368,8 +363,6 @@ class TfrmMain : public platform::Form {
   void RestoreSavedRound();
   // The tiles of a round the model took back, laid out as New Game would, and the game paused.
   void ShowRestoredBoard();
-  // The name of the sample whose cell style the tiles have.
-  std::string CellStyleName = StartupCellStyle;
 
   bool KeyDown(int shortCut) override;
   // Closing the main window ends the program.
@@ -388,6 +381,20 @@ class TfrmMain : public platform::Form {
   platform::DataFiles& dataFiles() const { return services_; }
 
   void BuildMenus();
+  // A choice changed: the menus' checks and the board show it, and while remembering the
+  // settings file is written.
+  void SettingsHeard(const KeptSettings& was);
+  void ShowSettingsInMenus();
+  void ShowTileFont(const platform::Font& font);
+  // The banner's switch changed: it scrolls from its first tip, or the status line clears.
+  void ShowBanner();
+  // "Remember Settings and Round" changed: on, the settings are kept from now on; off, what was
+  // kept is deleted.
+  void RememberSwitched();
+  // While remembering, the settings file is written when the settings differ from what it holds.
+  void KeepSettings();
+  // The window shows already what the settings are being made to hold.
+  bool adopting_ = false;
   void SaveBackground();
   // The Round of the Day's generator, seeded from the date for each build, and the list it
   // draws from, which holds that generator (loaded the first time).

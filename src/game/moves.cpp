@@ -99,7 +99,7 @@ void TfrmMain::ShowEffects(const Effects& effects) {
       }
       case Effect::Kind::Placed: {
         ShowCell(e.Cell);
-        Tile(e.Cell).ShowHint = mHints->checked();
+        Tile(e.Cell).ShowHint = Settings->HoverHints;
         break;
       }
       case Effect::Kind::Rating:
@@ -119,7 +119,7 @@ void TfrmMain::ShowEffects(const Effects& effects) {
         }
         for (int k = e.Cell; k <= e.Retired; ++k) ShowCell(k);
         tile.BringToFront();
-        tile.ShowHint = mHints->checked();
+        tile.ShowHint = Settings->HoverHints;
         Tile(e.Retired).Visible = false;
         break;
       }

@@ -64,9 +64,14 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
 
   label(Label1, i18n("Number of Words:"), 12, 44, 100);
   place(nWords, 116, 40, 56, 22);
+  nWords.OnChange = [this] {
+    program_.Settings.Change([this](KeptSettings& s) { s.Round.Words = nWords.value(); });
+  };
   Def.Caption = i18n("Show Definitions");
-  Def.Checked = true;
   place(Def, 186, 42, 120, 18);
+  Def.OnClick = [this] {
+    program_.Settings.Change([this](KeptSettings& s) { s.Round.Definitions = Def.Checked; });
+  };
 
   label(Label2, i18n("Handicap Level:"), 320, 8, 120);
   place(handicap, 320, 26, 32, 96);
@@ -74,6 +79,9 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   label(Label3, i18n("Easier to play"), 354, 28, 95);
   label(Label4, i18n("Neutral"), 354, 66, 95);
   label(Label5, i18n("Greater challenge"), 354, 104, 95);
+  handicap.OnChange = [this] {
+    program_.Settings.Change([this](KeptSettings& s) { s.Round.Handicap = handicap.position(); });
+  };
 
   GroupBox1.Caption = i18n("Initial Fixed Cell:");
   place(GroupBox1, 12, 146, 300, 48);
@@ -89,14 +97,16 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
     c.button.Caption = i18n(c.caption);
     place(c.button, c.left, 20, c.width, 18);
   }
-  vRandom.setChecked(true);
+  for (const auto& [button, cell] : FixedCellButtons())
+    button->OnClick = [this, cell = cell] {
+      program_.Settings.Change([cell](KeptSettings& s) { s.Round.Fixed = cell; });
+    };
 
   Presets.Caption = i18n("Split Word Format:");
   place(Presets, 12, 202, 430, 204);
   Presets.Columns = 3;
   for (const wordlists::SplitFormat& format : wordlists::SplitFormats)
     Presets.Items.push_back(ShownFormat(format.Caption));
-  Presets.ItemIndex = wordlists::DefaultSplitFormat;
   Presets.OnClick = [this] { PresetsClick(); };
 
   // Sounds & Music: the lists hold "None" until the sound folders are read.
@@ -118,7 +128,6 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
     ComboBox& list = *lists[i];
     place(list, left, top + 18, 160, 22);
     list.Items = {NoSoundName()};
-    list.setText(NoSoundName());
     list.OnChange = [this, &list] { GoodDropSoundChange(list); };
   }
   label(Label11, i18n("Louder"), 360, 30, 50);
@@ -140,25 +149,47 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   HelpHints.Checked = true;
   HelpHints.Visible = false;
   place(HelpHints, 12, 452, 90, 18);
+
+  ShowSettings();
+  program.Settings.Listen([this](const KeptSettings& was) {
+    ShowSettings();
+    if (program_.Settings->Volume != was.Volume && program_.Settings->Volume > 0) ShowVolume();
+  });
 }
 
 RoundSettings Tfo::Settings() const {
-  RoundSettings settings;
-  settings.Format = Presets.ItemIndex;
-  settings.Words = nWords.value();
-  const std::pair<const RadioButton&, FixedCell> fixed[] = {
-      {vfirst, FixedCell::First},   {vmiddle, FixedCell::Middle},     {vlast, FixedCell::Last},
-      {vRandom, FixedCell::Random}, {vNotFirst, FixedCell::NotFirst},
-  };
-  for (const auto& [button, cell] : fixed)
-    if (button.checked()) settings.Fixed = cell;
-  settings.Handicap = handicap.position();
-  settings.Definitions = Def.Checked;
-  settings.List = Dictionary.text();
-  return settings;
+  return program_.Settings->Round;
+}
+
+void Tfo::ShowSettings() {
+  const KeptSettings& s = *program_.Settings;
+  const RoundSettings& r = s.Round;
+  // The lists are filled once the catalogue is built; a name they do not hold selects nothing.
+  const auto& names = Dictionary.Items;
+  if (const auto found = std::find(names.begin(), names.end(), r.List);
+      found != names.end() && Dictionary.text() != r.List)
+    Dictionary.setItemIndex(static_cast<int>(found - names.begin()));
+  nWords.setValue(r.Words);
+  handicap.setPosition(r.Handicap);
+  Def.Checked = r.Definitions;
+  for (const auto& [button, cell] : FixedCellButtons()) button->setChecked(cell == r.Fixed);
+  Presets.ItemIndex = r.Format;
+  const auto lists = EffectLists();
+  for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setText(ShownSoundName(s.Effects[i]));
+  music.setText(ShownSoundName(s.Music));
+  if (s.Volume > 0) tbSound.setPosition(s.Volume);
+}
+
+std::array<std::pair<RadioButton*, FixedCell>, 5> Tfo::FixedCellButtons() {
+  return {{{&vfirst, FixedCell::First},
+           {&vmiddle, FixedCell::Middle},
+           {&vlast, FixedCell::Last},
+           {&vRandom, FixedCell::Random},
+           {&vNotFirst, FixedCell::NotFirst}}};
 }
 
 void Tfo::DictionaryChange() {
+  program_.Settings.Change([this](KeptSettings& s) { s.Round.List = Dictionary.text(); });
   TfrmMain& main = *program_.frmMain;
   wordlists::tDictionary* store = main.WordListStore.get();
   const int index = Dictionary.itemIndex();
@@ -280,17 +311,22 @@ void Tfo::SelectList(const std::string& name) {
   Dictionary.setItemIndex(index);
   if (index != 0) DictionaryChange();
   ShowListActions();
+  program_.Settings.Change([this](KeptSettings& s) { s.Round.List = Dictionary.text(); });
 }
 
 void Tfo::PresetsClick() {
-  if (Presets.ItemIndex == 0) vmiddle.setChecked(true);
+  // The first format is one of whole words: their middle cell is the one fixed.
+  program_.Settings.Change([this](KeptSettings& s) {
+    s.Round.Format = Presets.ItemIndex;
+    if (Presets.ItemIndex == 0) s.Round.Fixed = FixedCell::Middle;
+  });
   eventLoop().processMessages();
 }
 
 void Tfo::Label8DblClick() {
   eventLoop().beep();
-  bool& shown = program_.frmMain->ShowRoundParameters;
-  shown = !shown;
+  program_.Settings.Set(&KeptSettings::ShowRoundParameters,
+                        !program_.Settings->ShowRoundParameters);
 }
 
 }  // namespace ruzoror::game

@@ -1,11 +1,12 @@
-// The options dialog "Ruzoror Options". Its controls are the settings of a round: Settings()
-// hands those of the "Settings" page out as one value, the sounds and the volume are read from
-// their controls when they are needed, and nothing is kept between runs.
+// The options dialog "Ruzoror Options". Its controls show the program's settings value
+// (Program::Settings) and change it as the player changes them; the dialog holds no choice of
+// its own, so closing it any way leaves the settings as the controls last made them.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/round_settings.h"
@@ -87,9 +88,12 @@ class Tfo : public platform::Form, public SoundChoices {
             &GameOverSound, &GameWonSound,   &NewGameSound,  &TimerStartSound};
   }
 
-  // The settings of the next round, as the "Settings" page shows them now. With no fixed-cell
-  // button checked (which only code can bring about) the fixed cell reads as the default, Random.
+  // The settings of the next round, as the "Settings" page and "Relaxed Play" have them now.
   RoundSettings Settings() const;
+  // The controls take what the settings hold.
+  void ShowSettings();
+  // The five "Initial Fixed Cell" buttons and the cell each stands for.
+  std::array<std::pair<platform::RadioButton*, FixedCell>, 5> FixedCellButtons();
 
   // --- sounds and music ---
   // The sounds listed and loaded at creation, and the effect each event has.
@@ -108,10 +112,10 @@ class Tfo : public platform::Form, public SoundChoices {
   // Opens on the "Settings" page.
   void ShowSettingsPage() { PageControl1.ActivePage = &TabSheet1; }
 
-  // The player has moved the volume bar: until then the device keeps the start-up level.
-  bool VolumeChosen = false;
-  // MusicData from the music list's text (see MusicData); throws FileError.
+  // MusicData from the chosen music (see MusicData); throws FileError.
   void LoadMusic();
+  // The volume bar and the device take the settings' volume.
+  void ShowVolume();
 
   // --- handlers ---
   void DictionaryChange();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kept_settings.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
@@ -48,6 +49,8 @@ class Program {
   platform::DataFiles& dataFiles() const { return services_; }
 
   platform::Random Random;
+  // The player's choices: what every window shows and changes, and what is remembered.
+  PlayerSettings Settings;
   std::string ProgramDir;
   // Where the program's own files go (the background picture, the sound folder's conversions):
   // the program folder when it can be written, as in a build or a copied folder; the user's data

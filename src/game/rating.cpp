@@ -63,7 +63,7 @@ void TfrmMain::ShowAnswers() {
     eventLoop().processMessages();
     tile.Width = BoardRowWidth;
     ShowCell(n);
-    tile.ShowHint = mHints->checked();
+    tile.ShowHint = Settings->HoverHints;
   }
 }
 

@@ -36,13 +36,6 @@ std::string SetAsideNote(const std::string& what, const std::string& why,
                     why, aside);
 }
 
-// The kept settings name no sound in English, whatever language the lists show it in.
-std::string KeptSoundName(const std::string& shown) {
-  return shown == NoSoundName() ? std::string("None") : shown;
-}
-std::string ShownSoundName(const std::string& kept) {
-  return kept == "None" ? NoSoundName() : kept;
-}
 }  // namespace
 
 void TfrmMain::SetUpKeptSettings() {
@@ -56,17 +49,16 @@ void TfrmMain::SetUpKeptSettings() {
 
 void TfrmMain::mRelaxedClick() {
   // Like every setting, it holds from the next round on.
-  mRelaxed->setChecked(!mRelaxed->checked());
-  SettingsChanged();
+  Settings.Change([](KeptSettings& s) { s.Round.Relaxed = !s.Round.Relaxed; });
 }
 
 void TfrmMain::mRememberClick() {
-  mRemember->setChecked(!mRemember->checked());
+  Settings.Set(&KeptSettings::Remember, !Settings->Remember);
+}
+
+void TfrmMain::RememberSwitched() {
   keepProblemSaid_ = false;
-  if (mRemember->checked()) {
-    SettingsChanged();
-    return;
-  }
+  if (Settings->Remember) return;
   // Off: what was kept goes, so that the next start is a new install's.
   kept_.reset();
   try {
@@ -82,119 +74,64 @@ void TfrmMain::mRememberClick() {
   }
 }
 
-KeptSettings TfrmMain::CollectSettings() const {
-  const Tfo& fo = *program_.fo;
-  const TfrmStyle& style = *program_.frmStyle;
-  KeptSettings s;
-  s.Remember = mRemember->checked();
-  s.Round = fo.Settings();
-  s.Round.Relaxed = mRelaxed->checked();
-  s.Music = KeptSoundName(fo.music.text());
-  const auto effects = fo.EffectLists();
-  for (std::size_t i = 0; i < effects.size(); ++i) s.Effects[i] = KeptSoundName(effects[i]->text());
-  s.Volume = fo.VolumeChosen ? fo.tbSound.position() : 0;
-  s.CellStyle = CellStyleName;
-  s.TileColor = pCopy.Color;
-  s.TileFont = style.pFont.Font;
-  s.Stretch = Image2.Stretch;
-  s.Zoom = Zoom;
-  s.Banner = Banner->checked();
-  s.HoverHints = mHints->checked();
-  s.SoundEffects = mSOund->checked();
-  s.MusicOn = mMusic->checked();
-  s.ShapeMarks = mShapeMarks->checked();
-  s.PauseWhileDialogs = mPauseDialogs->checked();
-  s.PhraseGame = PhraseGame1->checked();
-  s.ShowRoundParameters = ShowRoundParameters;
-  return s;
-}
-
 void TfrmMain::ApplySettings(const KeptSettings& s, std::vector<std::string>& fellBack) {
   Tfo& fo = *program_.fo;
-  TfrmStyle& style = *program_.frmStyle;
-  const KeptSettings was = CollectSettings();
+  const KeptSettings was = *Settings;
+  KeptSettings next = s;
 
-  mRemember->setChecked(s.Remember);
-  mRelaxed->setChecked(s.Round.Relaxed);
-  // The "Settings" page.
+  // The word list, the sounds and the cell style: only what is still there.
   const auto& lists = fo.Dictionary.Items;
-  if (std::find(lists.begin(), lists.end(), s.Round.List) != lists.end())
+  if (std::find(lists.begin(), lists.end(), s.Round.List) != lists.end()) {
     fo.SelectList(s.Round.List);
-  else if (!s.Round.List.empty())
-    fellBack.push_back(i18n("the word list \"%1\", which is gone", s.Round.List));
-  fo.nWords.setValue(s.Round.Words);
-  fo.handicap.setPosition(s.Round.Handicap);
-  fo.Def.Checked = s.Round.Definitions;
-  const std::pair<RadioButton*, FixedCell> fixed[] = {
-      {&fo.vfirst, FixedCell::First},   {&fo.vmiddle, FixedCell::Middle},
-      {&fo.vlast, FixedCell::Last},     {&fo.vRandom, FixedCell::Random},
-      {&fo.vNotFirst, FixedCell::NotFirst},
-  };
-  for (const auto& [button, cell] : fixed)
-    if (cell == s.Round.Fixed) button->setChecked(true);
-  fo.Presets.ItemIndex = s.Round.Format;
-
-  // The sounds: only what the folders still hold.
+  } else {
+    if (!s.Round.List.empty())
+      fellBack.push_back(i18n("the word list \"%1\", which is gone", s.Round.List));
+    next.Round.List = was.Round.List;
+  }
   auto listed = [](const ComboBox& list, const std::string& text) {
     return std::find(list.Items.begin(), list.Items.end(), text) != list.Items.end();
   };
   const auto effects = fo.EffectLists();
   for (std::size_t i = 0; i < effects.size(); ++i) {
-    if (s.Effects[i] == was.Effects[i]) continue;
-    if (listed(*effects[i], ShownSoundName(s.Effects[i])))
-      effects[i]->setText(ShownSoundName(s.Effects[i]));
-    else
-      fellBack.push_back(i18n("the sound \"%1\", which is gone", s.Effects[i]));
+    if (s.Effects[i] == was.Effects[i] || listed(*effects[i], ShownSoundName(s.Effects[i])))
+      continue;
+    fellBack.push_back(i18n("the sound \"%1\", which is gone", s.Effects[i]));
+    next.Effects[i] = was.Effects[i];
   }
   if (s.Music != was.Music) {
     if (listed(fo.music, ShownSoundName(s.Music))) {
-      fo.music.setText(ShownSoundName(s.Music));
+      Settings.Set(&KeptSettings::Music, s.Music);
       try {
         fo.LoadMusic();
       } catch (const FileError&) {
         fellBack.push_back(i18n("the music \"%1\", which cannot be read", s.Music));
-        fo.music.setText(ShownSoundName(was.Music));
+        Settings.Set(&KeptSettings::Music, was.Music);
         fo.Sounds().MusicData = ShownSoundName(was.Music);
         fo.Sounds().MusicFile.clear();
+        next.Music = was.Music;
       }
     } else {
       fellBack.push_back(i18n("the music \"%1\", which is gone", s.Music));
+      next.Music = was.Music;
     }
   }
-  if (s.Volume > 0) {
-    fo.tbSound.setPosition(s.Volume);
-    fo.tbSoundChange();
+  if (!program_.frmStyle->SampleNamed(s.CellStyle)) {
+    if (!s.CellStyle.empty()) fellBack.push_back(i18n("the cell style \"%1\"", s.CellStyle));
+    next.CellStyle = was.CellStyle;
   }
+  next.Zoom = std::clamp(s.Zoom, 50, 200);
 
-  // The look of the board.
-  if (const Panel* sample = style.SampleNamed(s.CellStyle))
-    ApplyCellStyle(*sample);
-  else if (!s.CellStyle.empty())
-    fellBack.push_back(i18n("the cell style \"%1\"", s.CellStyle));
-  style.pColor.Color = style.pFont.Color = s.TileColor;
-  SetTileColor(s.TileColor);
-  style.FontDialogFont = s.TileFont;
-  style.pFont.Font = style.pColor.Font = s.TileFont;
-  SetTileFont(s.TileFont);
-  program_.frmBG->CheckBox1.Checked = s.Stretch;
-  StretchBackground(s.Stretch);
-  Zoom = std::clamp(s.Zoom, 50, 200);
-  KeepZoomedWindowInWorkArea();
-
-  // The menus, through their own handlers where a change does more than a check.
-  if (Banner->checked() != s.Banner) BannerClick();
-  if (mHints->checked() != s.HoverHints) mHintsClick();
-  if (mShapeMarks->checked() != s.ShapeMarks) mShapeMarksClick();
-  mPauseDialogs->setChecked(s.PauseWhileDialogs);
-  (s.PhraseGame ? PhraseGame1 : WordGame1)->setChecked(true);
-  ShowRoundParameters = s.ShowRoundParameters;
-  mSOund->setChecked(s.SoundEffects);
-  if (mMusic->checked() != s.MusicOn) mMusicClick();
+  // The windows show it all as they hear of it; the music plays or stops as its switch says.
+  Settings.Change([&](KeptSettings& value) { value = next; });
+  if (next.MusicOn != was.MusicOn) {
+    Sounds.Stop();
+    if (next.MusicOn) Sounds.PlayMusic();
+  }
 }
 
-void TfrmMain::SettingsChanged() {
-  if (restoring_ || !activated_ || !mRemember->checked()) return;
-  const KeptSettings now = CollectSettings();
+void TfrmMain::KeepSettings() {
+  if (restoring_ || !activated_ || !Settings->Remember) return;
+  const KeptSettings& now = *Settings;
   if (kept_ && *kept_ == now) return;
   try {
     dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>&) {
@@ -222,7 +159,7 @@ void TfrmMain::RestoreKept() {
   std::vector<std::string> fellBack;
   std::string problem, aside;
   std::optional<KeptSettings> read;
-  const KeptSettings defaults = CollectSettings();
+  const KeptSettings defaults = *Settings;
   try {
     aside = dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>& bytes) {
       DataFiles::DataFileChange change;
@@ -253,12 +190,12 @@ void TfrmMain::RestoreKept() {
   }
   restoring_ = false;
   // What fell back is kept as it now is, so it is said once.
-  SettingsChanged();
+  KeepSettings();
   RestoreSavedRound();
 }
 
 void TfrmMain::KeepRoundForNextRun() {
-  if (!mRemember->checked()) return;
+  if (!Settings->Remember) return;
   const BoardModel& b = Board;
   if (!b.RoundInPlay() || b.Building() || b.CellCount() == 0) return;
   SavedRound round;
@@ -346,7 +283,7 @@ void TfrmMain::ShowRestoredBoard() {
   // The board panel takes the window's new size now: the pause covers all of it.
   Realign();
   Pause.Toggle();
-  if (Banner->checked()) {
+  if (Settings->Banner) {
     BannerText = i18n(RoundIsBack);
     NextBannerTip();
   } else {

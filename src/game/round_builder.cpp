@@ -41,7 +41,6 @@ void TfrmMain::New1Click() {
   Tfo& fo = *program_.fo;
   // The round is built from the settings as they stand now, whatever the dialog does meanwhile.
   RoundSettings settings = fo.Settings();
-  settings.Relaxed = mRelaxed->checked();
   if (settings.List.empty() && (!WordListStore || WordListStore->ListNames().empty())) {
     // Nothing to pick in the options: sending the player there would only bring them back here.
     dialogs().messageBox(
@@ -146,7 +145,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
       case BuildStage::Ready:
         PlayedSettings = settings;
         ShowRatingChange(step.Change);
-        if (ShowRoundParameters)
+        if (Settings->ShowRoundParameters)
           dialogs().messageBox(RoundParameterText(step.Begun->Before, " pop =") + "\r\n" +
                                    RoundParameterText(step.Begun->After, " pop="),
                                ApplicationTitle, MsgKind::Plain, MsgButtons::Ok);
@@ -176,7 +175,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
     dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     DragHelpShown = true;
   }
-  if (Banner->checked()) {
+  if (Settings->Banner) {
     BannerText = i18n(DragBanner);
     NextBannerTip();
   }

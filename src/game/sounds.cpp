@@ -127,17 +127,18 @@ void Tfo::FormCreate() {
   }
 
   // At start the music list shows no text, and no music is loaded.
-  if (!music.text().empty()) LoadMusic();
+  if (!program_.Settings->Music.empty()) LoadMusic();
 }
 
 void Tfo::LoadMusic() {
   // An empty text names a file too (the folder itself, which cannot be read); only "None" is
   // no music. A file that cannot be read is reported, and the text stays as the music data.
   SoundLibrary& sounds = Sounds();
-  sounds.MusicData = music.text();
+  const std::string chosen = ShownSoundName(program_.Settings->Music);
+  sounds.MusicData = chosen;
   sounds.MusicFile.clear();
-  if (music.text() == NoSoundName()) return;
-  const std::string name = fileNameFromText(music.text());
+  if (chosen == NoSoundName()) return;
+  const std::string name = fileNameFromText(chosen);
   sounds.MusicFile = FindInFolders(program_.ReadDirs("music/"), name);
   if (sounds.MusicFile.empty()) sounds.MusicFile = resolveIgnoringCase(MusicFolder(), name);
   if (const std::string why = SoundTooLarge(sounds.MusicFile); !why.empty())
@@ -146,19 +147,32 @@ void Tfo::LoadMusic() {
 }
 
 void Tfo::tbSoundChange() {
-  VolumeChosen = true;
+  // The device takes the bar's level even where the settings hold it already.
+  if (program_.Settings->Volume == tbSound.position())
+    ShowVolume();
+  else
+    program_.Settings.Set(&KeptSettings::Volume, tbSound.position());
+}
+
+void Tfo::ShowVolume() {
+  tbSound.setPosition(program_.Settings->Volume);
   audio().waveOutSetVolume(static_cast<std::uint32_t>(16 - tbSound.position()) * 4096);
 }
 
 std::string Tfo::EffectFor(SoundEvent event) const {
-  return EffectLists()[static_cast<std::size_t>(event)]->text();
+  return ShownSoundName(program_.Settings->Effects[static_cast<std::size_t>(event)]);
 }
 
 void Tfo::GoodDropSoundChange(ComboBox& list) {
+  const auto lists = EffectLists();
+  const auto i =
+      static_cast<std::size_t>(std::find(lists.begin(), lists.end(), &list) - lists.begin());
+  program_.Settings.Change([&](KeptSettings& s) { s.Effects.at(i) = KeptSoundName(list.text()); });
   program_.frmMain->PreviewEffect(list.text());
 }
 
 void Tfo::musicChange() {
+  program_.Settings.Set(&KeptSettings::Music, KeptSoundName(music.text()));
   program_.frmMain->PreviewMusic([this] { LoadMusic(); });
 }
 
@@ -166,27 +180,38 @@ void Tfo::musicChange() {
 
 void TfrmMain::PreviewEffect(const std::string& name) {
   Sounds.Stop();
-  mSOund->setChecked(true);
+  Settings.Change([](KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
   Sounds.PlayEffect(name);
 }
 
 void TfrmMain::PreviewMusic(const std::function<void()>& load) {
   Sounds.Stop();
-  mMusic->setChecked(true);
+  Settings.Change([](KeptSettings& s) {
+    s.MusicOn = true;
+    s.SoundEffects = false;
+  });
   load();
   Sounds.PlayMusic();
 }
 
+// The two switches are one choice of a radio group: one on turns the other off.
 void TfrmMain::mSOundClick() {
-  mSOund->setChecked(!mSOund->checked());
-  SettingsChanged();
+  Settings.Change([](KeptSettings& s) {
+    s.SoundEffects = !s.SoundEffects;
+    if (s.SoundEffects) s.MusicOn = false;
+  });
 }
 
 void TfrmMain::mMusicClick() {
-  mMusic->setChecked(!mMusic->checked());
+  Settings.Change([](KeptSettings& s) {
+    s.MusicOn = !s.MusicOn;
+    if (s.MusicOn) s.SoundEffects = false;
+  });
   Sounds.Stop();
-  if (mMusic->checked()) Sounds.PlayMusic();
-  SettingsChanged();
+  if (Settings->MusicOn) Sounds.PlayMusic();
 }
 
 }  // namespace ruzoror::game

@@ -97,15 +97,12 @@ void TfrmStyle::panel21Click(const Panel& sample) {
 void TfrmStyle::pColorClick() {
   const auto color = dialogs().chooseColor(pColor.Color);
   if (!color) return;
-  pColor.Color = pFont.Color = *color;
   program_.frmMain->SetTileColor(*color);
 }
 
 void TfrmStyle::pFontClick() {
   const auto font = dialogs().chooseFont(FontDialogFont);
   if (!font) return;
-  FontDialogFont = *font;
-  pFont.Font = pColor.Font = *font;
   program_.frmMain->SetTileFont(*font);
 }
 

@@ -459,7 +459,7 @@ class Session {
                   : std::string("none"))
           << "\n";
       out << "Building=" << b.Building() << " DragHelpShown=" << main().DragHelpShown
-          << " ShowRoundParameters=" << main().ShowRoundParameters << "\n";
+          << " ShowRoundParameters=" << main().Settings->ShowRoundParameters << "\n";
       out << "level=" << b.level() << " pop=" << b.pop() << " penalty=" << b.penalty()
           << " good=" << b.good() << " bad=" << b.bad() << " word=" << b.word() << " start=" << b.start()
           << " delay=" << b.delay() << "\n";

@@ -240,7 +240,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(tiles(), visible);
 
     // The banner scrolls one character a step; the status line is read whole, as one text.
-    m.Banner->setChecked(true);
+    program_->Settings.Change([](game::KeptSettings& s) { s.Banner = true; });
     services_->dispatch([&] { m.NextBannerTip(); });
     services_->syncAll();
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(mainView().widgetOf(m.LB));
@@ -343,7 +343,7 @@ class MainWindowTest : public QObject {
   }
 
   void f2BuildsARoundWhoseTilesStandWhereTheModelSays() {
-    program_->fo->nWords.setValue(45);
+    program_->Settings.Change([](game::KeptSettings& s) { s.Round.Words = 45; });
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(&mainView(), Qt::Key_F2);
@@ -390,10 +390,12 @@ class MainWindowTest : public QObject {
                  {35, 45, 11}, {32, 4, 11}, {32, 45, 11}, {35, 4, 24},  {4, 10, 24}};
     for (const auto& c : table) {
       program_->frmStyle->pFont.Font.Size = c.fontSize;
-      program_->fo->Presets.ItemIndex = c.preset;
+      program_->Settings.Change([&c](game::KeptSettings& s) {
+        s.Round.Format = c.preset;
+        s.Round.Words = c.words;
+      });
       const std::string format = program_->fo->Presets.Items[static_cast<std::size_t>(c.preset)];
       const int length = std::stoi(format);
-      program_->fo->nWords.setValue(c.words);
       // Capital Ws and Ms are the widest letters.
       const game::WordSource widest = [length](int, int count,
                                                const std::function<void(const game::tWord&)>& drawn) {

@@ -111,7 +111,7 @@ TEST_F(BannerAndHints, HoverHintsOffAndOnReachTheWholeApplicationAndTheTilesTurn
     services.dispatch([&] { m.mHints->Click(); });
     EXPECT_EQ(m.mHints->checked(), on);
     EXPECT_EQ(services.Application.ShowHint, on) << "no hint anywhere, the rating's included";
-    fo().Def.Checked = !on;  // what a tile shows when set up for the round, the other way round
+    pick(fo().Def, !on);  // what a tile shows when set up for the round, the other way round
     const Panel* merged = placeAndMerge();
     EXPECT_EQ(merged->Caption, "CAT");
     EXPECT_EQ(merged->ShowHint, on) << "a tile turning green follows Hover Hints";

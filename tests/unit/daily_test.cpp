@@ -303,10 +303,10 @@ TEST_F(DailyRound, TheSameDateDealsTheSameBoardWhateverCameBeforeAndLeavesTheSet
   services.Seed = 4242;
   services.DateTime = "2024-05-01 23:59";
   start();
-  fo().Presets.ItemIndex = 2;
-  fo().nWords.setValue(6);
-  fo().vfirst.setChecked(true);
-  fo().handicap.setPosition(2);
+  pick(fo().Presets, 2);
+  pick(fo().nWords, 6);
+  pick(fo().vfirst);
+  pick(fo().handicap, 2);
   services.dispatch([&] { main().New1Click(); });
   const RoundSettings own = fo().Settings();
   daily();

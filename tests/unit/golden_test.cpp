@@ -78,10 +78,10 @@ TEST_P(Golden, NewGameDealsTheSameBoardForTheSameSeedListAndSettings) {
   put("DICT/English.DICT", GoldenList());
   services.Seed = c.seed;
   start();
-  fo().Presets.ItemIndex = c.preset;
-  fo().nWords.setValue(c.words);
-  (fo().*c.fixed).setChecked(true);
-  fo().handicap.setPosition(c.handicap);
+  pick(fo().Presets, c.preset);
+  pick(fo().nWords, c.words);
+  pick(fo().*c.fixed);
+  pick(fo().handicap, c.handicap);
   takeLog();
   main().New1Click();
 

@@ -20,7 +20,10 @@ class Play : public ruzoror::testing::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     start();
-    main().mSOund->setChecked(true);  // every effect stops the one before: sounds can be counted
+    chooseSetting([](game::KeptSettings& s) {
+      s.SoundEffects = true;
+      s.MusicOn = false;
+    });  // every effect stops the one before: sounds can be counted
     resetParameters();
     takeLog();
   }

@@ -61,11 +61,11 @@ TEST_F(Options, ValuesStayWithinTheirRanges) {
 
 TEST_F(Options, TheFirstFormatSwitchesTheFixedCellToMiddle) {
   start();
-  fo().vlast.setChecked(true);
-  fo().Presets.ItemIndex = 7;
+  pick(fo().vlast);
+  pick(fo().Presets, 7);
   fo().PresetsClick();
   EXPECT_TRUE(fo().vlast.checked()) << "other formats leave the choice";
-  fo().Presets.ItemIndex = 0;
+  pick(fo().Presets, 0);
   fo().PresetsClick();
   EXPECT_TRUE(fo().vmiddle.checked());
   EXPECT_FALSE(fo().vlast.checked());
@@ -77,9 +77,9 @@ TEST_F(Options, DoubleClickingDictionaryBeepsAndFlipsTheParameterDisplay) {
   start();
   takeLog();
   fo().Label8.OnDblClick();
-  EXPECT_TRUE(main().ShowRoundParameters);
+  EXPECT_TRUE(main().Settings->ShowRoundParameters);
   fo().Label8.OnDblClick();
-  EXPECT_FALSE(main().ShowRoundParameters);
+  EXPECT_FALSE(main().Settings->ShowRoundParameters);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"beep", "beep"}));
 }
 
@@ -125,33 +125,36 @@ TEST_F(Options, TheSettingsPageHandsARoundItsSettingsAsOneValue) {
   } table[] = {
       {"the defaults", [](game::Tfo&) {}, {4, 10, FixedCell::Random, 0, true, "English"}},
       {"every control changed",
-       [](game::Tfo& o) {
-         o.Presets.ItemIndex = 33;
-         o.nWords.setValue(45);
-         o.vNotFirst.setChecked(true);
-         o.handicap.setPosition(-3);
-         o.Def.Checked = false;
-         o.Dictionary.setItemIndex(1);
+       [this](game::Tfo& o) {
+         pick(o.Presets, 33);
+         pick(o.nWords, 45);
+         pick(o.vNotFirst);
+         pick(o.handicap, -3);
+         pick(o.Def, false);
+         pick(o.Dictionary, "Other");
        },
        {33, 45, FixedCell::NotFirst, -3, false, "Other"}},
       {"First",
-       [](game::Tfo& o) { o.vfirst.setChecked(true); },
+       [](game::Tfo& o) { pick(o.vfirst); },
        {4, 10, FixedCell::First, 0, true, "English"}},
       {"Last, at the top of the ranges",
-       [](game::Tfo& o) {
-         o.vlast.setChecked(true);
-         o.nWords.setValue(99);
-         o.handicap.setPosition(9);
+       [this](game::Tfo& o) {
+         pick(o.vlast);
+         pick(o.nWords, 99);
+         pick(o.handicap, 9);
        },
        {4, 45, FixedCell::Last, 3, true, "English"}},
       {"the first format checks Middle",
-       [](game::Tfo& o) {
-         o.Presets.ItemIndex = 0;
+       [this](game::Tfo& o) {
+         pick(o.Presets, 0);
          o.PresetsClick();
        },
        {0, 10, FixedCell::Middle, 0, true, "English"}},
       {"no list chosen",
-       [](game::Tfo& o) { o.Dictionary.setItemIndex(-1); },
+       [](game::Tfo& o) {
+         o.Dictionary.setItemIndex(-1);
+         o.Dictionary.OnChange();
+       },
        {4, 10, FixedCell::Random, 0, true, ""}},
       {"no fixed cell checked, which only code can do",
        [](game::Tfo& o) { o.vRandom.setChecked(false); },
@@ -160,12 +163,12 @@ TEST_F(Options, TheSettingsPageHandsARoundItsSettingsAsOneValue) {
   for (const auto& c : table) {
     game::Tfo& o = fo();
     // Back to the defaults first: each row changes only what it names.
-    o.Presets.ItemIndex = 4;
-    o.nWords.setValue(10);
-    o.vRandom.setChecked(true);
-    o.handicap.setPosition(0);
-    o.Def.Checked = true;
-    o.Dictionary.setItemIndex(0);
+    pick(o.Presets, 4);
+    pick(o.nWords, 10);
+    pick(o.vRandom);
+    pick(o.handicap, 0);
+    pick(o.Def, true);
+    pick(o.Dictionary, "English");
     c.set(o);
     const RoundSettings got = o.Settings();
     EXPECT_EQ(got.Format, c.wanted.Format) << c.what;
@@ -182,7 +185,7 @@ TEST_F(Options, TheSettingsPageHandsARoundItsSettingsAsOneValue) {
 TEST_F(Options, AFormatIndexOutsideTheTableGivesNoSplitFormat) {
   start();
   for (int index : {-1, 36}) {
-    fo().Presets.ItemIndex = index;
+    pick(fo().Presets, index);
     const game::RoundSettings settings = fo().Settings();
     EXPECT_EQ(settings.Format, index);
     EXPECT_EQ(settings.Split(), nullptr) << index;

@@ -109,7 +109,7 @@ TEST_F(PlayerLists, AUtf8TextWithAnyLineEndsIsPackedListedSelectedAndPlayed) {
   EXPECT_NE(added.Text.find("\r\npreab\r\npreac\r\n"), std::string::npos);
   EXPECT_NE(added.Text.find("\r\n\xE9tage=a floor\r\n"), std::string::npos);
 
-  fo().Presets.ItemIndex = 2;  // 5 letters
+  pick(fo().Presets, 2);  // 5 letters
   std::vector<std::string> round = roundWords();
   std::sort(round.begin(), round.end());
   std::vector<std::string> expected;
@@ -256,8 +256,8 @@ TEST_F(PlayerLists, TheSystemsListsAreListedInTheirLanguagesAfterTheOthersAndPla
   services.dispatch([&] { fo().SelectList(espanol); });
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_FALSE(fo().bRemoveList.Enabled);
-  fo().Presets.ItemIndex = 4;  // 5 letters
-  fo().Def.Checked = false;
+  pick(fo().Presets, 4);  // 5 letters
+  pick(fo().Def, false);
   const std::vector<std::string> round = roundWords();
   ASSERT_EQ(round.size(), 10u);
   for (const std::string& word : round) EXPECT_EQ(word.substr(0, 3), "CA\xD1") << word;

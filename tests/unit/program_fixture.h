@@ -57,6 +57,36 @@ class ProgramFixture : public ::testing::Test {
 
   game::TfrmMain& main() { return *program->frmMain; }
   game::Tfo& fo() { return *program->fo; }
+  // A choice made in the settings value, as a menu or dialog would make it.
+  void chooseSetting(const std::function<void(game::KeptSettings&)>& edit) {
+    program->Settings.Change(edit);
+  }
+  // Sets a control as the player would, and runs its handler.
+  static void pick(platform::SpinEdit& c, int value) {
+    c.setValue(value);
+    if (c.OnChange) c.OnChange();
+  }
+  static void pick(platform::TrackBar& c, int value) {
+    c.setPosition(value);
+    if (c.OnChange) c.OnChange();
+  }
+  static void pick(platform::CheckBox& c, bool value) {
+    c.Checked = value;
+    if (c.OnClick) c.OnClick();
+  }
+  static void pick(platform::RadioButton& c) {
+    c.setChecked(true);
+    if (c.OnClick) c.OnClick();
+  }
+  // A split format chosen without the dialog's click, which would also fix the middle cell.
+  void pick(platform::RadioGroup& c, int index) {
+    c.ItemIndex = index;
+    chooseSetting([index](game::KeptSettings& s) { s.Round.Format = index; });
+  }
+  static void pick(platform::ComboBox& c, const std::string& text) {
+    c.setText(text);
+    if (c.OnChange) c.OnChange();
+  }
 
   bool key(int shortCut) {
     bool handled = false;

@@ -121,7 +121,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
 TEST_F(Rating, ShowAnswersLeavesOneBlueTilePerRowShowingItsWord) {
   start();
   fixtureBoard(main());
-  main().mHints->setChecked(false);
+  chooseSetting([](game::KeptSettings& s) { s.HoverHints = false; });
   main().Solve1Click();
   const std::pair<const char*, bool> shown[] = {
       {"CAT", true}, {"CAT", false}, {"CAT", false}, {"DOG", true}, {"DOG", false}};

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "game/background_form.h"
@@ -67,7 +69,7 @@ TEST_F(Remember, OffAsInstalledNothingIsWrittenAndEveryStartBeginsWithTheDefault
   start();
   EXPECT_FALSE(main().mRemember->checked());
   EXPECT_FALSE(main().mRelaxed->checked());
-  inOptions([](game::Tfo& o) { o.nWords.setValue(12); });
+  inOptions([](game::Tfo& o) { pick(o.nWords, 12); });
   services.dispatch([&] { main().New1Click(); });
   services.dispatch([&] { main().BannerClick(); });
   restart();
@@ -80,15 +82,15 @@ TEST_F(Remember, OffAsInstalledNothingIsWrittenAndEveryStartBeginsWithTheDefault
 TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
   start();
   rememberOn();
-  inOptions([](game::Tfo& o) {
+  inOptions([this](game::Tfo& o) {
     o.SelectList("Other");
-    o.nWords.setValue(12);
-    o.handicap.setPosition(2);
-    o.Def.Checked = false;
-    o.vlast.setChecked(true);
-    o.Presets.ItemIndex = 7;
-    o.GoodWordSound.setText("Ding.WAV");
-    o.music.setText("Tune.WAV");
+    pick(o.nWords, 12);
+    pick(o.handicap, 2);
+    pick(o.Def, false);
+    pick(o.vlast);
+    pick(o.Presets, 7);
+    pick(o.GoodWordSound, "Ding.WAV");
+    pick(o.music, "Tune.WAV");
     o.tbSound.setPosition(3);
     o.tbSoundChange();
     o.Label8DblClick();
@@ -109,7 +111,7 @@ TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
     m.mRelaxedClick();
     m.mMusicClick();
   });
-  const game::KeptSettings chosen = main().CollectSettings();
+  const game::KeptSettings chosen = (*main().Settings);
   EXPECT_EQ(configFiles(), std::vector<std::string>{game::SettingsFile}) << configFiles().size();
   EXPECT_EQ(chosen.Round.List, "Other");
   EXPECT_EQ(chosen.Volume, 3);
@@ -117,12 +119,12 @@ TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
   // Written as they changed: even a run that ends without closing its window loses none.
   program.reset();
   start();
-  EXPECT_EQ(main().CollectSettings(), chosen);
+  EXPECT_EQ((*main().Settings), chosen);
   for (const auto& said : messages()) ADD_FAILURE() << said;
   EXPECT_EQ(services.Volume, (16u - 3u) * 4096u) << "the volume chosen is applied";
   EXPECT_EQ(main().lDict.Caption, "Other") << "the list chosen is loaded";
   EXPECT_EQ(main().Image2.Stretch, false);
-  EXPECT_TRUE(main().ShowRoundParameters);
+  EXPECT_TRUE(main().Settings->ShowRoundParameters);
   EXPECT_EQ(main().Tile(1).Color, 0x123456u);
 
   // Off again: what was kept goes, and the next start is a new install's.
@@ -130,7 +132,7 @@ TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
   EXPECT_TRUE(configFiles().empty());
   restart();
   EXPECT_TRUE(configFiles().empty());
-  EXPECT_EQ(main().CollectSettings().Round, game::RoundSettings{.List = "English"});
+  EXPECT_EQ((*main().Settings).Round, game::RoundSettings{.List = "English"});
 }
 
 TEST_F(Remember, AKeptChoiceThatNoLongerAppliesFallsBackToItsDefaultAndIsToldOnce) {
@@ -138,8 +140,8 @@ TEST_F(Remember, AKeptChoiceThatNoLongerAppliesFallsBackToItsDefaultAndIsToldOnc
   rememberOn();
   inOptions([](game::Tfo& o) {
     o.SelectList("Other");
-    o.GoodDropSound.setText("Ding.WAV");
-    o.nWords.setValue(20);
+    pick(o.GoodDropSound, "Ding.WAV");
+    pick(o.nWords, 20);
   });
   close();
   program.reset();
@@ -214,7 +216,7 @@ TEST_F(Remember, AConfigurationFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)
 TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInTheHonorRoll) {
   start();
   rememberOn();
-  inOptions([](game::Tfo& o) { o.nWords.setValue(6); });
+  inOptions([](game::Tfo& o) { pick(o.nWords, 6); });
   services.dispatch([&] { main().New1Click(); });
   takeLog();
   // A move, then most of the penalty timer's first wait.
@@ -282,7 +284,7 @@ TEST_F(Remember, ARelaxedRoundTakesNoTimePenaltyAndIsRankedApartAndMarked) {
   start();
   services.dispatch([&] { main().mRelaxedClick(); });
   services.dispatch([&] { main().BannerClick(); });  // the status line then keeps the round's line
-  inOptions([](game::Tfo& o) { o.nWords.setValue(4); });
+  inOptions([](game::Tfo& o) { pick(o.nWords, 4); });
   services.dispatch([&] { main().New1Click(); });
   game::BoardModel& b = main().Board;
   ASSERT_TRUE(b.Relaxed());
@@ -397,3 +399,63 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
 }
 
 }  // namespace
+
+// Every window changes the one settings value, and the file follows the value at once while
+// remembering: a control changed is on disk before any dialog closes, and nothing is written
+// while not.
+TEST_F(Remember, AControlChangedChangesTheSettingsAndTheFileFollowsOnlyWhileRemembering) {
+  using game::KeptSettings;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool(const KeptSettings&)> holds;
+  } cases[] = {
+      {"the number of words", [&] { pick(fo().nWords, 7); },
+       [](const KeptSettings& s) { return s.Round.Words == 7; }},
+      {"the definitions", [&] { pick(fo().Def, false); },
+       [](const KeptSettings& s) { return !s.Round.Definitions; }},
+      {"the fixed cell", [&] { pick(fo().vlast); },
+       [](const KeptSettings& s) { return s.Round.Fixed == game::FixedCell::Last; }},
+      {"the first format, which fixes the middle",
+       [&] {
+         fo().Presets.ItemIndex = 0;
+         fo().PresetsClick();
+       },
+       [](const KeptSettings& s) {
+         return s.Round.Format == 0 && s.Round.Fixed == game::FixedCell::Middle;
+       }},
+      {"the banner", [&] { main().Banner->Click(); },
+       [](const KeptSettings& s) { return !s.Banner; }},
+      {"the music switch", [&] { main().mMusic->Click(); },
+       [](const KeptSettings& s) { return s.MusicOn && !s.SoundEffects; }},
+      {"the background's stretch", [&] { pick(program->frmBG->CheckBox1, false); },
+       [](const KeptSettings& s) { return !s.Stretch; }},
+      {"the round parameters", [&] { fo().Label8.OnDblClick(); },
+       [](const KeptSettings& s) { return s.ShowRoundParameters; }},
+  };
+  for (const bool remembering : {false, true}) {
+    for (const auto& c : cases) {
+      // Each case starts as a new install: nothing kept by the one before.
+      program.reset();
+      for (const auto& entry : fs::directory_iterator(config())) fs::remove_all(entry.path());
+      start();
+      if (remembering) rememberOn();
+      services.dispatch(c.change);
+      EXPECT_TRUE(c.holds(*main().Settings)) << c.what;
+      // The menus and the dialogs show the value they changed.
+      EXPECT_EQ(main().Banner->checked(), main().Settings->Banner) << c.what;
+      EXPECT_EQ(main().mMusic->checked(), main().Settings->MusicOn) << c.what;
+      EXPECT_EQ(fo().nWords.value(), main().Settings->Round.Words) << c.what;
+      EXPECT_EQ(fo().vmiddle.checked(), main().Settings->Round.Fixed == game::FixedCell::Middle)
+          << c.what;
+      if (!remembering) {
+        EXPECT_TRUE(configFiles().empty()) << c.what;
+        continue;
+      }
+      ASSERT_TRUE(fs::exists(config() / game::SettingsFile)) << c.what;
+      std::ifstream file(config() / game::SettingsFile, std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+      EXPECT_EQ(bytes, game::KeptSettingsToJson(*main().Settings)) << c.what;
+    }
+  }
+}

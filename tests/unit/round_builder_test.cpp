@@ -53,8 +53,8 @@ class Round : public ruzoror::testing::ProgramFixture {
 
   // Builds a round of `words` words of the format without drawing them from a list.
   void buildFixedWords(int preset, int words) {
-    fo().Presets.ItemIndex = preset;
-    fo().nWords.setValue(words);
+    pick(fo().Presets, preset);
+    pick(fo().nWords, words);
     const int length = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Letters;
     const game::WordSource source = [length](int, int count,
                                              const std::function<void(const game::tWord&)>& drawn) {
@@ -184,7 +184,7 @@ TEST_F(Round, OnePartOfEveryWordStartsFixedByTheChosenRule) {
       {fo().vNotFirst, {{3, {1, 2}}, {4, {1, 2, 3}}, {5, {1, 2, 3, 4}}}},
   };
   for (Rule& rule : rules) {
-    rule.button.setChecked(true);
+    pick(rule.button);
     for (const auto& [preset, parts] : presets) {
       buildFixedWords(preset, 40);
       std::set<int> seen;
@@ -209,8 +209,8 @@ TEST_F(Round, EveryFormatAndWordCountBuildsABoardThatHoldsTogether) {
   for (int preset = 0; preset < 36; ++preset) {
     for (int words : {4, 10, 20, 24, 45}) {
       if (preset == 35 && words == 45) continue;  // not enough 25-letter words listed
-      fo().Presets.ItemIndex = preset;
-      fo().nWords.setValue(words);
+      pick(fo().Presets, preset);
+      pick(fo().nWords, words);
       main().New1Click();
       ++rounds;
       const std::string format = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;
@@ -283,7 +283,7 @@ TEST_F(Round, TheDragHelpComesOnceAndTheRoundLineWithoutTheBanner) {
       "red cells to form words.\" -> OK";
   EXPECT_EQ(takeLog(), std::vector<std::string>{help});
   EXPECT_TRUE(main().DragHelpShown);
-  main().Banner->setChecked(false);
+  chooseSetting([](game::KeptSettings& s) { s.Banner = false; });
   main().New1Click();
   EXPECT_EQ(main().LB.Caption,
             std::string(25, ' ') + "10 words to find, level: 1, dictionary: English");
@@ -299,7 +299,7 @@ TEST_F(Round, TheMarkerFileGivesEveryRound999Clues) {
 
 TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
   startWithList();
-  main().ShowRoundParameters = true;
+  chooseSetting([](game::KeptSettings& s) { s.ShowRoundParameters = true; });
   main().New1Click();
   const auto log = takeLog();
   ASSERT_GE(log.size(), 1u);
@@ -311,6 +311,7 @@ TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
 TEST_F(Round, WithoutAListNewGameAsksForOneAndOpensTheSettingsPage) {
   startWithList();
   fo().Dictionary.setItemIndex(-1);
+  fo().Dictionary.OnChange();
   ASSERT_EQ(fo().Dictionary.text(), "");
   fo().PageControl1.ActivePage = &fo().TabSheet2;
   main().New1Click();
@@ -346,10 +347,10 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
 
 TEST_F(Round, TooFewWordsLeaveThePreviousRoundAsItWasButHidden) {
   startWithList(8);
-  fo().nWords.setValue(8);
+  pick(fo().nWords, 8);
   main().New1Click();
   const int cells = board().CellCount();
-  fo().nWords.setValue(9);
+  pick(fo().nWords, 9);
   main().New1Click();
   EXPECT_EQ(board().CellCount(), cells);
   EXPECT_EQ(board().WordsLeft(), 8);
@@ -365,7 +366,7 @@ class Scramble : public Round {
  protected:
   void board(const std::vector<std::pair<std::vector<std::string>, int>>& words) {
     start();
-    fo().Presets.ItemIndex = 3;
+    pick(fo().Presets, 3);
     std::vector<std::vector<std::string>> parts;
     std::vector<int> fixed;
     for (const auto& [row, fixedPart] : words) {
@@ -431,9 +432,9 @@ TEST_F(Scramble, AnAllowanceThatRunsOutEndsTheScramblingWithinBoundedDraws) {
 TEST_F(Round, ScramblingWithALonePartPerFormatTakesFewDraws) {
   // Four words of "5 letters: 2-1-2" with "Not First": the one-letter part is often alone.
   startWithList();
-  fo().Presets.ItemIndex = 3;
-  fo().vNotFirst.setChecked(true);
-  fo().nWords.setValue(4);
+  pick(fo().Presets, 3);
+  pick(fo().vNotFirst);
+  pick(fo().nWords, 4);
   int worst = 0, passes = 0;
   game::RoundRequest request;
   request.Words = 4;
@@ -507,7 +508,7 @@ Shown shown(game::TfrmMain& main) {
 
 TEST_F(Round, AnEndedRoundStaysEndedWhateverThePlayerAsks) {
   startWithList();
-  main().Banner->setChecked(false);
+  chooseSetting([](game::KeptSettings& s) { s.Banner = false; });
   const std::pair<const char*, std::function<void()>> endings[] = {
       {"lost", [&] { main().AddToRating(-1000); }},
       {"won", [&] { playToTheEnd(main()); }},
@@ -533,10 +534,10 @@ TEST_F(Round, AnEndedRoundStaysEndedWhateverThePlayerAsks) {
 
 TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
   startWithList(8);
-  fo().nWords.setValue(8);
+  pick(fo().nWords, 8);
   main().New1Click();
   services.advance(1500);  // the penalties have begun
-  fo().nWords.setValue(9);
+  pick(fo().nWords, 9);
   takeLog();
   main().New1Click();
   EXPECT_EQ(takeLog().size(), 1u) << "the warning";

@@ -85,9 +85,9 @@ TEST_F(Soak, ARandomPlayerNeverBreaksTheBoard) {
     const int preset = player(36);
     int words = wordCounts[player(8)];
     if (preset == 35 && words > 40) words = 40;  // 50 words of 25 letters are listed
-    fo().Presets.ItemIndex = preset;
-    fo().nWords.setValue(words);
-    fo().handicap.setPosition(player(7) - 3);
+    pick(fo().Presets, preset);
+    pick(fo().nWords, words);
+    pick(fo().handicap, player(7) - 3);
     services.dispatch([&] { main().New1Click(); });
     ++rounds;
     const char* format = wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;

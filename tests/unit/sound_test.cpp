@@ -71,7 +71,10 @@ TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName)
   put("sound/buzz.mp3", "ID3");
   put("sound/Bell.WAV.music", game::StoreWaveImage(waveFile(30)));
   start();
-  main().mSOund->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
   struct Case {
     const char* name;
     int image;              // the SoundData entry played from memory, or 0
@@ -137,8 +140,11 @@ TEST_F(Sounds, WithBothSwitchesOffNothingPlaysAndAPreviewTurnsEffectsOn) {
 TEST_F(Sounds, GameOverPlaysWhenARoundIsLostAndNotWhenItIsWon) {
   put("sound/Over.WAV", waveFile(20));
   start();
-  main().mSOund->setChecked(true);
-  fo().GameOverSound.setText("Over.WAV");
+  chooseSetting([](game::KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
+  pick(fo().GameOverSound, "Over.WAV");
   const std::string* over = &fo().Sounds().SoundData[1];
   // A round won: not played.
   ruzoror::testing::SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
@@ -202,7 +208,10 @@ TEST_F(Sounds, ASoundTooLargeToHoldIsRefusedByNameAndOneFromItsFileIsNeverRead) 
   EXPECT_EQ(sounds.SoundData[1], "");
   EXPECT_EQ(sounds.SoundData[2], waveFile(20) + '\0');
   EXPECT_EQ(sounds.SoundData[3], "");
-  main().mSOund->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
   takeLog();
   effect("Big.WAV");
   const auto log = takeLog();
@@ -318,14 +327,17 @@ TEST_F(Sounds, AnImageThatCannotPlayIsSilentAndAMediaFailureDoesNotStopTheMove) 
   put("sound/Broken.WAV", "not a wave at all");
   put("sound/odd.wav", "not a sound either");
   start();
-  main().mSOund->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
   takeLog();
   effect("Broken.WAV");
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"stop sound", "play wave 18 bytes (unplayable)"}))
       << "silent, and no error";
 
   services.UnplayableMedia.insert(soundPath("odd.wav"));
-  fo().GoodDropSound.setText("odd.wav");
+  pick(fo().GoodDropSound, "odd.wav");
   ruzoror::testing::SetUpBoard(main(), "C* A=G T=A ; D* O=T G=O");
   Edit(main().Board).Rating = 50;
   Edit(main().Board).Parameters.good = 2;
@@ -347,7 +359,10 @@ TEST_F(Sounds, NamesWithAccentedLettersCrossTheFileBoundaryBothWays) {
   put("music/Été.WAV", waveFile(30));
   start();
   EXPECT_EQ(fo().Sounds().wavlist, (std::vector<std::string>{"Caf\xE9.wav", "Cl\xE9.WAV"}));
-  main().mSOund->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.SoundEffects = true;
+    s.MusicOn = false;
+  });
   effect("CL\xE9.WAV");
   EXPECT_EQ(services.PlayingWave, &fo().Sounds().SoundData[2]);
   effect("caf\xE9.wav");
@@ -369,7 +384,10 @@ TEST_F(Sounds, ClosingStopsTheMediaPlayerAndFadesTheMusicOverTime) {
   services.dispatch([&] { main().mMusicClick(); });  // music on, the loop playing
   services.dispatch([&] { main().mSOundClick(); });
   effect("drop.wav");  // and an effect in the media player
-  main().mMusic->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.MusicOn = true;
+    s.SoundEffects = false;
+  });
   services.VolumeSetAt.clear();
   takeLog();
   services.dispatch([&] { main().Close(); });

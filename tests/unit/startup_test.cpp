@@ -60,7 +60,7 @@ TEST_F(Startup, TheBoardModelStartsEmptyWith250HiddenTiles) {
   EXPECT_EQ(b.TimerPhase(), game::TimerPhase::None);
   EXPECT_FALSE(b.Building());
   EXPECT_FALSE(main().DragHelpShown);
-  EXPECT_FALSE(main().ShowRoundParameters);
+  EXPECT_FALSE(main().Settings->ShowRoundParameters);
   EXPECT_TRUE(b.WordPool().empty());
   EXPECT_TRUE(b.RoundWords().empty());
   for (int value : {b.level(), b.pop(), b.penalty(), b.good(), b.bad(), b.word(), b.start(), b.delay()})
@@ -314,7 +314,10 @@ TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {
 
 TEST_F(Startup, ClosingWithMusicFadesDownByHundredsThenRestoresTheVolume) {
   start();
-  main().mMusic->setChecked(true);
+  chooseSetting([](game::KeptSettings& s) {
+    s.MusicOn = true;
+    s.SoundEffects = false;
+  });
   services.VolumeHistory.clear();
   const int callsBefore = services.ProcessMessagesCalls;
   services.dispatch([&] { main().Close(); });

@@ -191,7 +191,7 @@ TEST_F(WordPicking, AHeadwordOnTwoLinesIsTakenOnce) {
 TEST_F(WordPicking, DefinitionsOffLeaveThemEmpty) {
   put("DICT/English.DICT", listOf(fiveLetterWords(10)));
   start();
-  fo().Def.Checked = false;
+  pick(fo().Def, false);
   main().GetWords();
   ASSERT_EQ(main().Board.RoundWords().size(), 10u);
   for (const game::tWord& w : main().Board.RoundWords()) EXPECT_EQ(w.Definition, "");
@@ -203,8 +203,8 @@ TEST_F(WordPicking, HeadwordsAreTrimmedRaisedAndTheirAccentsConverted) {
       listOf({"  world=[N] the earth", "cr\x82pe=[N] a thin pancake", "s,a,b=[N] with commas",
               "caf\xE9=[N] a coffee house", "Hello=[N] a greeting"}));
   start();
-  fo().nWords.setValue(4);
-  fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+  pick(fo().nWords, 4);
+  pick(fo().Presets, 2);  // "5 letters: 1-1-1-1-1"
   main().GetWords();
   std::map<std::string, std::string> words;
   for (const game::tWord& w : main().Board.RoundWords()) words[w.Text] = w.Definition;
@@ -221,7 +221,7 @@ TEST_F(WordPicking, FormatsWithFiveLetterPartsWidenTheTemplateCell) {
   const int base = main().BaseCellWidth;
   const std::pair<int, int> table[] = {{16, base + 25}, {13, base}, {30, base + 25}, {4, base}};
   for (const auto& [preset, width] : table) {
-    fo().Presets.ItemIndex = preset;
+    pick(fo().Presets, preset);
     main().GetWords();
     EXPECT_EQ(main().pCopy.Width, width) << wordlists::SplitFormats[static_cast<std::size_t>(preset)].Caption;
   }
@@ -299,8 +299,8 @@ TEST_F(WordPicking, AUtf8ListPlaysItsWordsInWindows1252AndSaysWhatItLeftOut) {
               "abcde=[N] letters", "\xCE\xB1\xCE\xBB\xCF\x86\xCE\xB1\xCF\x82=[N] alpha",
               "\xCE\xB2\xCE\xAE\xCF\x84\xCE\xB1=[N] beta"}));
   start();
-  fo().nWords.setValue(4);
-  fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+  pick(fo().nWords, 4);
+  pick(fo().Presets, 2);  // "5 letters: 1-1-1-1-1"
   main().GetWords();
   std::set<std::string> words;
   for (const game::tWord& w : main().Board.RoundWords()) words.insert(w.Text);
