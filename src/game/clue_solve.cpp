@@ -18,7 +18,12 @@ void TfrmMain::Clue1Click() {
   if (!b.CluesToGive()) return;
   Resume();
   if (!b.ClueAffordable()) return;
-  mReveal->Enabled = false;
+  // No second clue while this one lets messages run.
+  struct Giving {
+    bool& flag;
+    explicit Giving(bool& f) : flag(f) { flag = true; }
+    ~Giving() { flag = false; }
+  } giving{givingClue_};
   eventLoop().processMessages();
 
   // The round a clue ends is recorded once its cost has been charged.
@@ -26,19 +31,14 @@ void TfrmMain::Clue1Click() {
   const ClueOutcome clue = b.GiveClue(Random(), MoveStepHook());
   EndMoveSteps();
   Records.HoldWhileClueIsGiven(false);
-  if (!clue.Given) {
-    // No pick found a red cell (or the round ended meanwhile): nothing counted, nothing charged.
-    mReveal->Enabled = b.CluesToGive();
-    return;
-  }
+  // No pick found a red cell (or the round ended meanwhile): nothing counted, nothing charged.
+  if (!clue.Given) return;
   ShowRatingChange(clue.Charge);
   PlaySound(game::Sound::GoodDrop);
   Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
 
   if (b.CluesLeft() < ShownClueCount) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
   if (b.CluesLeft() == 0) mReveal->Caption = i18n("Clue (No more)");
-  // A clue that ended the round leaves the command off with the others.
-  mReveal->Enabled = b.CluesLeft() > 0 && b.WordsLeft() > 0;
   RoundEnded();
 }
 
@@ -47,16 +47,11 @@ void TfrmMain::Solve1Click() {
   Resume();
   if (!Board.Solve()) return;
   Timer1.setEnabled(false);
-  mReveal->Enabled = false;
-  mSolve->Enabled = false;
   lROund.Caption = i18n("Solving");
   LB.Caption = i18n("Try again.");
   LB.Font.Color = colors::Red;
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
-  Solve1->Enabled = false;
-  Clue1->Enabled = false;
-  mReveal->Enabled = false;
   ShowAnswers();
   Counter.Caption = std::to_string(0);  // not "0": GCC 12 warns falsely (-Wrestrict) of it
   Counter.AccessibleName = RatingDescription(0);

@@ -72,19 +72,6 @@ void TfrmMain::SetUpPlayControls() {
   pPause.Font = pGame.Font;
   pPause.BevelOuter = Bevel::None;
 
-  MenuItem& game = *MainMenu1.find("Game");
-  game.addSeparator();
-  mPause = &game.add("mPause", i18n("Pause"), 'P');
-  mPause->OnClick = [this] { PauseClick(); };
-  MenuItem& options = *MainMenu1.find("Options");
-  options.addSeparator();
-  mShapeMarks = &options.add("mShapeMarks", i18n("Shape Marks"));
-  mShapeMarks->OnClick = [this] { mShapeMarksClick(); };
-  mPauseDialogs = &options.add("mPauseDialogs", i18n("Pause While Dialogs Are Open"));
-  mPauseDialogs->OnClick = [this] {
-    Settings.Set(&KeptSettings::PauseWhileDialogs, !Settings->PauseWhileDialogs);
-  };
-
   Pause.SetMenuItems(*mPause, [this] { return Settings->PauseWhileDialogs; });
   dialogs().OnModalWindows = [this](bool open) { Pause.DialogsOpen(open); };
   Counter.AccessibleName = RatingDescription(0);

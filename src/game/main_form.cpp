@@ -130,9 +130,7 @@ TfrmMain::TfrmMain(Program& program, Services& services)
   // The round's story times its events on the platform's clock.
   Board.SetClock([this] { return eventLoop().tickCount(); });
   SetUpPlayControls();
-  SetUpKeptSettings();
   Settings.Listen([this](const KeptSettings& was) { SettingsHeard(was); });
-  ShowSettingsInMenus();
 }
 
 TfrmMain::~TfrmMain() {
@@ -140,72 +138,123 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildMenus() {
-  auto item = [](MenuItem& menu, const char* name, const std::string& caption, int shortCut,
-                 std::function<void()> onClick) {
-    MenuItem& added = menu.add(name, caption, shortCut);
-    added.OnClick = std::move(onClick);
-    return &added;
+  // A command: its item's name and caption ("-" a separator), its key, what it does, and where
+  // the game's state decides them, when it can be chosen and when it shows a check.
+  struct Command {
+    const char* Name;
+    const char* Caption = "-";
+    int Key = 0;
+    std::function<void()> Run = {};
+    std::function<bool()> Enabled = {};
+    std::function<bool()> Checked = {};
+    int RadioGroup = 0;
+  };
+  const KeptSettings& s = *Settings;
+  auto setting = [&s](const bool& field) { return [&field] { return field; }; };
+  const std::function<bool()> inPlay = [this] { return Board.RoundInPlay(); };
+  const std::function<bool()> clues = [this] { return Board.CluesToGive() && !givingClue_; };
+  const Command separator{""};
+
+  const std::pair<const char*, std::vector<Command>> mainMenu[] = {
+      {I18N_NOOP("&Game"),
+       {{"Game1", I18N_NOOP("New Game"), keys::F2, [this] { New1Click(); },
+         [this] { return !Board.Building(); }},
+        {"mDaily", I18N_NOOP("Round of the Day"), keys::Ctrl + 'D', [this] { DailyClick(); }},
+        separator,
+        {"mReveal", I18N_NOOP("Clue"), keys::F11, [this] { Clue1Click(); }, clues},
+        {"mSolve", I18N_NOOP("Solve"), keys::F12, [this] { Solve1Click(); }, inPlay},
+        separator,
+        // Once a round has ended, its story can be told.
+        {"mRoundStory", I18N_NOOP("Round Story"), 0, [this] { mRoundStoryClick(); },
+         [this] { return Records.LastRound().has_value(); }},
+        {"mHonorRoll", I18N_NOOP("Honor Roll"), 0, [this] { HonorRoll1Click(); }},
+        separator,
+        {"mPause", I18N_NOOP("Pause"), 'P', [this] { PauseClick(); }, {},
+         [this] { return Pause.Paused(); }}}},
+      {I18N_NOOP("&Options"),
+       {{"mSettings", I18N_NOOP("Settings"), keys::F7, [this] { Options1Click(); }},
+        {"Styles1", I18N_NOOP("Styles"), keys::F8, [this] { Styles1Click(); }},
+        separator,
+        {"Banner", I18N_NOOP("Banner"), 0, [this] { BannerClick(); }, {}, setting(s.Banner)},
+        {"mHints", I18N_NOOP("Hover Hints"), 0, [this] { mHintsClick(); }, {},
+         setting(s.HoverHints)},
+        separator,
+        {"mSOund", I18N_NOOP("Sound Effects"), 0, [this] { mSOundClick(); }, {},
+         setting(s.SoundEffects), 1},
+        {"mMusic", I18N_NOOP("Music"), 0, [this] { mMusicClick(); }, {}, setting(s.MusicOn), 1},
+        separator,
+        {"mShapeMarks", I18N_NOOP("Shape Marks"), 0, [this] { mShapeMarksClick(); }, {},
+         setting(s.ShapeMarks)},
+        {"mPauseDialogs", I18N_NOOP("Pause While Dialogs Are Open"), 0,
+         [this] { Settings.Set(&KeptSettings::PauseWhileDialogs, !Settings->PauseWhileDialogs); },
+         {}, setting(s.PauseWhileDialogs)},
+        separator,
+        {"mRelaxed", I18N_NOOP("Relaxed Play"), 0, [this] { mRelaxedClick(); }, {},
+         setting(s.Round.Relaxed)},
+        {"mRemember", I18N_NOOP("Remember Settings and Round"), 0, [this] { mRememberClick(); }, {},
+         setting(s.Remember)}}},
+      {I18N_NOOP("&Help"),
+       {{"Contents1", I18N_NOOP("How to Play"), keys::F1, [this] { Contents1Click(); }},
+        separator,
+        {"ByEmail1", I18N_NOOP("E-mail Support"), 0, [this] { ByEmail1Click(); }},
+        {"TryOtherGames1", I18N_NOOP("News and New Games"), 0, [this] { TryOtherGames1Click(); }},
+        {"WebSite2", I18N_NOOP("Web Site"), 0, [this] { WebSite2Click(); }},
+        separator,
+        {"About3", I18N_NOOP("About"), 0, [this] { About2Click(); }}}},
+  };
+  // The board's own menu. Its Help, Settings and About do what their namesakes in the main menu
+  // do: an item that shows a key acts as that key does.
+  const std::vector<Command> boardMenu = {
+      {"Help1", I18N_NOOP("Help"), keys::F1, [this] { Contents1Click(); }},
+      {"New1", I18N_NOOP("New Game"), keys::F2, [this] { New1Click(); }},
+      separator,
+      {"WordGame1", I18N_NOOP("Word Game"), 0, {}, {}, [&s] { return !s.PhraseGame; }, 2},
+      {"PhraseGame1", I18N_NOOP("Phrase Game"), 0, {}, {}, setting(s.PhraseGame), 2},
+      separator,
+      {"Settings1", I18N_NOOP("Settings"), keys::F7, [this] { Options1Click(); }},
+      {"Solve1", I18N_NOOP("Solve"), keys::F12, [this] { Solve1Click(); }, inPlay},
+      {"Clue1", I18N_NOOP("Clue"), keys::Shift + keys::F12, [this] { Clue1Click(); }, clues},
+      {"HonorRoll1", I18N_NOOP("Honor Roll"), 0, [this] { HonorRoll1Click(); }},
+      separator,
+      {"About1", I18N_NOOP("About"), 0, [this] { About2Click(); }},
   };
 
-  MenuItem& game = MainMenu1.add("Game", i18n("&Game"));
-  Game1 = item(game, "Game1", i18n("New Game"), keys::F2, [this] { New1Click(); });
-  mDaily = item(game, "mDaily", i18n("Round of the Day"), keys::Ctrl + 'D', [this] { DailyClick(); });
-  game.addSeparator();
-  mReveal = item(game, "mReveal", i18n("Clue"), keys::F11, [this] { Clue1Click(); });
-  mReveal->Enabled = false;
-  mSolve = item(game, "mSolve", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
-  mSolve->Enabled = false;
-  game.addSeparator();
-  mRoundStory = item(game, "mRoundStory", i18n("Round Story"), 0, [this] { mRoundStoryClick(); });
-  mRoundStory->Enabled = false;  // until a round has ended
-  Records.SetStoryItem(*mRoundStory);
-  mHonorRoll = item(game, "mHonorRoll", i18n("Honor Roll"), 0, [this] { HonorRoll1Click(); });
+  auto fill = [](MenuItem& menu, const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+      if (*c.Name == '\0') {
+        menu.addSeparator();
+        continue;
+      }
+      MenuItem& item = menu.add(c.Name, i18n(c.Caption), c.Key);
+      item.OnClick = c.Run;
+      item.EnabledWhen = c.Enabled;
+      item.CheckedWhen = c.Checked;
+      item.RadioItem = c.RadioGroup != 0;
+      item.GroupIndex = c.RadioGroup;
+    }
+  };
+  const char* const topNames[] = {"Game", "Options", "Help"};
+  for (std::size_t i = 0; i < std::size(mainMenu); ++i)
+    fill(MainMenu1.add(topNames[i], i18n(mainMenu[i].first)), mainMenu[i].second);
+  fill(PopupMenu1, boardMenu);
 
-  MenuItem& options = MainMenu1.add("Options", i18n("&Options"));
-  mSettings = item(options, "mSettings", i18n("Settings"), keys::F7, [this] { Options1Click(); });
-  Styles1 = item(options, "Styles1", i18n("Styles"), keys::F8, [this] { Styles1Click(); });
-  options.addSeparator();
-  Banner = item(options, "Banner", i18n("Banner"), 0, [this] { BannerClick(); });
-  mHints = item(options, "mHints", i18n("Hover Hints"), 0, [this] { mHintsClick(); });
-  options.addSeparator();
-  mSOund = item(options, "mSOund", i18n("Sound Effects"), 0, [this] { mSOundClick(); });
-  mMusic = item(options, "mMusic", i18n("Music"), 0, [this] { mMusicClick(); });
-  for (MenuItem* radio : {mSOund, mMusic}) {
-    radio->RadioItem = true;
-    radio->GroupIndex = 1;
-  }
-
-  MenuItem& help = MainMenu1.add("Help", i18n("&Help"));
-  Contents1 = item(help, "Contents1", i18n("How to Play"), keys::F1, [this] { Contents1Click(); });
-  help.addSeparator();
-  ByEmail1 = item(help, "ByEmail1", i18n("E-mail Support"), 0, [this] { ByEmail1Click(); });
-  TryOtherGames1 = item(help, "TryOtherGames1", i18n("News and New Games"), 0,
-                        [this] { TryOtherGames1Click(); });
-  WebSite2 = item(help, "WebSite2", i18n("Web Site"), 0, [this] { WebSite2Click(); });
-  help.addSeparator();
-  About3 = item(help, "About3", i18n("About"), 0, [this] { About2Click(); });
-
-  // The board's own menu. Its Help, Settings and About items act only through the main
-  // menu's namesakes and their keys.
-  Help1 = item(PopupMenu1, "Help1", i18n("Help"), keys::F1, {});
-  New1 = item(PopupMenu1, "New1", i18n("New Game"), keys::F2, [this] { New1Click(); });
-  PopupMenu1.addSeparator();
-  WordGame1 = item(PopupMenu1, "WordGame1", i18n("Word Game"), 0, {});
-  PhraseGame1 = item(PopupMenu1, "PhraseGame1", i18n("Phrase Game"), 0, {});
-  for (MenuItem* radio : {WordGame1, PhraseGame1}) {
-    radio->RadioItem = true;
-    radio->GroupIndex = 2;
-  }
-  PopupMenu1.addSeparator();
-  Settings1 = item(PopupMenu1, "Settings1", i18n("Settings"), keys::F7, {});
-  Solve1 = item(PopupMenu1, "Solve1", i18n("Solve"), keys::F12, [this] { Solve1Click(); });
-  Solve1->Enabled = false;
-  Clue1 =
-      item(PopupMenu1, "Clue1", i18n("Clue"), keys::Shift + keys::F12, [this] { Clue1Click(); });
-  Clue1->Enabled = false;
-  HonorRoll1 = item(PopupMenu1, "HonorRoll1", i18n("Honor Roll"), 0, [this] { HonorRoll1Click(); });
-  PopupMenu1.addSeparator();
-  About1 = item(PopupMenu1, "About1", i18n("About"), 0, {});
+  auto find = [this](const char* name) {
+    MenuItem* item = MainMenu1.find(name);
+    return item ? item : PopupMenu1.find(name);
+  };
+  for (const auto& [name, field] : std::initializer_list<std::pair<const char*, MenuItem**>>{
+           {"Game1", &Game1},       {"mReveal", &mReveal},         {"mSolve", &mSolve},
+           {"mSettings", &mSettings}, {"Styles1", &Styles1},       {"Banner", &Banner},
+           {"mHints", &mHints},     {"mSOund", &mSOund},           {"mMusic", &mMusic},
+           {"Contents1", &Contents1}, {"ByEmail1", &ByEmail1},     {"TryOtherGames1", &TryOtherGames1},
+           {"WebSite2", &WebSite2}, {"About3", &About3},           {"Help1", &Help1},
+           {"New1", &New1},         {"WordGame1", &WordGame1},     {"PhraseGame1", &PhraseGame1},
+           {"Settings1", &Settings1}, {"Solve1", &Solve1},         {"Clue1", &Clue1},
+           {"HonorRoll1", &HonorRoll1}, {"About1", &About1},       {"mRoundStory", &mRoundStory},
+           {"mHonorRoll", &mHonorRoll}, {"mDaily", &mDaily},       {"mPause", &mPause},
+           {"mShapeMarks", &mShapeMarks}, {"mPauseDialogs", &mPauseDialogs},
+           {"mRelaxed", &mRelaxed}, {"mRemember", &mRemember}})
+    *field = find(name);
 }
 
 void TfrmMain::FormCreate() {
@@ -292,7 +341,7 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormShortCut(int shortCut) {
   switch (shortCut) {
     case keys::F12:
-      if (!Solve1->Enabled) return false;
+      if (!Solve1->enabled()) return false;
       Solve1Click();
       return true;
     case keys::F2:
@@ -301,7 +350,7 @@ bool TfrmMain::FormShortCut(int shortCut) {
     case keys::F3:
       return true;
     case keys::F7:
-      if (mSettings->Enabled) Options1Click();
+      if (mSettings->enabled()) Options1Click();
       return true;
     default:
       return false;
@@ -353,7 +402,6 @@ void TfrmMain::SetTileFont(const platform::Font& font) {
 
 void TfrmMain::SettingsHeard(const KeptSettings& was) {
   const KeptSettings& now = *Settings;
-  ShowSettingsInMenus();
   program_.frmBG->CheckBox1.Checked = now.Stretch;
   Image2.Stretch = now.Stretch;
   // The styles dialog shows the tile's look, and the board takes it.
@@ -386,21 +434,6 @@ void TfrmMain::SettingsHeard(const KeptSettings& was) {
       Tile(n).Mark = now.ShapeMarks ? MarkOf(Board.cell(n).State) : PanelMark::None;
   if (now.Remember != was.Remember) RememberSwitched();
   KeepSettings();
-}
-
-void TfrmMain::ShowSettingsInMenus() {
-  const KeptSettings& s = *Settings;
-  Banner->setChecked(s.Banner);
-  mHints->setChecked(s.HoverHints);
-  // Radio items: the one turned off first, so that the other's check stands.
-  mSOund->setChecked(false);
-  mMusic->setChecked(s.MusicOn);
-  mSOund->setChecked(s.SoundEffects);
-  mShapeMarks->setChecked(s.ShapeMarks);
-  mPauseDialogs->setChecked(s.PauseWhileDialogs);
-  (s.PhraseGame ? PhraseGame1 : WordGame1)->setChecked(true);
-  mRelaxed->setChecked(s.Round.Relaxed);
-  mRemember->setChecked(s.Remember);
 }
 
 void TfrmMain::ShowTileFont(const platform::Font& font) {

@@ -349,7 +349,6 @@ class TfrmMain : public platform::Form {
   // --- what is kept between runs, and relaxed play (remember.cpp) ---
   platform::MenuItem* mRelaxed = nullptr;
   platform::MenuItem* mRemember = nullptr;
-  void SetUpKeptSettings();
   void mRelaxedClick();
   // On: the settings are kept from now on. Off: what was kept is deleted.
   void mRememberClick();
@@ -384,7 +383,6 @@ class TfrmMain : public platform::Form {
   // A choice changed: the menus' checks and the board show it, and while remembering the
   // settings file is written.
   void SettingsHeard(const KeptSettings& was);
-  void ShowSettingsInMenus();
   void ShowTileFont(const platform::Font& font);
   // The banner's switch changed: it scrolls from its first tip, or the status line clears.
   void ShowBanner();
@@ -406,6 +404,8 @@ class TfrmMain : public platform::Form {
   Program& program_;
   bool activated_ = false;
   bool restoring_ = false;
+  // A clue is being given: it lets messages run, and no second one may start meanwhile.
+  bool givingClue_ = false;
   bool keepProblemSaid_ = false;
   std::optional<KeptSettings> kept_;  // what the settings file was last written with
 };

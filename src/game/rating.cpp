@@ -48,9 +48,6 @@ void TfrmMain::ShowRatingChange(const RatingChange& change) {
   ShowAnswers();
   Counter.Caption = std::to_string(0);  // not "0": GCC 12 warns falsely (-Wrestrict) of it
   Counter.AccessibleName = RatingDescription(0);
-  mSolve->Enabled = false;
-  mReveal->Enabled = false;
-  mSettings->Enabled = true;
   RoundEnded();
 }
 
@@ -77,9 +74,6 @@ void TfrmMain::RoundWon() {
   }
   bTimer.setEnabled(false);
   Timer1.setEnabled(false);
-  mSolve->Enabled = false;
-  mReveal->Enabled = false;
-  mSettings->Enabled = true;
   RoundEnded();
 }
 

@@ -62,7 +62,6 @@ bool RecordsView::RoundEnded(const RoundSettings& settings) {
   round.Clues = story.Total(RatingCause::Clue).Count;
   round.Story = story;
   lastRound_ = round;
-  if (storyItem_) storyItem_->Enabled = true;
 
   std::optional<DayRecord> day;
   if (!settings.Daily.empty())

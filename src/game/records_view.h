@@ -29,9 +29,6 @@ class RecordsView {
               BoardModel& board, platform::Label& statusLine,
               std::function<void(const RoundRecord&)> openStory);
 
-  // The Game menu's item for the last round's story, off until a round has ended.
-  void SetStoryItem(platform::MenuItem& item) { storyItem_ = &item; }
-
   // The round was won, lost or given up, with the settings it was built from: it goes into the
   // records (once, however often this is called), its story can be opened, and a place it takes
   // in the Honor Roll is marked on the status line once the win message has had its time.
@@ -55,7 +52,6 @@ class RecordsView {
   BoardModel& board_;
   platform::Label& statusLine_;
   std::function<void(const RoundRecord&)> openStory_;
-  platform::MenuItem* storyItem_ = nullptr;
   std::optional<RoundRecord> lastRound_;
   std::optional<DayRecord> lastDay_;
   // What the status line says of a place in the Honor Roll, and the win message it follows.

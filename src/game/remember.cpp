@@ -38,15 +38,6 @@ std::string SetAsideNote(const std::string& what, const std::string& why,
 
 }  // namespace
 
-void TfrmMain::SetUpKeptSettings() {
-  MenuItem& options = *MainMenu1.find("Options");
-  options.addSeparator();
-  mRelaxed = &options.add("mRelaxed", i18n("Relaxed Play"));
-  mRelaxed->OnClick = [this] { mRelaxedClick(); };
-  mRemember = &options.add("mRemember", i18n("Remember Settings and Round"));
-  mRemember->OnClick = [this] { mRememberClick(); };
-}
-
 void TfrmMain::mRelaxedClick() {
   // Like every setting, it holds from the next round on.
   Settings.Change([](KeptSettings& s) { s.Round.Relaxed = !s.Round.Relaxed; });
@@ -274,7 +265,6 @@ void TfrmMain::ShowRestoredBoard() {
 
   ShowRatingChange({0, b.Rating(), RatingCause::Other, false});
   mReveal->Caption = b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
-  for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   // The penalty timer takes up its phase where it stopped; the pause holds it at once.
   if (!b.Relaxed()) {
     Timer1.setInterval((b.TimerPhase() == TimerPhase::Penalties ? b.pop() : b.delay()) * 1000);

@@ -89,7 +89,6 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
     bool done = false;
     ~BuildingGuard() {
       if (done) return;
-      main.Game1->Enabled = true;
       main.eventLoop().setCursor(Cursor::Default);
     }
   } guard{*this};
@@ -100,8 +99,6 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
         s.setCursor(Cursor::HourGlass);
         s.processMessages();
         lROund.Caption.clear();
-        Game1->Enabled = false;
-        mSettings->Enabled = true;
         NextBannerTip();
         if (b.WordsLeft() > 0) HideTiles();
         LB.Caption.clear();
@@ -155,7 +152,6 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
         Counter.Color = colors::Navy;
         s.setCursor(Cursor::Default);
         s.processMessages();
-        Game1->Enabled = true;
         guard.done = true;
         break;
     }
@@ -166,10 +162,8 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
       request, words, [&deal](int n) { return deal(n); }, show);
   if (!built.Began) return false;
   if (!built.Built) {
-    for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = false;
     return false;
   }
-  for (MenuItem* item : {mSolve, mReveal, Solve1, Clue1}) item->Enabled = true;
   Sounds.Play(SoundEvent::NewGame);
   if (!DragHelpShown) {
     dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);

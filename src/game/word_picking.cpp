@@ -124,7 +124,6 @@ void TfrmMain::ShowDrawStart(const RoundSettings& settings) {
 
 void TfrmMain::ShowTooFewWords(const wordlists::tDictionary* store) {
   dialogs().messageBox(TooFewWords(store), ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
-  mSettings->Enabled = true;
   program_.fo->TabSheet1.Enabled = true;
 }
 

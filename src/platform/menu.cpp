@@ -28,12 +28,12 @@ MenuItem& MenuItem::addSeparator() {
 }
 
 void MenuItem::Click() {
-  if (Enabled && OnClick) OnClick();
+  if (enabled() && OnClick) OnClick();
 }
 
 MenuItem* MenuItem::findShortCut(int shortCut) {
   for (const auto& item : items_) {
-    if (!item->Enabled || !item->Visible) continue;
+    if (!item->enabled() || !item->Visible) continue;
     if (item->ShortCut == shortCut && !item->isSeparator()) return item.get();
     if (MenuItem* found = item->findShortCut(shortCut)) return found;
   }

@@ -25,7 +25,12 @@ class MenuItem {
   int GroupIndex = 0;
   std::function<void()> OnClick;
 
-  bool checked() const { return checked_; }
+  // Where the program's state decides whether an item is enabled or checked, the item asks it
+  // each time: nothing has to remember to set it as that state changes.
+  std::function<bool()> EnabledWhen;
+  std::function<bool()> CheckedWhen;
+  bool enabled() const { return EnabledWhen ? EnabledWhen() : Enabled; }
+  bool checked() const { return CheckedWhen ? CheckedWhen() : checked_; }
   // Checking a radio item unchecks the other radio items of its group under the same parent.
   void setChecked(bool checked);
 

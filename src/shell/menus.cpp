@@ -52,7 +52,7 @@ void MenuBinding::sync() {
     const std::string key = platform::shortCutText(b.item->ShortCut);
     if (!key.empty()) text += "\t" + QString::fromStdString(key);
     if (b.action->text() != text) b.action->setText(text);
-    if (b.action->isEnabled() != b.item->Enabled) b.action->setEnabled(b.item->Enabled);
+    if (b.action->isEnabled() != b.item->enabled()) b.action->setEnabled(b.item->enabled());
     if (b.action->isVisible() != b.item->Visible) b.action->setVisible(b.item->Visible);
     const bool checkable = b.item->RadioItem || b.item->checked();
     if (b.action->isCheckable() != checkable) b.action->setCheckable(checkable);

@@ -408,7 +408,7 @@ class Session {
       }
       out << item->name() << " " << quoted(item->Caption);
       if (item->ShortCut) out << " " << shortCutText(item->ShortCut);
-      out << (item->Enabled ? " on" : " off") << (item->checked() ? " checked" : "");
+      out << (item->enabled() ? " on" : " off") << (item->checked() ? " checked" : "");
       if (item->RadioItem) out << " radio=" << item->GroupIndex;
       out << "\n";
       printMenu(*item, depth + 1, out);

@@ -170,7 +170,8 @@ TEST_F(Play, AThreePartWordMergesTwiceAndTheLastWordWinsTheRound) {
   EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
               message == "Finished !")
       << message;
-  EXPECT_FALSE(main().mSolve->Enabled);
+  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+    EXPECT_FALSE(item->enabled()) << item->name() << " after a win";
 }
 
 TEST_F(Play, DraggingTravelsWithTheTextWhenPartsMerge) {
@@ -272,21 +273,21 @@ TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
   game::BoardModel& b = main().Board;
   Edit(b).CluesLeft = 2;
-  main().mReveal->Enabled = main().Clue1->Enabled = true;
   main().mReveal->Click();
   EXPECT_EQ(b.CluesLeft(), 1);
   EXPECT_EQ(main().mReveal->Caption, "Clue (1)");
-  EXPECT_TRUE(main().mReveal->Enabled);
+  EXPECT_TRUE(main().mReveal->enabled());
   const int afterOne = main().Rating();
   EXPECT_GE(sounds(), 2) << "the move's sound (or more), then the clue's";
   main().mReveal->Click();
   EXPECT_EQ(b.CluesLeft(), 0);
   EXPECT_EQ(main().mReveal->Caption, "Clue (No more)");
-  EXPECT_FALSE(main().mReveal->Enabled);
+  EXPECT_FALSE(main().mReveal->enabled());
   EXPECT_GT(main().Rating(), afterOne - 2);
   const std::string board = DescribeBoard(main());
   const int rating = main().Rating();
-  main().Clue1->Click();  // the board menu's item stays enabled and does nothing
+  EXPECT_FALSE(main().Clue1->enabled()) << "the board menu's Clue is off with the main menu's";
+  main().Clue1->Click();
   EXPECT_EQ(DescribeBoard(main()), board);
   EXPECT_EQ(main().Rating(), rating);
 }
@@ -321,7 +322,6 @@ TEST_F(Play, CluesThatCannotBeGiven) {
     SetUpBoard(main(), c.board);
     Edit(main().Board).Rating = c.rating;
     Edit(b).CluesLeft = c.cluesLeft;
-    main().mReveal->Enabled = false;
     const std::string before = DescribeBoard(main());
     main().Clue1Click();
     EXPECT_EQ(b.CluesLeft(), c.cluesAfter) << c.what;
@@ -332,7 +332,7 @@ TEST_F(Play, CluesThatCannotBeGiven) {
   SetUpBoard(main(), "C* A* T*");
   Edit(b).CluesLeft = 2;
   main().Clue1Click();
-  EXPECT_TRUE(main().mReveal->Enabled);
+  EXPECT_TRUE(main().mReveal->enabled());
 }
 
 TEST_F(Play, WithManyCluesTheCaptionStaysPlainAbove99) {
@@ -345,8 +345,7 @@ TEST_F(Play, WithManyCluesTheCaptionStaysPlainAbove99) {
 
 TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
-    item->Enabled = true;
+  for (MenuItem* item : {main().mSolve, main().Solve1}) EXPECT_TRUE(item->enabled()) << item->name();
   main().Timer1.setEnabled(true);
   EXPECT_TRUE(key(keys::F12));
   EXPECT_EQ(main().LB.Caption, "Try again.");
@@ -358,7 +357,7 @@ TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
   EXPECT_EQ(main().Rating(), 0);
   EXPECT_EQ(main().Board.WordsLeft(), 0);
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
-    EXPECT_FALSE(item->Enabled) << item->name();
+    EXPECT_FALSE(item->enabled()) << item->name();
   EXPECT_FALSE(key(keys::F12)) << "F12 is left to the menus once Solve is off";
 }
 

@@ -99,8 +99,6 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     fixtureBoard(main());
     main().Timer1.setEnabled(true);
     main().bTimer.setEnabled(true);
-    main().mSolve->Enabled = main().mReveal->Enabled = true;
-    main().mSettings->Enabled = false;
     Edit(main().Board).Rating = c.before;
     main().AddToRating(c.delta);
     EXPECT_EQ(main().LB.Caption, "Sorry, please try again.");
@@ -110,9 +108,9 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     EXPECT_FALSE(main().bTimer.enabled());
     EXPECT_EQ(main().Counter.Caption, "0");
     EXPECT_EQ(main().Rating(), c.delta == 0 ? 0 : c.before + c.delta) << "the value itself stays";
-    EXPECT_FALSE(main().mSolve->Enabled);
-    EXPECT_FALSE(main().mReveal->Enabled);
-    EXPECT_TRUE(main().mSettings->Enabled);
+    // Both menus: nothing is left to solve or to give a clue for.
+    for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+      EXPECT_FALSE(item->enabled()) << item->name();
     EXPECT_EQ(main().Board.WordsLeft(), 2) << "a lost round leaves WordsLeft as it was";
     EXPECT_EQ(main().Tile(1).Caption, "CAT") << "the answers show";
   }
@@ -143,15 +141,13 @@ TEST_F(Rating, AWonRoundShowsOneOfTheFourMessagesUnlessBeingSolved) {
   for (int round = 0; round < 40; ++round) {
     main().bTimer.setEnabled(true);
     main().Timer1.setEnabled(true);
-    main().mSolve->Enabled = main().mReveal->Enabled = true;
     main().RoundWon();
     seen.insert(main().LB.Caption);
     EXPECT_EQ(main().LB.Font.Color, colors::Maroon);
     EXPECT_FALSE(main().bTimer.enabled());
     EXPECT_FALSE(main().Timer1.enabled());
-    EXPECT_FALSE(main().mSolve->Enabled);
-    EXPECT_FALSE(main().mReveal->Enabled);
-    EXPECT_TRUE(main().mSettings->Enabled);
+    EXPECT_FALSE(main().mSolve->enabled());
+    EXPECT_FALSE(main().mReveal->enabled());
   }
   EXPECT_EQ(seen, (std::set<std::string>{"Success !", "Complete !", "Done !", "Finished !"}));
 

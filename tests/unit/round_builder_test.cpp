@@ -266,7 +266,7 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   EXPECT_EQ(main().Timer1.interval(), 1000);
   EXPECT_EQ(main().mReveal->Caption, "Clue (2)");
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1, main().Game1})
-    EXPECT_TRUE(item->Enabled) << item->name();
+    EXPECT_TRUE(item->enabled()) << item->name();
   EXPECT_FALSE(b.Building());
   EXPECT_EQ(services.CurrentCursor, Cursor::Default);
   EXPECT_EQ(main().LB.Caption, std::string(18, ' ') +
@@ -330,7 +330,7 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
   intruder.OnTimer = [&] {
     if (!board().Building()) return;
     ++requests;
-    EXPECT_FALSE(main().Game1->Enabled);
+    EXPECT_FALSE(main().Game1->enabled());
     EXPECT_EQ(services.CurrentCursor, Cursor::HourGlass);
     main().New1Click();
   };
@@ -544,7 +544,7 @@ TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
   EXPECT_FALSE(board().RoundInPlay());
   EXPECT_FALSE(main().Timer1.enabled());
   for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
-    EXPECT_FALSE(item->Enabled) << item->name();
+    EXPECT_FALSE(item->enabled()) << item->name();
   const Shown hidden = shown(main());
   for (const auto& tile : hidden.tiles) EXPECT_FALSE(tile.second) << tile.first;
   services.advance(120000);

@@ -273,6 +273,15 @@ TEST_F(Startup, HelpMenuOpensThePageTheMailAndTheSite) {
                            "shell open https://ruzoror.example.org/", "modal frmAbout -> 2"}));
 }
 
+TEST_F(Startup, TheBoardMenuDoesWhatItsKeysAndItsMainMenuNamesakesDo) {
+  start();
+  takeLog();
+  for (const char* name : {"Help1", "Settings1", "About1"}) main().PopupMenu1.find(name)->Click();
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"shell open " + dir.string() + "/ty/ty.htm",
+                                      "modal fo -> 2", "modal frmAbout -> 2"}));
+}
+
 TEST_F(Startup, WithoutADesktopHandlerHelpOpensInItsOwnWindowAndTheLinksAreShown) {
   start();
   services.ShellOpens = false;

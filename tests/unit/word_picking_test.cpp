@@ -158,13 +158,11 @@ TEST_F(WordPicking, TooFewWordsWarnAfter5001DrawsAndLeaveNothing) {
   put("DICT/English.DICT", listOf(fiveLetterWords(9)));
   start();
   takeLog();
-  main().mSettings->Enabled = false;
   fo().TabSheet1.Enabled = false;
   main().GetWords();
   EXPECT_EQ(takeLog(), std::vector<std::string>{NotEnough});
   EXPECT_TRUE(main().Board.RoundWords().empty());
   EXPECT_TRUE(main().Board.WordPool().empty());
-  EXPECT_TRUE(main().mSettings->Enabled);
   EXPECT_TRUE(fo().TabSheet1.Enabled);
 }
 
@@ -281,7 +279,7 @@ TEST_F(WordPicking, ABrokenListIsNamedWithTheReadersReasonOncePerNewGame) {
           << what << ": one box per attempt";
     }
     EXPECT_TRUE(main().Board.RoundWords().empty());
-    EXPECT_TRUE(main().mSettings->Enabled);
+    EXPECT_TRUE(main().mSettings->enabled());
     // The player can go on with another list.
     fo().Dictionary.setItemIndex(0);
     services.dispatch([&] { fo().DictionaryChange(); });
