@@ -158,7 +158,7 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
   if (!p.language.empty()) {
     if (std::string(RUZOROR_LOCALE_DIR).empty()) GTEST_SKIP() << "no catalogues in this build";
     const std::string mo = CataloguePath(RUZOROR_LOCALE_DIR, p.language);
-    UseCatalogue(Catalogue::FromMo(readFile(mo), PluralRuleOf(p.language)), p.language);
+    UseCatalogue(Catalogue::FromMo(readFile(mo)), p.language);
   }
   const std::string page = readFile(p.page);
   start();
