@@ -27,7 +27,7 @@ class Catalogue {
   Catalogue() = default;
   // Reads the bytes of a GNU .mo file (either byte order). Its strings are UTF-8; a translation
   // holding a character Windows-1252 lacks keeps '?' there. The plural rule is the one its header
-  // names (French says "0 mot, 1 mot, 2 mots", German "0 W\xF6rter, 1 Wort"), the Germanic
+  // names (French says "0 mot, 1 mot, 2 mots", German counts as English does), the Germanic
   // rule where the header names none or a malformed one. Throws CatalogueError.
   static Catalogue FromMo(std::string_view bytes);
 
