@@ -2,13 +2,16 @@
 # Makes the Debian package from a build and checks it as a distribution would: lintian reports
 # no error or warning, the game's commands and program folder are where Debian keeps a game's,
 # the desktop files are in, and the run-time dependencies read off the binaries are declared.
-# MODULEs are the modules the build has ("ruzoror-sound", ...): the package holds each.
+# MODULEs are the modules the build has ("ruzoror-sound", ...): the package holds each, and the
+# catalogue and help page of each language in RUZOROR_LANGUAGES (the build's list, which CTest
+# passes: "de fr es").
 #   check_package.sh BUILD-FOLDER SCRATCH-FOLDER [MODULE...]
 set -u
 build=$1
 out=$2
 shift 2
 modules=("$@")
+read -r -a languages <<<"${RUZOROR_LANGUAGES:?the languages the game ships, as CTest passes them}"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -27,6 +30,12 @@ lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb cannot list $deb"
 for module in "${modules[@]}"; do
   grep -q -- "./usr/lib/ruzoror/lib/$module.so" <<<"$contents" || fail "the package lacks $module"
+done
+for language in "${languages[@]}"; do
+  for expected in "./usr/lib/ruzoror/locale/$language/LC_MESSAGES/ruzoror.mo" \
+    "./usr/lib/ruzoror/ty/ty.$language.htm"; do
+    grep -q -- "$expected" <<<"$contents" || fail "the package lacks $expected"
+  done
 done
 for expected in \
   './usr/games/ruzoror -> ../lib/ruzoror/ruzoror' \

@@ -6,7 +6,9 @@ each catalogue must pass `msgfmt --check`, translate every one of them (none unt
 fuzzy), hold none the sources no longer have, and keep each message's placeholders (%1, %2, ...)
 and its line breaks, which the game's layout counts on. The launcher and the metainfo carry their
 translations themselves: each language must have every translatable key of the launcher, and the
-metainfo's summary and every paragraph and list item of its description.
+metainfo's summary and every paragraph and list item of its description. The languages are the
+build's list (RUZOROR_LANGUAGES), given as arguments: each has its help page, and no catalogue,
+help page or desktop text is in a language beyond them.
 """
 import argparse
 import configparser
@@ -87,6 +89,10 @@ def check_desktop_files(source, languages):
         entry.optionxform = str
         entry.read(launcher, encoding="utf-8")
         keys = entry["Desktop Entry"]
+        for key in keys:
+            language = re.fullmatch(r"[^[]+\[([^]]+)\]", key)
+            if language and language.group(1) not in languages:
+                problems.append(f"{launcher.name}: {key} is in a language the game does not ship")
         for key in LAUNCHER_KEYS:
             # A name the same in every language (the game's own) needs no translation.
             if key not in keys or key == "Name":
@@ -96,6 +102,10 @@ def check_desktop_files(source, languages):
                     problems.append(f"{launcher.name}: {key} has no {key}[{language}]")
     for metainfo in sorted(desktop.glob("*.metainfo.xml")):
         component = ElementTree.parse(metainfo).getroot()
+        for language in sorted({e.get(XML_LANG) for e in component.iter()} - {None}):
+            if language not in languages:
+                problems.append(f"{metainfo.name}: xml:lang=\"{language}\" is a language the game "
+                                f"does not ship")
         summaries = {s.get(XML_LANG) for s in component.findall("summary")}
         for language in languages:
             if language not in summaries:
@@ -116,6 +126,25 @@ def check_desktop_files(source, languages):
                     if language not in following:
                         text = " ".join("".join(child.itertext()).split())[:60]
                         problems.append(f"{metainfo.name}: \"{text}\" has no xml:lang=\"{language}\"")
+    return problems
+
+
+def check_shipped_files(source, languages):
+    """Each language has its help page, and no catalogue or help page lies beside them for a
+    language the build leaves out (one it would never compile or install)."""
+    problems = []
+    for language in languages:
+        if not (source / "data" / f"ty.{language}.htm").is_file():
+            problems.append(f"data/ty.{language}.htm: {language} has no help page")
+    for po in sorted((source / "po").glob("*.po")):
+        if po.stem not in languages:
+            problems.append(f"po/{po.name}: {po.stem} is not among the languages the game ships "
+                            f"(RUZOROR_LANGUAGES)")
+    for page in sorted((source / "data").glob("ty.*.htm")):
+        language = page.name[len("ty."):-len(".htm")]
+        if language not in languages:
+            problems.append(f"data/{page.name}: {language} is not among the languages the game "
+                            f"ships (RUZOROR_LANGUAGES)")
     return problems
 
 
@@ -167,6 +196,7 @@ def main():
                         problems.append(f"{po.name}: {source!r} and its translation {form!r} "
                                         f"break their lines differently")
     problems += check_desktop_files(args.source, args.languages)
+    problems += check_shipped_files(args.source, args.languages)
     problems += beyond_ascii(args.source)
     for problem in problems:
         print(problem)

@@ -96,12 +96,7 @@ InUse& Current() {
 
 }  // namespace
 
-PluralRule PluralRuleOf(std::string_view language) {
-  return language.substr(0, language.find('_')) == "fr" ? PluralRule::ZeroOrOneElseMany
-                                                        : PluralRule::OneElseMany;
-}
-
-Catalogue Catalogue::FromMo(std::string_view bytes, PluralRule rule) {
+Catalogue Catalogue::FromMo(std::string_view bytes) {
   const std::uint32_t magic = Word(bytes, 0, false);
   if (magic != MoMagic && magic != MoMagicSwapped)
     throw CatalogueError("the file is no message catalogue");
@@ -113,12 +108,15 @@ Catalogue Catalogue::FromMo(std::string_view bytes, PluralRule rule) {
   if (std::uint64_t{count} * 8 > bytes.size()) throw CatalogueError("the catalogue is cut short");
 
   Catalogue catalogue;
-  catalogue.rule_ = rule;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::string_view source = StringAt(bytes, sources, i, swapped);
     const std::string_view translation = StringAt(bytes, translations, i, swapped);
-    // The header (the empty source) names the charset and the plural rule; ours are fixed.
-    if (source.empty()) continue;
+    // The header (the empty source) names the plural rule; the charset is UTF-8, which msgfmt
+    // converts a catalogue to when it says so.
+    if (source.empty()) {
+      catalogue.plural_ = PluralForms::OfHeader(translation);
+      continue;
+    }
     // A message with plural forms is keyed by its singular.
     std::string key = Windows1252OfUtf8(source.substr(0, source.find('\0')));
     std::vector<std::string> forms;
@@ -139,10 +137,9 @@ const std::string* Catalogue::Find(std::string_view context, std::string_view so
 const std::string* Catalogue::FindPlural(std::string_view context, std::string_view singular,
                                          std::int64_t n) const {
   const auto found = messages_.find(Key(context, singular));
-  if (found == messages_.end()) return nullptr;
-  const bool many = rule_ == PluralRule::ZeroOrOneElseMany ? n > 1 : n != 1;
-  const std::size_t form = many ? 1 : 0;
-  if (form >= found->second.size() || found->second[form].empty()) return nullptr;
+  if (found == messages_.end() || found->second.empty()) return nullptr;
+  const std::size_t form = std::min(plural_.FormOf(n), found->second.size() - 1);
+  if (found->second[form].empty()) return nullptr;
   return &found->second[form];
 }
 
@@ -211,7 +208,7 @@ std::string UseLanguageOfEnvironment(const std::string& programDir) {
   }
   const std::string path = CataloguePath(folder, language);
   try {
-    UseCatalogue(Catalogue::FromMo(readFile(path), PluralRuleOf(language)), language);
+    UseCatalogue(Catalogue::FromMo(readFile(path)), language);
     return "";
   } catch (const std::exception& error) {
     UseCatalogue({}, "");

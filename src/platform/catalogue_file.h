@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/plural_forms.h"
+
 namespace ruzoror::platform {
 
 // A .mo file that cannot be read: cut short, not a catalogue, or not UTF-8.
@@ -19,31 +21,29 @@ class CatalogueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Which plural form a count takes: English, German and Spanish say "1 word, 0 words"; French
-// says "0 mot, 1 mot, 2 mots".
-enum class PluralRule { OneElseMany, ZeroOrOneElseMany };
-PluralRule PluralRuleOf(std::string_view language);
-
 // One language's translations, held as Windows-1252 text, keyed by the English source.
 class Catalogue {
  public:
   Catalogue() = default;
   // Reads the bytes of a GNU .mo file (either byte order). Its strings are UTF-8; a translation
-  // holding a character Windows-1252 lacks keeps '?' there. Throws CatalogueError.
-  static Catalogue FromMo(std::string_view bytes, PluralRule rule = PluralRule::OneElseMany);
+  // holding a character Windows-1252 lacks keeps '?' there. The plural rule is the one its header
+  // names (French says "0 mot, 1 mot, 2 mots", German counts as English does), the Germanic
+  // rule where the header names none or a malformed one. Throws CatalogueError.
+  static Catalogue FromMo(std::string_view bytes);
 
   // The translation of `source` (in `context`, when the same English means two things), or
   // null when the catalogue has none or an empty one: the caller keeps the English.
   const std::string* Find(std::string_view context, std::string_view source) const;
-  // The form of a message with plural forms for the count `n`; null as Find.
+  // The form of a message with plural forms for the count `n`, by the catalogue's plural rule
+  // (the message's last form where the rule counts more forms than it has); null as Find.
   const std::string* FindPlural(std::string_view context, std::string_view singular,
                                 std::int64_t n) const;
-  PluralRule Rule() const { return rule_; }
+  const PluralForms& Plural() const { return plural_; }
   std::size_t Size() const { return messages_.size(); }
 
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> messages_;
-  PluralRule rule_ = PluralRule::OneElseMany;
+  PluralForms plural_;
 };
 
 // The environment as the language choice reads it: the value of a variable, or null when unset.

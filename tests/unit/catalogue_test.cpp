@@ -1,5 +1,5 @@
-// The message catalogues: reading GNU .mo files as msgfmt writes them, choosing the player's
-// language from the environment, and filling a message's placeholders.
+// The message catalogues: reading GNU .mo files as msgfmt writes them, their plural rules,
+// choosing the player's language from the environment, and filling a message's placeholders.
 #include "platform/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/catalogue_file.h"
 #include "platform/files.h"
+#include "platform/plural_forms.h"
+#include "shipped_languages.h"
 
 namespace fs = std::filesystem;
 using namespace ruzoror;
 using namespace ruzoror::platform;
+using ruzoror::testing::ShippedLanguages;
 
 namespace {
 
@@ -88,23 +92,235 @@ TEST(Catalogue, FindsTranslationsInEitherByteOrderAsWindows1252) {
   }
 }
 
-TEST(Catalogue, PluralFormsFollowTheLanguagesRule) {
-  std::map<std::string, std::string> french = {
-      {Bytes("%1 word %2\0%1 words %2"), Bytes("%1 mot %2\0%1 mots %2")}};
-  const Catalogue de = Catalogue::FromMo(MoFile(German), PluralRuleOf("de_DE"));
-  const Catalogue fr = Catalogue::FromMo(MoFile(french), PluralRuleOf("fr"));
+TEST(PluralForms, TheRulesOfGettextsManualGiveEachCountItsForm) {
+  const std::int64_t counts[] = {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 102, 111, 112};
+  struct Case {
+    const char* language;
+    const char* header;
+    // The form at each of `counts`, a digit each.
+    const char* forms;
+  };
+  const Case cases[] = {
+      {"Japanese", "nplurals=1; plural=0;", "0000000000000000"},
+      {"German", "nplurals=2; plural=n != 1;", "1011111111111111"},
+      {"French", "nplurals=2; plural=n>1;", "0011111111111111"},
+      {"Latvian", "nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2;",
+       "2011111110110111"},
+      {"Gaeilge", "nplurals=3; plural=n==1 ? 0 : n==2 ? 1 : 2;", "2012222222222222"},
+      {"Romanian", "nplurals=3; plural=n==1 ? 0 : (n==0 || (n%100 > 0 && n%100 < 20)) ? 1 : 2;",
+       "1011111112221111"},
+      {"Lithuanian",
+       "nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && (n%100<10 || n%100>=20) ? 1 : 2;",
+       "2011112220110122"},
+      {"Russian",
+       "nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+       "n%100>=20) ? 1 : 2;",
+       "2011122220120122"},
+      // As a header may space it, and with its settings the other way round.
+      {"Czech", " plural = (n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2 ;\tnplurals = 3 ",
+       "2011122222222222"},
+      {"Polish",
+       "nplurals=3; plural=n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;",
+       "2011122222122122"},
+      {"Slovenian",
+       "nplurals=4; plural=n%100==1 ? 0 : n%100==2 ? 1 : n%100==3 || n%100==4 ? 2 : 3;",
+       "3012233333330133"},
+      {"Arabic",
+       "nplurals=6; plural=n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : "
+       "n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5;",
+       "0123334444445544"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<PluralForms> rule = PluralForms::Parse(c.header);
+    ASSERT_TRUE(rule) << c.language;
+    std::string forms;
+    for (const std::int64_t n : counts) forms += static_cast<char>('0' + rule->FormOf(n));
+    EXPECT_EQ(forms, c.forms) << c.language << ": " << c.header;
+  }
+}
+
+// Each expression tells one rule of C's precedence or grouping from its wrong reading.
+TEST(PluralForms, ExpressionsFollowCsPrecedenceAndGrouping) {
+  struct Case {
+    const char* expression;
+    std::int64_t n;
+    std::size_t value;
+  };
+  const Case cases[] = {
+      {"2 - 1 - 1", 0, 0},   // not 2 - (1 - 1)
+      {"12 / 3 / 2", 0, 2},  // not 12 / (3 / 2)
+      {"1 + 2 * 3", 0, 7},   // not (1 + 2) * 3
+      {"(1 + 2) * 3", 0, 9},
+      {"7 % 4 * 2", 0, 6},         // not 7 % (4 * 2)
+      {"n + 1 > 2", 2, 1},         // not n + (1 > 2)
+      {"1 < 2 == 1", 0, 1},        // not 1 < (2 == 1)
+      {"2 >= 2 != 0 <= 1", 0, 0},  // (2 >= 2) != (0 <= 1)
+      {"1 || 0 && 0", 0, 1},       // not (1 || 0) && 0
+      {"!n + 1", 0, 2},            // not !(n + 1)
+      {"!!n", 5, 1},
+      {"1 ? 2 : 0 ? 3 : 4", 0, 2},   // not (1 ? 2 : 0) ? 3 : 4
+      {"n == 1 ? 5 : 6 + 1", 2, 7},  // the condition the loosest of all
+      {"n * n - 1", 3, 8},
+      {"n==1?0:n<=4?1:2", 4, 1},  // no spaces at all
+      {"\t( n % 10 )\n== 1 ? 3 : 4", 21, 3},
+  };
+  for (const Case& c : cases) {
+    const auto rule = PluralForms::Parse(std::string("nplurals=1000; plural=") + c.expression);
+    ASSERT_TRUE(rule) << c.expression;
+    EXPECT_EQ(rule->FormOf(c.n), c.value) << c.expression << " at n=" << c.n;
+  }
+}
+
+// A malformed rule is refused whole, and a catalogue naming one falls back on the Germanic rule;
+// a rule that parses but gives a form beyond its number of forms gives the Germanic rule's form
+// for that count; a division by zero gives 0. Nothing is read out of range (the sanitizer build
+// checks) and nothing crashes.
+TEST(PluralForms, MalformedRulesAndFormsOutOfRangeFallBackOnTheGermanicRule) {
+  const std::string deep =
+      "nplurals=2; plural=" + std::string(5000, '(') + "n" + std::string(5000, ')') + ";";
+  const std::string longChain = "nplurals=2; plural=n" + [] {
+    std::string chain;
+    for (int i = 0; i < 20000; ++i) chain += "+n";
+    return chain;
+  }() + ";";
+  const std::string malformed[] = {
+      "",
+      "nplurals=2; plural=(n > 1;",
+      "nplurals=2; plural=n > 1);",
+      "nplurals=2; plural=)n > 1(;",
+      "nplurals=2; plural=n ** 2;",
+      "nplurals=2; plural=n <> 1;",
+      "nplurals=2; plural=n = 1;",
+      "nplurals=2; plural=n | 1;",
+      "nplurals=2; plural=n & 1;",
+      "nplurals=2; plural=x > 1;",
+      "nplurals=2; plural=nn > 1;",
+      "nplurals=2; plural=-n;",
+      "nplurals=2; plural=n > 1 ? 1;",
+      "nplurals=2; plural=n > 1 ? : 1;",
+      "nplurals=2; plural=n > 1 1;",
+      "nplurals=2; plural=;",
+      "nplurals=2; plural n > 1;",
+      "nplurals=2; plural=n > 99999999999999999999999;",
+      "nplurals=0; plural=0;",
+      "nplurals=two; plural=n > 1;",
+      "nplurals=-2; plural=n > 1;",
+      "plural=n > 1;",
+      "nplurals=2;",
+      "nplurals=2; plural=n > 1; charset=UTF-8;",
+      deep,
+      longChain,
+  };
+  for (const std::string& header : malformed) {
+    const std::string shown = header.substr(0, 60);
+    EXPECT_FALSE(PluralForms::Parse(header)) << shown;
+    const PluralForms rule = PluralForms::OfHeader("Plural-Forms: " + header + "\n");
+    EXPECT_EQ(rule.Count(), 2u) << shown;
+    EXPECT_EQ(rule.FormOf(0), 1u) << shown;
+    EXPECT_EQ(rule.FormOf(1), 0u) << shown;
+    EXPECT_EQ(rule.FormOf(2), 1u) << shown;
+  }
+
+  // As deep as a rule's length allows, a rule still parses and counts.
+  const auto nested = PluralForms::Parse("nplurals=2; plural=" + std::string(480, '(') + "n > 1" +
+                                         std::string(480, ')') + ";");
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(nested->FormOf(0), 0u);
+  EXPECT_EQ(nested->FormOf(2), 1u);
+
+  struct Case {
+    const char* header;
+    const char* forms;  // at 0, 1, 2, 3
+  };
+  for (const Case& c : {
+           Case{"nplurals=2; plural=n + 1;", "1011"},  // 2 and more from n=1 on: beyond
+           Case{"nplurals=2; plural=n - 2;",
+                "1001"},  // n - 2 wraps round to the largest counts at n=0 and 1
+           Case{"nplurals=1; plural=n;", "0000"},  // and the Germanic form 1 is beyond too
+           Case{"nplurals=3; plural=n / 0 + n % 0 + 2;", "2222"},
+           Case{"nplurals=3; plural=n / (n - n) ? 0 : 1;", "1111"},
+       }) {
+    const auto rule = PluralForms::Parse(c.header);
+    ASSERT_TRUE(rule) << c.header;
+    std::string forms;
+    for (const std::int64_t n : {0, 1, 2, 3}) forms += static_cast<char>('0' + rule->FormOf(n));
+    EXPECT_EQ(forms, c.forms) << c.header;
+  }
+}
+
+TEST(Catalogue, PluralFormsFollowTheRuleItsHeaderNames) {
+  const std::string words = Bytes("%1 word %2\0%1 words %2");
+  auto catalogue = [&](const char* header, std::string forms) {
+    std::map<std::string, std::string> messages = {{words, std::move(forms)}};
+    if (header)
+      messages[""] = std::string("Content-Type: text/plain; charset=UTF-8\n") + header + "\n";
+    return Catalogue::FromMo(MoFile(messages));
+  };
+  const Catalogue de = Catalogue::FromMo(MoFile(German));
+  const Catalogue fr =
+      catalogue("Plural-Forms: nplurals=2; plural=(n > 1);", Bytes("%1 mot %2\0%1 mots %2"));
+  const Catalogue none = catalogue(nullptr, Bytes("%1 mot %2\0%1 mots %2"));
+  const Catalogue broken =
+      catalogue("Plural-Forms: nplurals=2; plural=(n > 1;", Bytes("%1 mot %2\0%1 mots %2"));
+  const char* const russian =
+      "Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+      "(n%100<10 || n%100>=20) ? 1 : 2;";
+  const Catalogue ru = catalogue(russian, Bytes("%1 slovo %2\0%1 slova %2\0%1 slov %2"));
+  // A message with fewer forms than the rule counts takes its last for the others.
+  const Catalogue ruShort = catalogue(russian, Bytes("%1 slovo %2\0%1 slova %2"));
   struct Case {
     const Catalogue& catalogue;
+    const char* name;
     std::int64_t n;
     std::string form;
   };
-  for (const Case& c :
-       {Case{de, 0, "%1 W\xF6rter %2"}, Case{de, 1, "%1 Wort %2"}, Case{de, 2, "%1 W\xF6rter %2"},
-        Case{fr, 0, "%1 mot %2"}, Case{fr, 1, "%1 mot %2"}, Case{fr, 2, "%1 mots %2"}}) {
+  for (const Case& c : {
+           Case{de, "de", 0, "%1 W\xF6rter %2"},
+           Case{de, "de", 1, "%1 Wort %2"},
+           Case{de, "de", 2, "%1 W\xF6rter %2"},
+           Case{fr, "fr", 0, "%1 mot %2"},
+           Case{fr, "fr", 1, "%1 mot %2"},
+           Case{fr, "fr", 2, "%1 mots %2"},
+           Case{none, "no header", 0, "%1 mots %2"},
+           Case{none, "no header", 1, "%1 mot %2"},
+           Case{broken, "malformed", 0, "%1 mots %2"},
+           Case{broken, "malformed", 1, "%1 mot %2"},
+           Case{ru, "ru", 21, "%1 slovo %2"},
+           Case{ru, "ru", 22, "%1 slova %2"},
+           Case{ru, "ru", 25, "%1 slov %2"},
+           Case{ruShort, "ru, two forms", 22, "%1 slova %2"},
+           Case{ruShort, "ru, two forms", 25, "%1 slova %2"},
+       }) {
     const std::string* found = c.catalogue.FindPlural("", "%1 word %2", c.n);
-    ASSERT_NE(found, nullptr) << c.n;
-    EXPECT_EQ(*found, c.form) << c.n;
+    ASSERT_NE(found, nullptr) << c.name << " " << c.n;
+    EXPECT_EQ(*found, c.form) << c.name << " " << c.n;
   }
+}
+
+// The catalogues the build compiles from po/ and the program ships, read as the program reads
+// them: each language's rule from its own header.
+TEST(Catalogue, TheShippedCataloguesCountInTheirLanguage) {
+  if (std::string(RUZOROR_LOCALE_DIR).empty()) GTEST_SKIP() << "no catalogues in this build";
+  // "%1 word %2" at 0, 1 and 2 in each language.
+  const std::map<std::string, std::vector<std::string>> words = {
+      {"de", {"0 W\xF6rter +4", "1 Wort +4", "2 W\xF6rter +4"}},
+      {"es", {"0 palabras +4", "1 palabra +4", "2 palabras +4"}},
+      {"fr", {"0 mot +4", "1 mot +4", "2 mots +4"}},
+  };
+  for (const std::string& language : ShippedLanguages) {
+    const auto expected = words.find(language);
+    if (expected == words.end()) {
+      ADD_FAILURE() << language << " is shipped: say here how it counts words";
+      continue;
+    }
+    UseCatalogue(Catalogue::FromMo(readFile(CataloguePath(RUZOROR_LOCALE_DIR, language))),
+                 language);
+    for (std::int64_t n = 0; n < 3; ++n)
+      EXPECT_EQ(i18np("%1 word %2", "%1 words %2", n, "+4"),
+                expected->second[static_cast<std::size_t>(n)])
+          << language;
+  }
+  UseCatalogue({}, "");
 }
 
 TEST(Catalogue, RefusesWhatIsNoWholeCatalogue) {
@@ -196,7 +412,7 @@ TEST(Catalogue, PlaceholdersTakeTheirValuesInAnyOrder) {
 }
 
 TEST(Catalogue, TheProgramFolderGivesTheLanguageAndEnglishStaysTheFallback) {
-  const fs::path folder = fs::path(testing::TempDir()) / "catalogue-program";
+  const fs::path folder = fs::path(::testing::TempDir()) / "catalogue-program";
   fs::remove_all(folder);
   fs::create_directories(folder / "locale/de/LC_MESSAGES");
   fs::create_directories(folder / "locale/fr/LC_MESSAGES");

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/types.h"
 #include "program_fixture.h"
+#include "shipped_languages.h"
 
 using namespace ruzoror;
 using namespace ruzoror::platform;
@@ -157,7 +158,7 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
   if (!p.language.empty()) {
     if (std::string(RUZOROR_LOCALE_DIR).empty()) GTEST_SKIP() << "no catalogues in this build";
     const std::string mo = CataloguePath(RUZOROR_LOCALE_DIR, p.language);
-    UseCatalogue(Catalogue::FromMo(readFile(mo), PluralRuleOf(p.language)), p.language);
+    UseCatalogue(Catalogue::FromMo(readFile(mo)), p.language);
   }
   const std::string page = readFile(p.page);
   start();
@@ -184,14 +185,17 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
   EXPECT_GT(boardKeys, 0);
 }
 
-const std::string Pages =
-    std::string(RUZOROR_HELP_PAGE).substr(0, std::string(RUZOROR_HELP_PAGE).find_last_of('/') + 1);
+// The English page and the page of each language the game ships (ty.de.htm) beside it.
+std::vector<PageLanguage> Pages() {
+  const std::string english = RUZOROR_HELP_PAGE;
+  const std::string folder = english.substr(0, english.find_last_of('/') + 1);
+  std::vector<PageLanguage> pages{{"", english}};
+  for (const std::string& language : ruzoror::testing::ShippedLanguages)
+    pages.push_back({language, folder + "ty." + language + ".htm"});
+  return pages;
+}
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpPage,
-                         ::testing::Values(PageLanguage{"", RUZOROR_HELP_PAGE},
-                                           PageLanguage{"de", Pages + "ty.de.htm"},
-                                           PageLanguage{"fr", Pages + "ty.fr.htm"},
-                                           PageLanguage{"es", Pages + "ty.es.htm"}),
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPage, ::testing::ValuesIn(Pages()),
                          [](const ::testing::TestParamInfo<PageLanguage>& param) {
                            return param.param.language.empty() ? std::string("en")
                                                                : param.param.language;
