@@ -72,7 +72,7 @@ void TfrmMain::SetUpPlayControls() {
   pPause.Font = pGame.Font;
   pPause.BevelOuter = Bevel::None;
 
-  Pause.SetMenuItems(*mPause, [this] { return Settings->PauseWhileDialogs; });
+  Pause.SetMenuItems(*Command("mPause"), [this] { return Settings->PauseWhileDialogs; });
   dialogs().OnModalWindows = [this](bool open) { Pause.DialogsOpen(open); };
   Counter.AccessibleName = RatingDescription(0);
 }

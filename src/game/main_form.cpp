@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "game/about_form.h"
 #include "game/background_form.h"
@@ -140,7 +141,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::BuildMenus() {
   // A command: its item's name and caption ("-" a separator), its key, what it does, and where
   // the game's state decides them, when it can be chosen and when it shows a check.
-  struct Command {
+  struct Entry {
     const char* Name;
     const char* Caption = "-";
     int Key = 0;
@@ -153,9 +154,9 @@ void TfrmMain::BuildMenus() {
   auto setting = [&s](const bool& field) { return [&field] { return field; }; };
   const std::function<bool()> inPlay = [this] { return Board.RoundInPlay(); };
   const std::function<bool()> clues = [this] { return Board.CluesToGive() && !givingClue_; };
-  const Command separator{""};
+  const Entry separator{""};
 
-  const std::pair<const char*, std::vector<Command>> mainMenu[] = {
+  const std::pair<const char*, std::vector<Entry>> mainMenu[] = {
       {I18N_NOOP("&Game"),
        {{"Game1", I18N_NOOP("New Game"), keys::F2, [this] { New1Click(); },
          [this] { return !Board.Building(); }},
@@ -204,7 +205,7 @@ void TfrmMain::BuildMenus() {
   };
   // The board's own menu. Its Help, Settings and About do what their namesakes in the main menu
   // do: an item that shows a key acts as that key does.
-  const std::vector<Command> boardMenu = {
+  const std::vector<Entry> boardMenu = {
       {"Help1", I18N_NOOP("Help"), keys::F1, [this] { Contents1Click(); }},
       {"New1", I18N_NOOP("New Game"), keys::F2, [this] { New1Click(); }},
       separator,
@@ -219,8 +220,8 @@ void TfrmMain::BuildMenus() {
       {"About1", I18N_NOOP("About"), 0, [this] { About2Click(); }},
   };
 
-  auto fill = [](MenuItem& menu, const std::vector<Command>& commands) {
-    for (const Command& c : commands) {
+  auto fill = [](MenuItem& menu, const std::vector<Entry>& commands) {
+    for (const Entry& c : commands) {
       if (*c.Name == '\0') {
         menu.addSeparator();
         continue;
@@ -237,24 +238,13 @@ void TfrmMain::BuildMenus() {
   for (std::size_t i = 0; i < std::size(mainMenu); ++i)
     fill(MainMenu1.add(topNames[i], i18n(mainMenu[i].first)), mainMenu[i].second);
   fill(PopupMenu1, boardMenu);
+}
 
-  auto find = [this](const char* name) {
-    MenuItem* item = MainMenu1.find(name);
-    return item ? item : PopupMenu1.find(name);
-  };
-  for (const auto& [name, field] : std::initializer_list<std::pair<const char*, MenuItem**>>{
-           {"Game1", &Game1},       {"mReveal", &mReveal},         {"mSolve", &mSolve},
-           {"mSettings", &mSettings}, {"Styles1", &Styles1},       {"Banner", &Banner},
-           {"mHints", &mHints},     {"mSOund", &mSOund},           {"mMusic", &mMusic},
-           {"Contents1", &Contents1}, {"ByEmail1", &ByEmail1},     {"TryOtherGames1", &TryOtherGames1},
-           {"WebSite2", &WebSite2}, {"About3", &About3},           {"Help1", &Help1},
-           {"New1", &New1},         {"WordGame1", &WordGame1},     {"PhraseGame1", &PhraseGame1},
-           {"Settings1", &Settings1}, {"Solve1", &Solve1},         {"Clue1", &Clue1},
-           {"HonorRoll1", &HonorRoll1}, {"About1", &About1},       {"mRoundStory", &mRoundStory},
-           {"mHonorRoll", &mHonorRoll}, {"mDaily", &mDaily},       {"mPause", &mPause},
-           {"mShapeMarks", &mShapeMarks}, {"mPauseDialogs", &mPauseDialogs},
-           {"mRelaxed", &mRelaxed}, {"mRemember", &mRemember}})
-    *field = find(name);
+MenuItem* TfrmMain::Command(const std::string& name) {
+  MenuItem* item = MainMenu1.find(name);
+  if (!item) item = PopupMenu1.find(name);
+  if (!item) throw std::out_of_range("No command " + name);
+  return item;
 }
 
 void TfrmMain::FormCreate() {
@@ -341,7 +331,7 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormShortCut(int shortCut) {
   switch (shortCut) {
     case keys::F12:
-      if (!Solve1->enabled()) return false;
+      if (!Command("Solve1")->enabled()) return false;
       Solve1Click();
       return true;
     case keys::F2:
@@ -350,7 +340,7 @@ bool TfrmMain::FormShortCut(int shortCut) {
     case keys::F3:
       return true;
     case keys::F7:
-      if (mSettings->enabled()) Options1Click();
+      if (Command("mSettings")->enabled()) Options1Click();
       return true;
     default:
       return false;

@@ -95,7 +95,6 @@ class TfrmMain : public platform::Form {
   Draw Random();
   // The template tile's width as sized at creation; word picking widens it for five-letter parts.
   int BaseCellWidth = 0;
-  std::uint32_t SavedVolume = 0;
   // The word lists; none until the first activation builds the catalogue.
   std::unique_ptr<wordlists::tDictionary> WordListStore;
   // The catalogue is being built and its first list loaded, which lets messages run: a list
@@ -116,31 +115,12 @@ class TfrmMain : public platform::Form {
 
   platform::Menu MainMenu1{"MainMenu1"};
   platform::PopupMenu PopupMenu1{"PopupMenu1"};
-  // Main menu items.
-  platform::MenuItem* Game1 = nullptr;
-  platform::MenuItem* mReveal = nullptr;
-  platform::MenuItem* mSolve = nullptr;
-  platform::MenuItem* mSettings = nullptr;
-  platform::MenuItem* Styles1 = nullptr;
-  platform::MenuItem* Banner = nullptr;
-  platform::MenuItem* mHints = nullptr;
-  platform::MenuItem* mSOund = nullptr;
-  platform::MenuItem* mMusic = nullptr;
-  platform::MenuItem* Contents1 = nullptr;
-  platform::MenuItem* ByEmail1 = nullptr;
-  platform::MenuItem* TryOtherGames1 = nullptr;
-  platform::MenuItem* WebSite2 = nullptr;
-  platform::MenuItem* About3 = nullptr;
-  // Board menu items.
-  platform::MenuItem* Help1 = nullptr;
-  platform::MenuItem* New1 = nullptr;
-  platform::MenuItem* WordGame1 = nullptr;
-  platform::MenuItem* PhraseGame1 = nullptr;
-  platform::MenuItem* Settings1 = nullptr;
-  platform::MenuItem* Solve1 = nullptr;
-  platform::MenuItem* Clue1 = nullptr;
-  platform::MenuItem* HonorRoll1 = nullptr;
-  platform::MenuItem* About1 = nullptr;
+  // The item of a command of either menu by its name ("mSolve", "Clue1"); throws
+  // std::out_of_range for a name no command has.
+  platform::MenuItem* Command(const std::string& name);
+  const platform::MenuItem* Command(const std::string& name) const {
+    return const_cast<TfrmMain*>(this)->Command(name);
+  }
 
   platform::Timer Timer1;
   platform::Timer bTimer;
@@ -148,10 +128,8 @@ class TfrmMain : public platform::Form {
   // --- handlers ----------------------------------------------------------------------------
   void FormCreate();
   void FormActivate();
-  bool FormShortCut(int shortCut);
   void Options1Click();
   void About2Click();
-  void pGameDblClick();
   void New1Click();
   void Clue1Click();
   void Solve1Click();
@@ -160,35 +138,15 @@ class TfrmMain : public platform::Form {
   void mHintsClick();
   void mSOundClick();
   void mMusicClick();
-  void Contents1Click();
-  void ByEmail1Click();
-  void WebSite2Click();
-  void TryOtherGames1Click();
-  void HonorRoll1Click();
-  void Timer1Timer();
 
   // --- the board view ---
-  void CreateTilePool();
-  // The tile of cell n, just cut, takes its place, look and hint, hidden until revealed.
-  void SetTile(int n, int left, int top);
-  // The tile of cell n takes the board's look: the style dialog's colour and font (at this
-  // round's size), the template tile's cell style and height.
-  void StyleTile(int n);
   // The tile of cell n shows the cell: its text, the colour of its state, and drags and drops
   // while it is red. Sizes, places and hints are the callers'.
   void ShowCell(int n);
   // Gives the tiles of one row widths by their share of the row's letters.
   void LayoutRow(int Column, int RowInColumn, int rowWidth);
-  // Chooses the rows' width and the tiles' font size for words cut into parts of `lengths`
-  // letters on `columns` board columns: the described width where every part and every answer
-  // fits its tile, wider rows where one does not (up to the work area), a smaller font past it.
-  void FitRowsToLetters(const std::vector<std::string>& words, const std::vector<int>& lengths,
-                        int columns);
-  // The rows' width of this round, and the distance between the board's columns.
+  // The rows' width of this round.
   int BoardRowWidth = RowWidth;
-  int BoardColumnSpacing() const { return BoardRowWidth + ColumnSpacing - RowWidth; }
-  // The tiles' font size of this round; 0 keeps the tile font's own.
-  int TileFontSize = 0;
   void LayoutBoard();
   // Every tile shows its cell as the model has it, laid out in rows and columns, and the window
   // takes the board's size: a round brought back, or a test's position.
@@ -198,7 +156,6 @@ class TfrmMain : public platform::Form {
   // The main window's outer size, frame, caption and menu bar included.
   int WindowWidth() const { return Width + FrameWidth; }
   int WindowHeight() const { return Height + FrameHeight; }
-  void SetWindowSize(int outerWidth, int outerHeight);
 
   // --- the board's look, as the styles and background dialogs set it ---
   void SetBackground(std::string bytes);
@@ -210,10 +167,122 @@ class TfrmMain : public platform::Form {
   void SetTileFont(const platform::Font& font);
 
   // --- moves ---
-  // A red tile under the pointer takes the dragged one; green and blue tiles take none.
-  bool bgDragOver(platform::Panel& Target, platform::Panel& Source);
   // Swaps the texts of two red tiles and scores the move.
   void bgDragDrop(platform::Panel& Target, platform::Panel& Source);
+
+  // --- New Game ---
+  // Builds and starts a round of `settings`, its words drawn from `words` (too few are told with
+  // what `store` says of its list), its cells cut and scrambled with `deal`; false when none
+  // could be built.
+  bool BuildRound(const RoundSettings& settings, const WordSource& words,
+                  const wordlists::tDictionary* store, platform::Random& deal);
+  // The first round's drag help has been shown.
+  bool DragHelpShown = false;
+
+  // --- the banner ---
+  void bTimerTimer();
+  std::uint16_t BannerIndex = 0;
+  std::string BannerText;
+
+  // --- word picking ---
+  // Builds the catalogue of word lists, loads the first, and fills the options' list of lists.
+  void LoadWordLists();
+  // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
+  void GetWords();
+  // The words of a round as the model draws them: from `store`, with or without definitions.
+  static WordSource WordsFrom(wordlists::tDictionary* store, bool definitions);
+  // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
+  // list left out), in place of the note of a list loaded before it, if that was not shown yet.
+  void NoteLoadedList();
+
+  // --- the rating and the end of a round ---
+  // The only way the rating changes; a rating of 0 or less loses the round.
+  void AddToRating(int delta, RatingCause cause = RatingCause::Other);
+  void ShowAnswers();
+  void RoundWon();
+  int Rating() const { return Board.Rating(); }
+
+  // --- the records and the round's story (records_view.cpp) ---
+  RecordsView Records;
+  // The round on the board ended: it goes into the records.
+  void RoundEnded();
+  // The settings the round on the board was built from.
+  RoundSettings PlayedSettings;
+
+  // Puts the next tip, or BannerText, on the status line and starts it scrolling.
+  void NextBannerTip();
+
+  // The effects and the music, as the options chose them and the two switches allow.
+  SoundPlayer Sounds;
+  void PlaySoundEffect(const std::string& name) { Sounds.PlayEffect(name); }
+  void PlayMusic() { Sounds.PlayMusic(); }
+  // The options dialog lets the player hear a choice: the switch goes on for it.
+  void PreviewEffect(const std::string& name);
+  void PreviewMusic(const std::function<void()>& load);
+
+  // --- play without the mouse, pause, zoom, shape marks (keyboard_play.cpp) ---
+  // The board cursor with keyboard and click play, and what a screen reader hears of the board.
+  BoardCursor Cursor;
+  void PutDown() { Cursor.PutDown(); }
+  // Every tile of cell n's row gets its state, place and mark.
+  void DescribeRow(int n);
+  // The rating as a screen reader reads it: "Rating 30, good".
+  static std::string RatingDescription(int rating);
+
+  // Covers the board while the game is paused.
+  platform::Panel pPause{"pPause", &pGame};
+  GamePause Pause;
+  void Resume() { Pause.Resume(); }
+  void mShapeMarksClick();
+  // Zoom in (+1), out (-1) or back to 100 % (0).
+  void ZoomBy(int direction);
+
+  // --- the Round of the Day (daily_round.cpp) ---
+  std::unique_ptr<TfrmDaily> frmDaily;
+
+  // --- what is kept between runs, and relaxed play (remember.cpp) ---
+  void mRelaxedClick();
+  // On: the settings are kept from now on. Off: what was kept is deleted.
+  void mRememberClick();
+
+  bool KeyDown(int shortCut) override;
+  // Closing the main window ends the program.
+  void Close() override;
+  bool Activated() const { return activated_; }
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  // --- the window's own workings -----------------------------------------------------------
+  std::uint32_t SavedVolume = 0;
+  bool FormShortCut(int shortCut);
+  void pGameDblClick();
+  void Contents1Click();
+  void ByEmail1Click();
+  void WebSite2Click();
+  void TryOtherGames1Click();
+  void HonorRoll1Click();
+  void Timer1Timer();
+  void CreateTilePool();
+  // The tile of cell n, just cut, takes its place, look and hint, hidden until revealed.
+  void SetTile(int n, int left, int top);
+  // The tile of cell n takes the board's look: the style dialog's colour and font (at this
+  // round's size), the template tile's cell style and height.
+  void StyleTile(int n);
+  // Chooses the rows' width and the tiles' font size for words cut into parts of `lengths`
+  // letters on `columns` board columns: the described width where every part and every answer
+  // fits its tile, wider rows where one does not (up to the work area), a smaller font past it.
+  void FitRowsToLetters(const std::vector<std::string>& words, const std::vector<int>& lengths,
+                        int columns);
+  // The distance between the board's columns at this round's row width.
+  int BoardColumnSpacing() const { return BoardRowWidth + ColumnSpacing - RowWidth; }
+  // The tiles' font size of this round; 0 keeps the tile font's own.
+  int TileFontSize = 0;
+  void SetWindowSize(int outerWidth, int outerHeight);
+  // A red tile under the pointer takes the dragged one; green and blue tiles take none.
+  bool bgDragOver(platform::Panel& Target, platform::Panel& Source);
   // The window's part in a move the model makes (a drop, a click, a key, a clue): each stage is
   // shown as it comes, messages run where the rules let them, and the board takes no second drop
   // until the move is over.
@@ -231,13 +300,6 @@ class TfrmMain : public platform::Form {
   // A tile that can be dragged and dropped on, and one that cannot.
   void AttachDragHandlers(platform::Panel& tile);
   static void DetachDragHandlers(platform::Panel& tile);
-
-  // --- New Game ---
-  // Builds and starts a round of `settings`, its words drawn from `words` (too few are told with
-  // what `store` says of its list), its cells cut and scrambled with `deal`; false when none
-  // could be built.
-  bool BuildRound(const RoundSettings& settings, const WordSource& words,
-                  const wordlists::tDictionary* store, platform::Random& deal);
   // False, having said so, while the word lists are still loading.
   bool ListsReady();
   // What a build shows as it goes: the template tile and the counter as the draw begins, the
@@ -247,94 +309,26 @@ class TfrmMain : public platform::Form {
   void ShowRoundStart(const RoundSettings& settings);
   void RevealTiles();
   void HideTiles();
-  // The first round's drag help has been shown.
-  bool DragHelpShown = false;
-
-  // --- the banner ---
-  void bTimerTimer();
-  std::uint16_t BannerIndex = 0;
-  std::string BannerText;
-
-  // --- word picking ---
-  // Builds the catalogue of word lists, loads the first, and fills the options' list of lists.
-  void LoadWordLists();
   // The program's lists, the player's and the system's, as one catalogue.
   std::vector<wordlists::CatalogueEntry> WordListCatalogue();
-  // Picks the words of a new round into RoundWords and WordPool, or warns that there are too few.
-  void GetWords();
-  // The words of a round as the model draws them: from `store`, with or without definitions.
-  static WordSource WordsFrom(wordlists::tDictionary* store, bool definitions);
-  // Puts on the status line what the reader noted of the list loaded last (entries of a UTF-8
-  // list left out), in place of the note of a list loaded before it, if that was not shown yet.
-  void NoteLoadedList();
   std::string ListNote;
-
-  // --- the rating and the end of a round ---
-  // The only way the rating changes; a rating of 0 or less loses the round.
-  void AddToRating(int delta, RatingCause cause = RatingCause::Other);
-  void ShowAnswers();
-  void RoundWon();
-  int Rating() const { return Board.Rating(); }
-
-  // --- the records and the round's story (records_view.cpp) ---
-  platform::MenuItem* mRoundStory = nullptr;
-  platform::MenuItem* mHonorRoll = nullptr;
-  RecordsView Records;
   void mRoundStoryClick();
-  // The round on the board ended: it goes into the records.
-  void RoundEnded();
-  // The settings the round on the board was built from.
-  RoundSettings PlayedSettings;
-
-  // Puts the next tip, or BannerText, on the status line and starts it scrolling.
-  void NextBannerTip();
-
-  // The effects and the music, as the options chose them and the two switches allow.
-  SoundPlayer Sounds;
-  void PlaySoundEffect(const std::string& name) { Sounds.PlayEffect(name); }
-  void PlayMusic() { Sounds.PlayMusic(); }
   void StopWaveSound() { Sounds.Stop(); }
-  // The options dialog lets the player hear a choice: the switch goes on for it.
-  void PreviewEffect(const std::string& name);
-  void PreviewMusic(const std::function<void()>& load);
-
-  // --- play without the mouse, pause, zoom, shape marks (keyboard_play.cpp) ---
-  // The board cursor with keyboard and click play, and what a screen reader hears of the board.
-  BoardCursor Cursor;
   // Arrows, Space, Return and Escape on the board, P, Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+Q;
   // false for any other key.
   bool PlayKey(int shortCut);
   // A click on red cell n (a press and release without a drag): picks it up, puts it down, or
   // moves the picked-up cell onto it as a drop of that cell on it would.
   void TileClick(int n);
-  void PutDown() { Cursor.PutDown(); }
-  // Every tile of cell n's row gets its state, place and mark.
-  void DescribeRow(int n);
-  // The rating as a screen reader reads it: "Rating 30, good".
-  static std::string RatingDescription(int rating);
   // What a screen reader hears once a move is over, after `prefix` ("Clue. "): its result and
   // the rating, "Correct. Word found: CAT. Rating 31, good."; empty for a move that did nothing.
   std::string MoveReport(const Effects& steps, const std::string& prefix = "") const;
   // Tells a screen reader, when there is something to tell.
   void Announce(const std::string& text);
-
-  platform::MenuItem* mPause = nullptr;
-  platform::MenuItem* mPauseDialogs = nullptr;
-  platform::MenuItem* mShapeMarks = nullptr;
-  // Covers the board while the game is paused.
-  platform::Panel pPause{"pPause", &pGame};
-  GamePause Pause;
   void PauseClick() { Pause.Toggle(); }
-  void Resume() { Pause.Resume(); }
-  void mShapeMarksClick();
-  // Zoom in (+1), out (-1) or back to 100 % (0).
-  void ZoomBy(int direction);
   // The zoomed window moves as little as it must to stand inside the screen's work area.
   void KeepZoomedWindowInWorkArea();
   void SetUpPlayControls();
-
-  // --- the Round of the Day (daily_round.cpp) ---
-  platform::MenuItem* mDaily = nullptr;
   // Today's round: begun, brought back to the board, or its result shown once it has been played.
   void DailyClick();
   // The result window, a moment after a Round of the Day ended.
@@ -342,16 +336,8 @@ class TfrmMain : public platform::Form {
   void tDailyTimer();
   // Shows a day's result with its button to copy it; `note` says why it shows.
   void ShowDailyResult(const DayRecord& day, const DayTotals& totals, const std::string& note);
-  std::unique_ptr<TfrmDaily> frmDaily;
   // The Round of the Day ended: its day takes the result with the round's record.
   void DailyRoundEnded();
-
-  // --- what is kept between runs, and relaxed play (remember.cpp) ---
-  platform::MenuItem* mRelaxed = nullptr;
-  platform::MenuItem* mRemember = nullptr;
-  void mRelaxedClick();
-  // On: the settings are kept from now on. Off: what was kept is deleted.
-  void mRememberClick();
   // Makes kept choices the settings; what no longer applies keeps its value and is named in
   // `fellBack`.
   void ApplySettings(const KeptSettings& settings, std::vector<std::string>& fellBack);
@@ -363,16 +349,6 @@ class TfrmMain : public platform::Form {
   // The tiles of a round the model took back, laid out as New Game would, and the game paused.
   void ShowRestoredBoard();
 
-  bool KeyDown(int shortCut) override;
-  // Closing the main window ends the program.
-  void Close() override;
-  bool Activated() const { return activated_; }
-
- protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
   platform::EventLoop& eventLoop() const { return services_; }
   platform::Audio& audio() const { return services_; }
   platform::Desktop& desktop() const { return services_; }

@@ -264,7 +264,7 @@ void TfrmMain::ShowRestoredBoard() {
   DrawGrid();
 
   ShowRatingChange({0, b.Rating(), RatingCause::Other, false});
-  mReveal->Caption = b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
+  Command("mReveal")->Caption = b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
   // The penalty timer takes up its phase where it stopped; the pause holds it at once.
   if (!b.Relaxed()) {
     Timer1.setInterval((b.TimerPhase() == TimerPhase::Penalties ? b.pop() : b.delay()) * 1000);

@@ -79,7 +79,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
                    settings.Relaxed, !settings.Daily.empty()};
 
   Counter.Color = colors::Navy;
-  mReveal->Caption = i18n("Clue");
+  Command("mReveal")->Caption = i18n("Clue");
   LB.Caption.clear();
   // The board's geometry as the cells come: the left of the current row, its part's place.
   int columnLeft = BoardMargin, part = 0;
@@ -185,7 +185,7 @@ void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
                                         b.RoundWords().size(), b.level(), settings.List)) +
                (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
   bTimer.setEnabled(true);
-  if (b.CluesLeft() < 100) mReveal->Caption = i18n("Clue (%1)", b.CluesLeft());
+  if (b.CluesLeft() < 100) Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());
   Timer1.setInterval(b.delay() * 1000);
   Timer1.setEnabled(!b.Relaxed());
 }

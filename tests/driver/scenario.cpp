@@ -592,8 +592,8 @@ class Session {
   void printSound(std::ostream& out) {
     const TfrmMain& m = main();
     const game::Tfo& o = *program_->fo;
-    out << "effects=" << (m.mSOund->checked() ? "on" : "off")
-        << " music=" << (m.mMusic->checked() ? "on" : "off") << "\n";
+    out << "effects=" << (m.Command("mSOund")->checked() ? "on" : "off")
+        << " music=" << (m.Command("mMusic")->checked() ? "on" : "off") << "\n";
     out << "wave=";
     const std::string* wave = services_.PlayingWave;
     if (!wave) {

@@ -180,7 +180,7 @@ class MainWindowTest : public QObject {
     music->trigger();
     QVERIFY(music->isChecked());
     QVERIFY(!sound->isChecked());
-    QVERIFY(!program_->frmMain->mSOund->checked());
+    QVERIFY(!program_->frmMain->Command("mSOund")->checked());
   }
 
   void theBoardHoldsThePoolOf250HiddenTiles() {
@@ -206,7 +206,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
     QCOMPARE(program_->frmMain->Board.WordsLeft(), 10);
 
-    program_->frmMain->mSettings->Enabled = false;
+    program_->frmMain->Command("mSettings")->Enabled = false;
     QTest::keyClick(&mainView(), Qt::Key_F7);  // would block if it opened the dialog
     QCOMPARE(program_->fo->ModalResult, platform::modal::Ok);
   }
@@ -277,7 +277,7 @@ class MainWindowTest : public QObject {
   }
 
   void anErrorInACommandIsShownAndTheWindowGoesOn() {
-    program_->frmMain->Contents1->OnClick = [] { throw std::runtime_error("Cannot open file x"); };
+    program_->frmMain->Command("Contents1")->OnClick = [] { throw std::runtime_error("Cannot open file x"); };
     QTest::keyClick(&mainView(), Qt::Key_F1);
     QCOMPARE(services_->Boxes.back(), std::string("error Cannot open file x"));
     QVERIFY(mainView().isVisible());

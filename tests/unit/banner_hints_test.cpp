@@ -44,11 +44,11 @@ std::string entering(const std::string& message) {
 TEST_F(BannerAndHints, TipsScrollInTheirOrderThenTheLineStaysQuietUntilBannerIsClicked) {
   start();
   game::TfrmMain& m = main();
-  m.Banner->Click();
-  EXPECT_FALSE(m.Banner->checked());
+  m.Command("Banner")->Click();
+  EXPECT_FALSE(m.Command("Banner")->checked());
   EXPECT_TRUE(m.LB.Caption.empty()) << "turning the banner off empties the line at once";
   EXPECT_FALSE(m.bTimer.enabled());
-  m.Banner->Click();
+  m.Command("Banner")->Click();
   ASSERT_EQ(m.LB.Caption, entering(kTips[0])) << "turning it on starts again at tip 1";
   EXPECT_EQ(m.LB.Font.Color, colors::Navy);
 
@@ -82,8 +82,8 @@ TEST_F(BannerAndHints, TipsScrollInTheirOrderThenTheLineStaysQuietUntilBannerIsC
   services.advance(60000);
   EXPECT_TRUE(m.LB.Caption.empty());
 
-  m.Banner->Click();
-  m.Banner->Click();
+  m.Command("Banner")->Click();
+  m.Command("Banner")->Click();
   EXPECT_EQ(m.LB.Caption, entering(kTips[0]));
   EXPECT_TRUE(m.bTimer.enabled());
 }
@@ -91,7 +91,7 @@ TEST_F(BannerAndHints, TipsScrollInTheirOrderThenTheLineStaysQuietUntilBannerIsC
 TEST_F(BannerAndHints, HoverHintsOffAndOnReachTheWholeApplicationAndTheTilesTurningGreen) {
   start();
   game::TfrmMain& m = main();
-  EXPECT_TRUE(m.mHints->checked());
+  EXPECT_TRUE(m.Command("mHints")->checked());
   EXPECT_TRUE(services.Application.ShowHint);
   EXPECT_TRUE(m.Counter.ShowHint);
   EXPECT_EQ(m.Counter.Hint, "This is your rating. The closer to 100, the better the score.");
@@ -108,8 +108,8 @@ TEST_F(BannerAndHints, HoverHintsOffAndOnReachTheWholeApplicationAndTheTilesTurn
   };
 
   for (const bool on : {false, true}) {
-    services.dispatch([&] { m.mHints->Click(); });
-    EXPECT_EQ(m.mHints->checked(), on);
+    services.dispatch([&] { m.Command("mHints")->Click(); });
+    EXPECT_EQ(m.Command("mHints")->checked(), on);
     EXPECT_EQ(services.Application.ShowHint, on) << "no hint anywhere, the rating's included";
     pick(fo().Def, !on);  // what a tile shows when set up for the round, the other way round
     const Panel* merged = placeAndMerge();

@@ -60,7 +60,7 @@ TEST_P(DailyGolden, DealsTheSameBoardOnTheSameDateForEveryPlayer) {
   services.Seed = c.seed;
   services.DateTime = c.date;
   start();
-  services.dispatch([&] { main().mDaily->OnClick(); });
+  services.dispatch([&] { main().Command("mDaily")->OnClick(); });
   const std::string board = ruzoror::testing::DescribeBoard(main());
   EXPECT_EQ(board, c.board);
   EXPECT_EQ(ruzoror::testing::DescribeModel(main().Board), board) << "the tiles show the model";

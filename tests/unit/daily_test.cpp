@@ -247,7 +247,7 @@ class DailyRound : public ruzoror::testing::ProgramFixture {
   }
 
   void daily() {
-    services.dispatch([&] { main().mDaily->OnClick(); });
+    services.dispatch([&] { main().Command("mDaily")->OnClick(); });
   }
   std::string board() { return ruzoror::testing::DescribeBoard(main()); }
   HonorRoll records() { return RecordsFromJson(readFile((dir / "data" / HonorRollFile).string())); }
@@ -410,7 +410,7 @@ TEST_F(DailyRound, TheResultOfAWonRoundIsCopiedWithItsMarksAndTheStreakSurvivesA
     days = roll.lDays.Caption;
     calendar = roll.DaysGrid.Cells;
   });
-  services.dispatch([&] { main().mHonorRoll->OnClick(); });
+  services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
   EXPECT_EQ(days, "Rounds of the Day played: 2, won 2. Days won in a row: 2, at best 2.");
   ASSERT_EQ(calendar.size(), 1u + CalendarWeeks);
   EXPECT_EQ(calendar.back()[2], "1 won");  // Wednesday

@@ -286,7 +286,7 @@ class Records : public ruzoror::testing::ProgramFixture {
       cells = roll.Grid.Cells;
       if (totals) *totals = roll.lTotals.Caption;
     });
-    services.dispatch([&] { main().mHonorRoll->OnClick(); });
+    services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
     return cells;
   }
 };
@@ -294,14 +294,14 @@ class Records : public ruzoror::testing::ProgramFixture {
 }  // namespace
 
 TEST_F(Records, AWonRoundSurvivesARestartAndItsPlaceIsMarkedAfterTheWinMessage) {
-  EXPECT_FALSE(main().mRoundStory->enabled());
+  EXPECT_FALSE(main().Command("mRoundStory")->enabled());
   win(50);
   ASSERT_EQ(main().Board.WordsLeft(), 0);
   const std::string message = main().LB.Caption;
   EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
               message == "Finished !")
       << "the win message as it always was: " << message;
-  EXPECT_TRUE(main().mRoundStory->enabled());
+  EXPECT_TRUE(main().Command("mRoundStory")->enabled());
   services.advance(RecordMarkDelay - 100);
   EXPECT_EQ(main().LB.Caption, message) << "the win message stands alone first";
   services.advance(200);
@@ -316,7 +316,7 @@ TEST_F(Records, AWonRoundSurvivesARestartAndItsPlaceIsMarkedAfterTheWinMessage) 
   EXPECT_EQ(cells[1], (std::vector<std::string>{"5 letters: 1-2-2", "2", "1", "2024-05-01 14:03",
                                                 "English", "62", "0:02", "2", "0"}));
   EXPECT_EQ(totals, "Rounds played: 1 (won 1, lost 0, given up 0). Wins in a row: 1, at best 1.");
-  EXPECT_FALSE(main().mRoundStory->enabled()) << "the last round's story goes with the run";
+  EXPECT_FALSE(main().Command("mRoundStory")->enabled()) << "the last round's story goes with the run";
 }
 
 TEST_F(Records, ALostRoundIsCountedButMakesNoTableAndGetsNoMark) {
@@ -327,7 +327,7 @@ TEST_F(Records, ALostRoundIsCountedButMakesNoTableAndGetsNoMark) {
   std::string totals;
   EXPECT_EQ(openHonorRoll(&totals).size(), 1u) << "the heading only";
   EXPECT_EQ(totals, "Rounds played: 1 (won 0, lost 1, given up 0). Wins in a row: 0, at best 0.");
-  EXPECT_TRUE(main().mRoundStory->enabled());
+  EXPECT_TRUE(main().Command("mRoundStory")->enabled());
 }
 
 TEST_F(Records, TheRoundStoryShowsTheLastRound) {
@@ -342,7 +342,7 @@ TEST_F(Records, TheRoundStoryShowsTheLastRound) {
     points = story.Chart1.Line.size();
     kinds = story.Chart1.Marks.size();
   });
-  services.dispatch([&] { main().mRoundStory->OnClick(); });
+  services.dispatch([&] { main().Command("mRoundStory")->OnClick(); });
   EXPECT_EQ(totals,
             "2 good drops +4, 2 bad drops \x96"
             "2, 1 word +2, 0 clues 0, 0 penalties 0, "

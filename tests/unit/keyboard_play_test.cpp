@@ -178,8 +178,8 @@ TEST_F(KeyboardPlay, TheRatingIsReadWithTheWordOfItsBand) {
 TEST_F(KeyboardPlay, ShapeMarksAreOffByDefaultAndFollowTheCellsState) {
   SetUpBoard(main(), "C* A=T T=A ; D* O=G G=O");
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(tile(n).Mark, PanelMark::None) << n;
-  EXPECT_FALSE(main().mShapeMarks->checked());
-  main().mShapeMarks->Click();
+  EXPECT_FALSE(main().Command("mShapeMarks")->checked());
+  main().Command("mShapeMarks")->Click();
   EXPECT_EQ(tile(1).Mark, PanelMark::Placed);
   EXPECT_EQ(tile(2).Mark, PanelMark::None);
   EXPECT_EQ(tile(4).Mark, PanelMark::Placed);
@@ -187,20 +187,20 @@ TEST_F(KeyboardPlay, ShapeMarksAreOffByDefaultAndFollowTheCellsState) {
   EXPECT_EQ(DescribeBoard(main()), "CAT# ; D* O=G G=O");
   EXPECT_EQ(tile(1).Mark, PanelMark::Found);
   EXPECT_EQ(tile(5).Mark, PanelMark::None);
-  main().mShapeMarks->Click();
+  main().Command("mShapeMarks")->Click();
   EXPECT_EQ(tile(1).Mark, PanelMark::None);
   EXPECT_EQ(tile(4).Mark, PanelMark::None);
 }
 
 TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  EXPECT_EQ(main().mPause->ShortCut, 'P');
-  EXPECT_EQ(main().mPause->parent(), main().Game1->parent()) << "in the Game menu";
+  EXPECT_EQ(main().Command("mPause")->ShortCut, 'P');
+  EXPECT_EQ(main().Command("mPause")->parent(), main().Command("Game1")->parent()) << "in the Game menu";
   penaltiesEvery(3);
   services.advance(1000);
   EXPECT_TRUE(key('P'));
   EXPECT_TRUE(main().Pause.Paused());
-  EXPECT_TRUE(main().mPause->checked());
+  EXPECT_TRUE(main().Command("mPause")->checked());
   EXPECT_TRUE(main().pPause.Visible);
   EXPECT_EQ(main().pGame.children().back(), &main().pPause) << "the cover stands over the tiles";
   EXPECT_EQ(main().pPause.Width, main().pGame.Width);
@@ -228,7 +228,7 @@ TEST_F(KeyboardPlay, PauseKeepsTheRatingStillAndTheTimeLeftAndHidesTheLetters) {
 
 TEST_F(KeyboardPlay, TheTimerWaitsWhileTheGamesDialogsAreOpenUnlessThatIsOff) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  EXPECT_TRUE(main().mPauseDialogs->checked()) << "on by default";
+  EXPECT_TRUE(main().Command("mPauseDialogs")->checked()) << "on by default";
   penaltiesEvery(3);
   services.advance(2000);
   // The About box stays open for a minute.
@@ -240,8 +240,8 @@ TEST_F(KeyboardPlay, TheTimerWaitsWhileTheGamesDialogsAreOpenUnlessThatIsOff) {
   services.advance(1);
   EXPECT_EQ(main().Rating(), 49) << "the second left when the box opened";
   // With the option off, the minute costs its penalties.
-  main().mPauseDialogs->Click();
-  EXPECT_FALSE(main().mPauseDialogs->checked());
+  main().Command("mPauseDialogs")->Click();
+  EXPECT_FALSE(main().Command("mPauseDialogs")->checked());
   services.closeNextModal(modal::Ok, [&](Form&) { services.advance(60000); });
   main().About2Click();
   EXPECT_EQ(main().Rating(), 49 - 20);

@@ -170,7 +170,7 @@ TEST_F(Play, AThreePartWordMergesTwiceAndTheLastWordWinsTheRound) {
   EXPECT_TRUE(message == "Success !" || message == "Complete !" || message == "Done !" ||
               message == "Finished !")
       << message;
-  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1")})
     EXPECT_FALSE(item->enabled()) << item->name() << " after a win";
 }
 
@@ -273,21 +273,21 @@ TEST_F(Play, CluesPlaceAPartForTheirCostUntilNoneAreLeft) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
   game::BoardModel& b = main().Board;
   Edit(b).CluesLeft = 2;
-  main().mReveal->Click();
+  main().Command("mReveal")->Click();
   EXPECT_EQ(b.CluesLeft(), 1);
-  EXPECT_EQ(main().mReveal->Caption, "Clue (1)");
-  EXPECT_TRUE(main().mReveal->enabled());
+  EXPECT_EQ(main().Command("mReveal")->Caption, "Clue (1)");
+  EXPECT_TRUE(main().Command("mReveal")->enabled());
   const int afterOne = main().Rating();
   EXPECT_GE(sounds(), 2) << "the move's sound (or more), then the clue's";
-  main().mReveal->Click();
+  main().Command("mReveal")->Click();
   EXPECT_EQ(b.CluesLeft(), 0);
-  EXPECT_EQ(main().mReveal->Caption, "Clue (No more)");
-  EXPECT_FALSE(main().mReveal->enabled());
+  EXPECT_EQ(main().Command("mReveal")->Caption, "Clue (No more)");
+  EXPECT_FALSE(main().Command("mReveal")->enabled());
   EXPECT_GT(main().Rating(), afterOne - 2);
   const std::string board = DescribeBoard(main());
   const int rating = main().Rating();
-  EXPECT_FALSE(main().Clue1->enabled()) << "the board menu's Clue is off with the main menu's";
-  main().Clue1->Click();
+  EXPECT_FALSE(main().Command("Clue1")->enabled()) << "the board menu's Clue is off with the main menu's";
+  main().Command("Clue1")->Click();
   EXPECT_EQ(DescribeBoard(main()), board);
   EXPECT_EQ(main().Rating(), rating);
 }
@@ -332,20 +332,20 @@ TEST_F(Play, CluesThatCannotBeGiven) {
   SetUpBoard(main(), "C* A* T*");
   Edit(b).CluesLeft = 2;
   main().Clue1Click();
-  EXPECT_TRUE(main().mReveal->enabled());
+  EXPECT_TRUE(main().Command("mReveal")->enabled());
 }
 
 TEST_F(Play, WithManyCluesTheCaptionStaysPlainAbove99) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T ; P* I=N N=I");
   Edit(main().Board).CluesLeft = 100;
-  main().mReveal->Caption = "Clue";
+  main().Command("mReveal")->Caption = "Clue";
   main().Clue1Click();
-  EXPECT_EQ(main().mReveal->Caption, "Clue (99)");
+  EXPECT_EQ(main().Command("mReveal")->Caption, "Clue (99)");
 }
 
 TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
   SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
-  for (MenuItem* item : {main().mSolve, main().Solve1}) EXPECT_TRUE(item->enabled()) << item->name();
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("Solve1")}) EXPECT_TRUE(item->enabled()) << item->name();
   main().Timer1.setEnabled(true);
   EXPECT_TRUE(key(keys::F12));
   EXPECT_EQ(main().LB.Caption, "Try again.");
@@ -356,7 +356,7 @@ TEST_F(Play, SolveShowsTheAnswersAndEndsTheRoundWithoutAWin) {
   EXPECT_EQ(main().Counter.Caption, "0");
   EXPECT_EQ(main().Rating(), 0);
   EXPECT_EQ(main().Board.WordsLeft(), 0);
-  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1")})
     EXPECT_FALSE(item->enabled()) << item->name();
   EXPECT_FALSE(key(keys::F12)) << "F12 is left to the menus once Solve is off";
 }

@@ -96,11 +96,11 @@ TEST_F(Options, TheVolumeBarSetsTheDeviceVolume) {
 TEST_F(Options, ChoosingAnEffectOrMusicSwitchesTheirMenuItems) {
   start();
   fo().GoodDropSound.OnChange();
-  EXPECT_TRUE(main().mSOund->checked());
+  EXPECT_TRUE(main().Command("mSOund")->checked());
   fo().music.setText("None");
   fo().music.OnChange();
-  EXPECT_TRUE(main().mMusic->checked());
-  EXPECT_FALSE(main().mSOund->checked());
+  EXPECT_TRUE(main().Command("mMusic")->checked());
+  EXPECT_FALSE(main().Command("mSOund")->checked());
 }
 
 TEST_F(Options, TheDialogKeepsItsValuesBetweenOpenings) {

@@ -109,7 +109,7 @@ TEST_F(Rating, ReachingZeroOrLessLosesTheRound) {
     EXPECT_EQ(main().Counter.Caption, "0");
     EXPECT_EQ(main().Rating(), c.delta == 0 ? 0 : c.before + c.delta) << "the value itself stays";
     // Both menus: nothing is left to solve or to give a clue for.
-    for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+    for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1")})
       EXPECT_FALSE(item->enabled()) << item->name();
     EXPECT_EQ(main().Board.WordsLeft(), 2) << "a lost round leaves WordsLeft as it was";
     EXPECT_EQ(main().Tile(1).Caption, "CAT") << "the answers show";
@@ -146,8 +146,8 @@ TEST_F(Rating, AWonRoundShowsOneOfTheFourMessagesUnlessBeingSolved) {
     EXPECT_EQ(main().LB.Font.Color, colors::Maroon);
     EXPECT_FALSE(main().bTimer.enabled());
     EXPECT_FALSE(main().Timer1.enabled());
-    EXPECT_FALSE(main().mSolve->enabled());
-    EXPECT_FALSE(main().mReveal->enabled());
+    EXPECT_FALSE(main().Command("mSolve")->enabled());
+    EXPECT_FALSE(main().Command("mReveal")->enabled());
   }
   EXPECT_EQ(seen, (std::set<std::string>{"Success !", "Complete !", "Done !", "Finished !"}));
 

@@ -56,7 +56,7 @@ class Remember : public ruzoror::testing::ProgramFixture {
   }
   void rememberOn() {
     services.dispatch([&] { main().mRememberClick(); });
-    ASSERT_TRUE(main().mRemember->checked());
+    ASSERT_TRUE(main().Command("mRemember")->checked());
   }
   // A choice made in the options dialog, as the player makes it: the dialog closes after it.
   void inOptions(const std::function<void(game::Tfo&)>& choose) {
@@ -67,15 +67,15 @@ class Remember : public ruzoror::testing::ProgramFixture {
 
 TEST_F(Remember, OffAsInstalledNothingIsWrittenAndEveryStartBeginsWithTheDefaults) {
   start();
-  EXPECT_FALSE(main().mRemember->checked());
-  EXPECT_FALSE(main().mRelaxed->checked());
+  EXPECT_FALSE(main().Command("mRemember")->checked());
+  EXPECT_FALSE(main().Command("mRelaxed")->checked());
   inOptions([](game::Tfo& o) { pick(o.nWords, 12); });
   services.dispatch([&] { main().New1Click(); });
   services.dispatch([&] { main().BannerClick(); });
   restart();
   EXPECT_TRUE(configFiles().empty());
   EXPECT_EQ(fo().nWords.value(), 10);
-  EXPECT_TRUE(main().Banner->checked());
+  EXPECT_TRUE(main().Command("Banner")->checked());
   EXPECT_FALSE(main().Board.RoundInPlay());
 }
 
@@ -424,9 +424,9 @@ TEST_F(Remember, AControlChangedChangesTheSettingsAndTheFileFollowsOnlyWhileReme
        [](const KeptSettings& s) {
          return s.Round.Format == 0 && s.Round.Fixed == game::FixedCell::Middle;
        }},
-      {"the banner", [&] { main().Banner->Click(); },
+      {"the banner", [&] { main().Command("Banner")->Click(); },
        [](const KeptSettings& s) { return !s.Banner; }},
-      {"the music switch", [&] { main().mMusic->Click(); },
+      {"the music switch", [&] { main().Command("mMusic")->Click(); },
        [](const KeptSettings& s) { return s.MusicOn && !s.SoundEffects; }},
       {"the background's stretch", [&] { pick(program->frmBG->CheckBox1, false); },
        [](const KeptSettings& s) { return !s.Stretch; }},
@@ -443,8 +443,8 @@ TEST_F(Remember, AControlChangedChangesTheSettingsAndTheFileFollowsOnlyWhileReme
       services.dispatch(c.change);
       EXPECT_TRUE(c.holds(*main().Settings)) << c.what;
       // The menus and the dialogs show the value they changed.
-      EXPECT_EQ(main().Banner->checked(), main().Settings->Banner) << c.what;
-      EXPECT_EQ(main().mMusic->checked(), main().Settings->MusicOn) << c.what;
+      EXPECT_EQ(main().Command("Banner")->checked(), main().Settings->Banner) << c.what;
+      EXPECT_EQ(main().Command("mMusic")->checked(), main().Settings->MusicOn) << c.what;
       EXPECT_EQ(fo().nWords.value(), main().Settings->Round.Words) << c.what;
       EXPECT_EQ(fo().vmiddle.checked(), main().Settings->Round.Fixed == game::FixedCell::Middle)
           << c.what;

@@ -264,8 +264,8 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   EXPECT_EQ(main().Counter.Color, colors::Navy);
   EXPECT_TRUE(main().Timer1.enabled());
   EXPECT_EQ(main().Timer1.interval(), 1000);
-  EXPECT_EQ(main().mReveal->Caption, "Clue (2)");
-  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1, main().Game1})
+  EXPECT_EQ(main().Command("mReveal")->Caption, "Clue (2)");
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1"), main().Command("Game1")})
     EXPECT_TRUE(item->enabled()) << item->name();
   EXPECT_FALSE(b.Building());
   EXPECT_EQ(services.CurrentCursor, Cursor::Default);
@@ -294,7 +294,7 @@ TEST_F(Round, TheMarkerFileGivesEveryRound999Clues) {
   put("c999", "");
   main().New1Click();
   EXPECT_EQ(board().CluesLeft(), 999);
-  EXPECT_EQ(main().mReveal->Caption, "Clue");
+  EXPECT_EQ(main().Command("mReveal")->Caption, "Clue");
 }
 
 TEST_F(Round, TheParameterDisplayShowsThemBeforeAndAfterTheHandicap) {
@@ -330,7 +330,7 @@ TEST_F(Round, ASecondNewGameWhileOneIsBuiltIsIgnored) {
   intruder.OnTimer = [&] {
     if (!board().Building()) return;
     ++requests;
-    EXPECT_FALSE(main().Game1->enabled());
+    EXPECT_FALSE(main().Command("Game1")->enabled());
     EXPECT_EQ(services.CurrentCursor, Cursor::HourGlass);
     main().New1Click();
   };
@@ -543,7 +543,7 @@ TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
   EXPECT_EQ(takeLog().size(), 1u) << "the warning";
   EXPECT_FALSE(board().RoundInPlay());
   EXPECT_FALSE(main().Timer1.enabled());
-  for (MenuItem* item : {main().mSolve, main().mReveal, main().Solve1, main().Clue1})
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1")})
     EXPECT_FALSE(item->enabled()) << item->name();
   const Shown hidden = shown(main());
   for (const auto& tile : hidden.tiles) EXPECT_FALSE(tile.second) << tile.first;

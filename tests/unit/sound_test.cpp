@@ -126,12 +126,12 @@ TEST_F(Sounds, WithBothSwitchesOffNothingPlaysAndAPreviewTurnsEffectsOn) {
   effect("Chime.WAV");
   EXPECT_TRUE(takeLog().empty());
   choose(fo().GameOverSound, "Chime.WAV");
-  EXPECT_TRUE(main().mSOund->checked());
-  EXPECT_FALSE(main().mMusic->checked());
+  EXPECT_TRUE(main().Command("mSOund")->checked());
+  EXPECT_FALSE(main().Command("mMusic")->checked());
   EXPECT_EQ(services.PlayingWave, &fo().Sounds().SoundData[1]) << "\"Game Over:\" can be previewed";
   // "Sound Effects" off again: previews still switch it on, effects of play do not sound.
   services.dispatch([&] { main().mSOundClick(); });
-  EXPECT_FALSE(main().mSOund->checked());
+  EXPECT_FALSE(main().Command("mSOund")->checked());
   services.stopSound();
   effect("Chime.WAV");
   EXPECT_EQ(services.PlayingWave, nullptr);
@@ -244,8 +244,8 @@ TEST_F(Sounds, ChosenMusicLoopsFromMemoryAndAnMp3LoopsInTheMediaPlayer) {
   put("sound/drop.wav", waveFile(10));
   start();
   choose(fo().music, "Tune.WAV");
-  EXPECT_TRUE(main().mMusic->checked());
-  EXPECT_FALSE(main().mSOund->checked());
+  EXPECT_TRUE(main().Command("mMusic")->checked());
+  EXPECT_FALSE(main().Command("mSOund")->checked());
   EXPECT_EQ(fo().Sounds().MusicData, wave);
   EXPECT_EQ(services.PlayingWave, &fo().Sounds().MusicBuffer);
   EXPECT_EQ(fo().Sounds().MusicBuffer, wave + '\0');

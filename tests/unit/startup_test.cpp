@@ -171,11 +171,11 @@ TEST_F(Startup, AnsweringYesToTheNewsQuestionOpensTheNewsWindowOnTheShippedPage)
 
   // Opened again from the Help menu: the same page is loaded afresh, not left as it was.
   services.answerMessageBox(MsgResult::Yes);
-  services.dispatch([&] { main().TryOtherGames1->Click(); });
+  services.dispatch([&] { main().Command("TryOtherGames1")->Click(); });
   EXPECT_EQ(news.address(), (dir / "ty/NEWS.HTM").string());
   EXPECT_EQ(news.navigations(), 2u);
   // And answered No: nothing is loaded.
-  services.dispatch([&] { main().TryOtherGames1->Click(); });
+  services.dispatch([&] { main().Command("TryOtherGames1")->Click(); });
   EXPECT_EQ(news.navigations(), 2u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(Startup, ShortCutKeys) {
       {"F7 opens the options", keys::F7, {}, true, {"modal fo -> 2"}},
       {"F7 does nothing else while Settings is disabled",
        keys::F7,
-       [](game::TfrmMain& m) { m.mSettings->Enabled = false; },
+       [](game::TfrmMain& m) { m.Command("mSettings")->Enabled = false; },
        true,
        {}},
       {"F12 is left to the menus while Solve is disabled", keys::F12, {}, false, {}},
@@ -237,7 +237,7 @@ TEST_F(Startup, ShortCutKeys) {
       {"other keys go nowhere", 'A', {}, false, {}},
   };
   for (const Case& c : table) {
-    main().mSettings->Enabled = true;
+    main().Command("mSettings")->Enabled = true;
     if (c.before) c.before(main());
     EXPECT_EQ(key(c.key), c.handled) << c.what;
     EXPECT_EQ(takeLog(), c.log) << c.what;
@@ -415,17 +415,17 @@ TEST_F(Startup, ASaveThatFailsHalfWayLeavesTheOldPictureWhole) {
 
 TEST_F(Startup, SoundAndMusicAreOneRadioGroupBothOffAtStart) {
   start();
-  EXPECT_FALSE(main().mSOund->checked());
-  EXPECT_FALSE(main().mMusic->checked());
-  main().mSOund->Click();
-  EXPECT_TRUE(main().mSOund->checked());
-  main().mMusic->Click();
-  EXPECT_TRUE(main().mMusic->checked());
-  EXPECT_FALSE(main().mSOund->checked());
+  EXPECT_FALSE(main().Command("mSOund")->checked());
+  EXPECT_FALSE(main().Command("mMusic")->checked());
+  main().Command("mSOund")->Click();
+  EXPECT_TRUE(main().Command("mSOund")->checked());
+  main().Command("mMusic")->Click();
+  EXPECT_TRUE(main().Command("mMusic")->checked());
+  EXPECT_FALSE(main().Command("mSOund")->checked());
   // The board menu's radio items keep their check when clicked.
-  main().PhraseGame1->Click();
-  EXPECT_TRUE(main().WordGame1->checked());
-  EXPECT_FALSE(main().PhraseGame1->checked());
+  main().Command("PhraseGame1")->Click();
+  EXPECT_TRUE(main().Command("WordGame1")->checked());
+  EXPECT_FALSE(main().Command("PhraseGame1")->checked());
 }
 
 TEST_F(Startup, AProgramFolderSpeltInOtherCasesStartsShowsItsPicturesAndLoadsItsList) {

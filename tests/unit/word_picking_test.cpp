@@ -279,7 +279,7 @@ TEST_F(WordPicking, ABrokenListIsNamedWithTheReadersReasonOncePerNewGame) {
           << what << ": one box per attempt";
     }
     EXPECT_TRUE(main().Board.RoundWords().empty());
-    EXPECT_TRUE(main().mSettings->enabled());
+    EXPECT_TRUE(main().Command("mSettings")->enabled());
     // The player can go on with another list.
     fo().Dictionary.setItemIndex(0);
     services.dispatch([&] { fo().DictionaryChange(); });
