@@ -37,7 +37,8 @@ void TfrmMain::Clue1Click() {
   PlaySound(game::Sound::GoodDrop);
   Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
 
-  if (b.CluesLeft() < ShownClueCount) Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());
+  if (b.CluesLeft() < ShownClueCount)
+    Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());
   if (b.CluesLeft() == 0) Command("mReveal")->Caption = i18n("Clue (No more)");
   RoundEnded();
 }

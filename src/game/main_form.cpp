@@ -139,8 +139,8 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildMenus() {
-  // A command: its item's name and caption ("-" a separator), its key, what it does, and where
-  // the game's state decides them, when it can be chosen and when it shows a check.
+  // A command: its item's name (none for a separator) and caption, its key, what it does, and,
+  // where the game's state decides them, when it can be chosen and when it shows a check.
   struct Entry {
     const char* Name;
     const char* Caption = "-";
@@ -151,7 +151,8 @@ void TfrmMain::BuildMenus() {
     int RadioGroup = 0;
   };
   const KeptSettings& s = *Settings;
-  auto setting = [&s](const bool& field) { return [&field] { return field; }; };
+  // A check that shows a field of the one settings value, read afresh whenever it is asked.
+  auto setting = [](const bool& field) { return [&field] { return field; }; };
   const std::function<bool()> inPlay = [this] { return Board.RoundInPlay(); };
   const std::function<bool()> clues = [this] { return Board.CluesToGive() && !givingClue_; };
   const Entry separator{""};
@@ -170,29 +171,57 @@ void TfrmMain::BuildMenus() {
          [this] { return Records.LastRound().has_value(); }},
         {"mHonorRoll", I18N_NOOP("Honor Roll"), 0, [this] { HonorRoll1Click(); }},
         separator,
-        {"mPause", I18N_NOOP("Pause"), 'P', [this] { PauseClick(); }, {},
+        {"mPause",
+         I18N_NOOP("Pause"),
+         'P',
+         [this] { PauseClick(); },
+         {},
          [this] { return Pause.Paused(); }}}},
       {I18N_NOOP("&Options"),
        {{"mSettings", I18N_NOOP("Settings"), keys::F7, [this] { Options1Click(); }},
         {"Styles1", I18N_NOOP("Styles"), keys::F8, [this] { Styles1Click(); }},
         separator,
         {"Banner", I18N_NOOP("Banner"), 0, [this] { BannerClick(); }, {}, setting(s.Banner)},
-        {"mHints", I18N_NOOP("Hover Hints"), 0, [this] { mHintsClick(); }, {},
+        {"mHints",
+         I18N_NOOP("Hover Hints"),
+         0,
+         [this] { mHintsClick(); },
+         {},
          setting(s.HoverHints)},
         separator,
-        {"mSOund", I18N_NOOP("Sound Effects"), 0, [this] { mSOundClick(); }, {},
-         setting(s.SoundEffects), 1},
+        {"mSOund",
+         I18N_NOOP("Sound Effects"),
+         0,
+         [this] { mSOundClick(); },
+         {},
+         setting(s.SoundEffects),
+         1},
         {"mMusic", I18N_NOOP("Music"), 0, [this] { mMusicClick(); }, {}, setting(s.MusicOn), 1},
         separator,
-        {"mShapeMarks", I18N_NOOP("Shape Marks"), 0, [this] { mShapeMarksClick(); }, {},
+        {"mShapeMarks",
+         I18N_NOOP("Shape Marks"),
+         0,
+         [this] { mShapeMarksClick(); },
+         {},
          setting(s.ShapeMarks)},
-        {"mPauseDialogs", I18N_NOOP("Pause While Dialogs Are Open"), 0,
+        {"mPauseDialogs",
+         I18N_NOOP("Pause While Dialogs Are Open"),
+         0,
          [this] { Settings.Set(&KeptSettings::PauseWhileDialogs, !Settings->PauseWhileDialogs); },
-         {}, setting(s.PauseWhileDialogs)},
+         {},
+         setting(s.PauseWhileDialogs)},
         separator,
-        {"mRelaxed", I18N_NOOP("Relaxed Play"), 0, [this] { mRelaxedClick(); }, {},
+        {"mRelaxed",
+         I18N_NOOP("Relaxed Play"),
+         0,
+         [this] { mRelaxedClick(); },
+         {},
          setting(s.Round.Relaxed)},
-        {"mRemember", I18N_NOOP("Remember Settings and Round"), 0, [this] { mRememberClick(); }, {},
+        {"mRemember",
+         I18N_NOOP("Remember Settings and Round"),
+         0,
+         [this] { mRememberClick(); },
+         {},
          setting(s.Remember)}}},
       {I18N_NOOP("&Help"),
        {{"Contents1", I18N_NOOP("How to Play"), keys::F1, [this] { Contents1Click(); }},

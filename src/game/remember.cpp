@@ -152,17 +152,18 @@ void TfrmMain::RestoreKept() {
   std::optional<KeptSettings> read;
   const KeptSettings defaults = *Settings;
   try {
-    aside = dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>& bytes) {
-      DataFiles::DataFileChange change;
-      if (!bytes) return change;
-      try {
-        read = KeptSettingsFromJson(*bytes, defaults, fellBack);
-      } catch (const KeptFileError& error) {
-        change.SetAsideAs = error.Newer ? NewerSettingsFile : DamagedSettingsFile;
-        problem = error.what();
-      }
-      return change;
-    });
+    aside =
+        dataFiles().updateConfigFile(SettingsFile, [&](const std::optional<std::string>& bytes) {
+          DataFiles::DataFileChange change;
+          if (!bytes) return change;
+          try {
+            read = KeptSettingsFromJson(*bytes, defaults, fellBack);
+          } catch (const KeptFileError& error) {
+            change.SetAsideAs = error.Newer ? NewerSettingsFile : DamagedSettingsFile;
+            problem = error.what();
+          }
+          return change;
+        });
   } catch (const FileError&) {
     // Nothing kept can be read (no configuration folder): a new install's start.
     return;
@@ -216,27 +217,27 @@ void TfrmMain::RestoreSavedRound() {
   std::string problem, aside;
   bool restored = false;
   try {
-    aside = dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>&
-                                                                 bytes) {
-      DataFiles::DataFileChange change;
-      if (!bytes) return change;
-      try {
-        SavedRound round = SavedRoundFromJson(*bytes);
-        Board.RestoreRound(std::move(round.State), round.PlayedTime);
-        PlayedSettings = round.Settings;
-        restored = true;
-        // Played on from here: should this run end without closing the window, the round is
-        // not brought back twice, nor recorded twice.
-        change.Remove = true;
-      } catch (const KeptFileError& error) {
-        change.SetAsideAs = error.Newer ? NewerSavedRoundFile : DamagedSavedRoundFile;
-        problem = error.what();
-      } catch (const std::invalid_argument& error) {
-        change.SetAsideAs = DamagedSavedRoundFile;
-        problem = i18n("it is no round that can be played: %1", error.what());
-      }
-      return change;
-    });
+    aside =
+        dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>& bytes) {
+          DataFiles::DataFileChange change;
+          if (!bytes) return change;
+          try {
+            SavedRound round = SavedRoundFromJson(*bytes);
+            Board.RestoreRound(std::move(round.State), round.PlayedTime);
+            PlayedSettings = round.Settings;
+            restored = true;
+            // Played on from here: should this run end without closing the window, the round is
+            // not brought back twice, nor recorded twice.
+            change.Remove = true;
+          } catch (const KeptFileError& error) {
+            change.SetAsideAs = error.Newer ? NewerSavedRoundFile : DamagedSavedRoundFile;
+            problem = error.what();
+          } catch (const std::invalid_argument& error) {
+            change.SetAsideAs = DamagedSavedRoundFile;
+            problem = i18n("it is no round that can be played: %1", error.what());
+          }
+          return change;
+        });
   } catch (const FileError& error) {
     if (!restored) {
       problem = error.what();
@@ -264,7 +265,8 @@ void TfrmMain::ShowRestoredBoard() {
   DrawGrid();
 
   ShowRatingChange({0, b.Rating(), RatingCause::Other, false});
-  Command("mReveal")->Caption = b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
+  Command("mReveal")->Caption =
+      b.CluesLeft() < 100 ? i18n("Clue (%1)", b.CluesLeft()) : i18n("Clue");
   // The penalty timer takes up its phase where it stopped; the pause holds it at once.
   if (!b.Relaxed()) {
     Timer1.setInterval((b.TimerPhase() == TimerPhase::Penalties ? b.pop() : b.delay()) * 1000);

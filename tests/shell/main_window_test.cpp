@@ -126,10 +126,10 @@ class MainWindowTest : public QObject {
     // The titles carry mnemonics: Alt+G opens the Game menu.
     QCOMPARE(menus, (QStringList{"&Game", "&Options", "&Help"}));
     QCOMPARE(QKeySequence::mnemonic(menus[0]), QKeySequence(Qt::ALT | Qt::Key_G));
-    QCOMPARE(actionTexts(bar->actions()[0]->menu()),
-             (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "-", "Clue\tF11 [off]",
-                          "Solve\tF12 [off]", "-", "Round Story [off]", "Honor Roll", "-",
-                          "Pause\tP"}));
+    QCOMPARE(
+        actionTexts(bar->actions()[0]->menu()),
+        (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "-", "Clue\tF11 [off]",
+                     "Solve\tF12 [off]", "-", "Round Story [off]", "Honor Roll", "-", "Pause\tP"}));
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",
                           "Hover Hints [checked]", "-", "Sound Effects", "Music", "-",
@@ -215,7 +215,8 @@ class MainWindowTest : public QObject {
     game::TfrmMain& m = *program_->frmMain;
     services_->dispatch([&] { m.New1Click(); });
     services_->syncAll();
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(mainView().widgetOf(m.pGame));
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(mainView().widgetOf(m.pGame));
     QVERIFY(board);
     // The tiles, as a screen reader lists them.
     auto tiles = [&] {
@@ -277,7 +278,9 @@ class MainWindowTest : public QObject {
   }
 
   void anErrorInACommandIsShownAndTheWindowGoesOn() {
-    program_->frmMain->Command("Contents1")->OnClick = [] { throw std::runtime_error("Cannot open file x"); };
+    program_->frmMain->Command("Contents1")->OnClick = [] {
+      throw std::runtime_error("Cannot open file x");
+    };
     QTest::keyClick(&mainView(), Qt::Key_F1);
     QCOMPARE(services_->Boxes.back(), std::string("error Cannot open file x"));
     QVERIFY(mainView().isVisible());
@@ -397,8 +400,9 @@ class MainWindowTest : public QObject {
       const std::string format = program_->fo->Presets.Items[static_cast<std::size_t>(c.preset)];
       const int length = std::stoi(format);
       // Capital Ws and Ms are the widest letters.
-      const game::WordSource widest = [length](int, int count,
-                                               const std::function<void(const game::tWord&)>& drawn) {
+      const game::WordSource widest = [length](
+                                          int, int count,
+                                          const std::function<void(const game::tWord&)>& drawn) {
         std::vector<game::tWord> words;
         for (int i = 0; i < count; ++i) {
           words.push_back({std::string(static_cast<std::size_t>(length), i % 2 ? 'W' : 'M'), ""});
@@ -455,8 +459,7 @@ class MainWindowTest : public QObject {
     int source = 0, target = 0;
     for (int s = 1; s <= board.CellCount() && !target; ++s)
       for (int k = 1; k <= board.CellCount() && red(s) && !target; ++k)
-        if (k != s && red(k) &&
-            program_->frmMain->Tile(k).Caption == board.cell(s).HomeText)
+        if (k != s && red(k) && program_->frmMain->Tile(k).Caption == board.cell(s).HomeText)
           source = s, target = k;
     QVERIFY(target);
     const int before = program_->frmMain->Rating();

@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "game/split_formats.h"
 #include "fixture_board.h"
+#include "game/split_formats.h"
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
@@ -32,7 +32,8 @@ class Round : public ruzoror::testing::ProgramFixture {
   bool movable(int n) { return main().Tile(n).Font.Color == game::tileColors::Red; }
 
   // Rows of the given parts, each row on its own line, the part `fixed` of each fixed.
-  void rows(const std::vector<std::vector<std::string>>& parts, const std::vector<int>& fixed = {}) {
+  void rows(const std::vector<std::vector<std::string>>& parts,
+            const std::vector<int>& fixed = {}) {
     std::string notation;
     for (std::size_t row = 0; row < parts.size(); ++row) {
       if (row > 0) notation += " ; ";
@@ -152,10 +153,13 @@ TEST_F(Round, ParametersCarryOverFromRoundToRound) {
   };
   for (const Case& c : table) {
     game::BoardModel& b = board();
-    Edit(b).Parameters.pop = Edit(b).Parameters.penalty = Edit(b).Parameters.good = Edit(b).Parameters.bad = Edit(b).Parameters.start = Edit(b).Parameters.delay = 0;
+    Edit(b).Parameters.pop = Edit(b).Parameters.penalty = Edit(b).Parameters.good =
+        Edit(b).Parameters.bad = Edit(b).Parameters.start = Edit(b).Parameters.delay = 0;
     for (const auto& expected : {c.first, c.second}) {
       game::BoardModelAccess::BeginRound(board(), {c.h, false});
-      EXPECT_EQ((std::array{b.pop(), b.penalty(), b.good(), b.bad(), b.start(), b.delay()}), expected) << c.h;
+      EXPECT_EQ((std::array{b.pop(), b.penalty(), b.good(), b.bad(), b.start(), b.delay()}),
+                expected)
+          << c.h;
       EXPECT_EQ(b.level(), 1);
       EXPECT_EQ(b.word(), 0);
     }
@@ -265,7 +269,9 @@ TEST_F(Round, AReadyRoundStartsItsRatingCluesTimerAndMenus) {
   EXPECT_TRUE(main().Timer1.enabled());
   EXPECT_EQ(main().Timer1.interval(), 1000);
   EXPECT_EQ(main().Command("mReveal")->Caption, "Clue (2)");
-  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1"), main().Command("Game1")})
+  for (MenuItem* item :
+       {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"),
+        main().Command("Clue1"), main().Command("Game1")})
     EXPECT_TRUE(item->enabled()) << item->name();
   EXPECT_FALSE(b.Building());
   EXPECT_EQ(services.CurrentCursor, Cursor::Default);
@@ -543,7 +549,8 @@ TEST_F(Round, ANewGameThatFindsTooFewWordsEndsTheRoundUnderWay) {
   EXPECT_EQ(takeLog().size(), 1u) << "the warning";
   EXPECT_FALSE(board().RoundInPlay());
   EXPECT_FALSE(main().Timer1.enabled());
-  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"), main().Command("Solve1"), main().Command("Clue1")})
+  for (MenuItem* item : {main().Command("mSolve"), main().Command("mReveal"),
+                         main().Command("Solve1"), main().Command("Clue1")})
     EXPECT_FALSE(item->enabled()) << item->name();
   const Shown hidden = shown(main());
   for (const auto& tile : hidden.tiles) EXPECT_FALSE(tile.second) << tile.first;

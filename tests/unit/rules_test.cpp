@@ -276,7 +276,8 @@ WordSource Words(std::vector<std::string> words) {
     std::vector<tWord> taken;
     if (static_cast<int>(words.size()) < count) return taken;
     for (int i = 0; i < count; ++i) {
-      taken.push_back({words[static_cast<std::size_t>(i)], "of " + words[static_cast<std::size_t>(i)]});
+      taken.push_back(
+          {words[static_cast<std::size_t>(i)], "of " + words[static_cast<std::size_t>(i)]});
       drawn(taken.back());
     }
     return taken;
@@ -310,25 +311,26 @@ TEST(Rules, ABuildDrawsCutsPlacesScramblesAndStartsTheRoundInThatOrder) {
   const Draw random = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
   std::string stages;
   int cut = 0;
-  const RoundBuilt built = b.BuildRound(
-      Request(20, {2, 1, 2}, FixedCell::Last), Words(words), random,
-      [&](BuildStage stage, const BuildStep& step) {
-        const char* names = "SwdcxRE";
-        const char name = names[static_cast<int>(stage)];
-        if (stages.empty() || stages.back() != name) stages += name;
-        EXPECT_TRUE(b.Building());
-        EXPECT_FALSE(b.RoundInPlay()) << "no round is played while it is built";
-        if (stage == BuildStage::Drawing) {
-          EXPECT_EQ(step.Change.Rating, b.Rating());
-        }
-        if (stage == BuildStage::Cut) {
-          EXPECT_EQ(step.Cell, ++cut);
-        }
-        if (stage == BuildStage::Ready) {
-          ASSERT_NE(step.Begun, nullptr);
-          EXPECT_EQ(step.Change.Cause, RatingCause::Start);
-        }
-      });
+  const RoundBuilt built = b.BuildRound(Request(20, {2, 1, 2}, FixedCell::Last), Words(words),
+                                        random, [&](BuildStage stage, const BuildStep& step) {
+                                          const char* names = "SwdcxRE";
+                                          const char name = names[static_cast<int>(stage)];
+                                          if (stages.empty() || stages.back() != name)
+                                            stages += name;
+                                          EXPECT_TRUE(b.Building());
+                                          EXPECT_FALSE(b.RoundInPlay())
+                                              << "no round is played while it is built";
+                                          if (stage == BuildStage::Drawing) {
+                                            EXPECT_EQ(step.Change.Rating, b.Rating());
+                                          }
+                                          if (stage == BuildStage::Cut) {
+                                            EXPECT_EQ(step.Cell, ++cut);
+                                          }
+                                          if (stage == BuildStage::Ready) {
+                                            ASSERT_NE(step.Begun, nullptr);
+                                            EXPECT_EQ(step.Change.Cause, RatingCause::Start);
+                                          }
+                                        });
   EXPECT_EQ(stages, "SwdcxRE");
   EXPECT_TRUE(built.Began && built.Built);
   EXPECT_EQ(built.Columns, 2);
