@@ -152,7 +152,7 @@ void TfrmMain::BuildMenus() {
   };
   const KeptSettings& s = *Settings;
   // A check that shows a field of the one settings value, read afresh whenever it is asked.
-  auto setting = [](const bool& field) { return [&field] { return field; }; };
+  auto setting = [](const bool& field) { return [at = &field] { return *at; }; };
   const std::function<bool()> inPlay = [this] { return Board.RoundInPlay(); };
   const std::function<bool()> clues = [this] { return Board.CluesToGive() && !givingClue_; };
   const Entry separator{""};
@@ -238,7 +238,7 @@ void TfrmMain::BuildMenus() {
       {"Help1", I18N_NOOP("Help"), keys::F1, [this] { Contents1Click(); }},
       {"New1", I18N_NOOP("New Game"), keys::F2, [this] { New1Click(); }},
       separator,
-      {"WordGame1", I18N_NOOP("Word Game"), 0, {}, {}, [&s] { return !s.PhraseGame; }, 2},
+      {"WordGame1", I18N_NOOP("Word Game"), 0, {}, {}, [this] { return !Settings->PhraseGame; }, 2},
       {"PhraseGame1", I18N_NOOP("Phrase Game"), 0, {}, {}, setting(s.PhraseGame), 2},
       separator,
       {"Settings1", I18N_NOOP("Settings"), keys::F7, [this] { Options1Click(); }},
