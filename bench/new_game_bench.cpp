@@ -14,8 +14,10 @@ namespace {
 
 struct Game : bench::BundledGame {
   Game() {
-    fo().nWords.setValue(45);
-    fo().Presets.ItemIndex = 2;  // "5 letters: 1-1-1-1-1"
+    program->Settings.Change([](game::KeptSettings& s) {
+      s.Round.Words = 45;
+      s.Round.Format = 2;  // "5 letters: 1-1-1-1-1"
+    });
     main().New1Click();
     services.Log.clear();
   }

@@ -11,7 +11,9 @@ using namespace ruzoror;
 namespace {
 
 struct Game : bench::BundledGame {
-  Game() { fo().nWords.setValue(45); }
+  Game() {
+    program->Settings.Change([](game::KeptSettings& s) { s.Round.Words = 45; });
+  }
 };
 
 Game& game() {
@@ -21,7 +23,7 @@ Game& game() {
 
 void GetWords(benchmark::State& state, int preset) {
   Game& g = game();
-  g.program->fo->Presets.ItemIndex = preset;
+  g.program->Settings.Change([preset](game::KeptSettings& s) { s.Round.Format = preset; });
   for (auto _ : state) {
     g.program->frmMain->GetWords();
     benchmark::DoNotOptimize(g.program->frmMain->Board.RoundWords().data());
