@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "game/main_form.h"
-#include "game/zoom.h"
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/style_form.h"
+#include "game/zoom.h"
 
 namespace ruzoror::game {
 
@@ -68,16 +68,22 @@ void TfrmMain::CreateTilePool() {
   }
 }
 
-void TfrmMain::SetTile(int n, int left, int top) {
+void TfrmMain::PlaceTile(int n) {
+  const tTile& cell = Board.cell(n);
+  Panel& tile = Tile(n);
+  tile.Width = 50;
+  tile.Left = BoardMargin + (cell.Column - 1) * BoardColumnSpacing();
+  tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
+}
+
+void TfrmMain::SetTile(int n) {
   if (n == 1) {
     // A new board: the cursor looks for its first red cell.
     Cursor.NewBoard();
   }
   Panel& tile = Tile(n);
   tile.Visible = false;
-  tile.Width = 50;
-  tile.Left = left;
-  tile.Top = top;
+  PlaceTile(n);
   StyleTile(n);
   ShowCell(n);
   tile.Hint = Board.RoundWords().at(static_cast<std::size_t>(Board.cell(n).WordIndex)).Definition;
@@ -87,15 +93,11 @@ void TfrmMain::SetTile(int n, int left, int top) {
 void TfrmMain::ShowBoard() {
   const BoardModel& b = Board;
   for (int n = 1; n <= MaxCells; ++n) Tile(n).Visible = false;
-  const int words = static_cast<int>(b.RoundWords().size());
-  const int columnSpacing = BoardColumnSpacing();
   Cursor.NewBoard();
   for (int n = 1; n <= b.CellCount(); ++n) {
     const tTile& cell = b.cell(n);
     Panel& tile = Tile(n);
-    tile.Width = 50;
-    tile.Left = BoardMargin + (cell.Column - 1) * columnSpacing;
-    tile.Top = BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2);
+    PlaceTile(n);
     StyleTile(n);
     const bool inRow = cell.State != CellState::Retired;
     tile.Hint = inRow ? b.RoundWords()[static_cast<std::size_t>(cell.WordIndex)].Definition : "";
@@ -105,7 +107,12 @@ void TfrmMain::ShowBoard() {
     ShowCell(n);
   }
   LayoutBoard();
-  SetWindowSize(BoardMargin + BoardColumns(words) * columnSpacing,
+  SizeWindowToBoard();
+}
+
+void TfrmMain::SizeWindowToBoard() {
+  const int words = static_cast<int>(Board.RoundWords().size());
+  SetWindowSize(BoardMargin + BoardColumns(words) * BoardColumnSpacing(),
                 BoardRowsHeight(words, pCopy.Height) + StatusAllowance);
 }
 
@@ -210,6 +217,12 @@ void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
   }
   BoardRowWidth = std::min(needed, widest);
   TileFontSize = font.Size == styleSize ? 0 : font.Size;
+}
+
+void TfrmMain::FitRowsToRound(const std::vector<int>& lengths) {
+  std::vector<std::string> texts;
+  for (const tWord& word : Board.RoundWords()) texts.push_back(word.Text);
+  FitRowsToLetters(texts, lengths, BoardColumns(static_cast<int>(texts.size())));
 }
 
 void TfrmMain::LayoutBoard() {

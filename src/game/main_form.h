@@ -267,7 +267,11 @@ class TfrmMain : public platform::Form {
   void Timer1Timer();
   void CreateTilePool();
   // The tile of cell n, just cut, takes its place, look and hint, hidden until revealed.
-  void SetTile(int n, int left, int top);
+  void SetTile(int n);
+  // The tile of cell n stands at the start of its row, 50 pixels wide, until the row is laid out.
+  void PlaceTile(int n);
+  // The window takes the size of the board's columns and rows.
+  void SizeWindowToBoard();
   // The tile of cell n takes the board's look: the style dialog's colour and font (at this
   // round's size), the template tile's cell style and height.
   void StyleTile(int n);
@@ -276,6 +280,8 @@ class TfrmMain : public platform::Form {
   // fits its tile, wider rows where one does not (up to the work area), a smaller font past it.
   void FitRowsToLetters(const std::vector<std::string>& words, const std::vector<int>& lengths,
                         int columns);
+  // The same for the words of the round on the board.
+  void FitRowsToRound(const std::vector<int>& lengths);
   // The distance between the board's columns at this round's row width.
   int BoardColumnSpacing() const { return BoardRowWidth + ColumnSpacing - RowWidth; }
   // The tiles' font size of this round; 0 keeps the tile font's own.

@@ -258,9 +258,7 @@ void TfrmMain::ShowRestoredBoard() {
   const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
   std::vector<int> lengths;
   if (split) lengths.assign(split->PartLengths().begin(), split->PartLengths().end());
-  std::vector<std::string> texts;
-  for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
-  FitRowsToLetters(texts, lengths, BoardColumns(static_cast<int>(texts.size())));
+  FitRowsToRound(lengths);
   ShowBoard();
   DrawGrid();
 

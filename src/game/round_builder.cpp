@@ -81,8 +81,6 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
   Counter.Color = colors::Navy;
   Command("mReveal")->Caption = i18n("Clue");
   LB.Caption.clear();
-  // The board's geometry as the cells come: the left of the current row, its part's place.
-  int columnLeft = BoardMargin, part = 0;
   // Should anything fail half-way, the window must not stay busy.
   struct BuildingGuard {
     TfrmMain& main;
@@ -113,26 +111,14 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
         LB.Caption.clear();
         s.processMessages();
         for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Visible = false;
-        if (!b.WordPool().empty()) {
-          std::vector<std::string> texts;
-          for (const tWord& word : b.RoundWords()) texts.push_back(word.Text);
-          FitRowsToLetters(texts, request.PartLengths, BoardColumns(request.Words));
-        }
+        if (!b.WordPool().empty()) FitRowsToRound(request.PartLengths);
         break;
-      case BuildStage::Cut: {
-        const tTile& cell = b.cell(step.Cell);
-        if (cell.FirstInWord && cell.RowInColumn == 1 && cell.Column > 1)
-          columnLeft += BoardColumnSpacing();
-        part = cell.FirstInWord ? 0 : part + 1;
-        SetTile(step.Cell, columnLeft + 50 * part,
-                BoardMargin + (cell.RowInColumn - 1) * (pCopy.Height + 2));
+      case BuildStage::Cut:
+        SetTile(step.Cell);
         s.processMessages();
         break;
-      }
       case BuildStage::Scrambled:
-        SetWindowSize(columnLeft + BoardColumnSpacing(),
-                      BoardRowsHeight(static_cast<int>(b.RoundWords().size()), pCopy.Height) +
-                          StatusAllowance);
+        SizeWindowToBoard();
         DrawGrid();
         // Only texts moved: the tiles' states stay as they are.
         for (int n = 1; n <= b.CellCount(); ++n) Tile(n).Caption = b.cell(n).Shown;
