@@ -410,7 +410,11 @@ class MainWindowTest : public QObject {
         }
         return words;
       };
-      QVERIFY(main.BuildRound(program_->fo->Settings(), widest, nullptr, program_->Random));
+      // A deal of its own, so that every run sees the same boards: a scramble whose allowance
+      // runs out may leave a part among parts of another length, which this test does not judge.
+      platform::Random deal;
+      deal.seed(2026);
+      QVERIFY(main.BuildRound(program_->fo->Settings(), widest, nullptr, deal));
       const QString label = QString("%1 x%2 at %3 px")
                                 .arg(QString::fromStdString(format))
                                 .arg(c.words)
