@@ -34,7 +34,9 @@ void TfrmMain::Clue1Click() {
   // No pick found a red cell (or the round ended meanwhile): nothing counted, nothing charged.
   if (!clue.Given) return;
   ShowRatingChange(clue.Charge);
-  PlaySound(game::Sound::GoodDrop);
+  // A clue costs less than the rating it is given at, but should its charge end the round,
+  // "Game Over" is the last sound heard.
+  if (!clue.Charge.Lost) PlaySound(game::Sound::GoodDrop);
   Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
 
   if (b.CluesLeft() < ShownClueCount)

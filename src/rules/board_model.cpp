@@ -467,10 +467,16 @@ bool BoardModel::Score(int source, int target, Effects& out) {
     at(n).Fixed = true;
     out.push_back({Effect::Kind::Placed, n});
   };
+  // A drop that loses the round is heard as the loss alone: the window plays "Game Over" for
+  // the rating change, and a move's sound after it would cut it off at once.
+  bool lost = false;
   auto rate = [&](int delta, RatingCause cause) {
     out.push_back({Effect::Kind::Rating, 0, 0, AddToRating(delta, cause)});
+    lost = lost || out.back().Change.Lost;
   };
-  auto sound = [&](rules::Sound which) { out.push_back({Effect::Kind::Sound, 0, 0, {}, which}); };
+  auto sound = [&](rules::Sound which) {
+    if (!lost) out.push_back({Effect::Kind::Sound, 0, 0, {}, which});
+  };
 
   bool placed = false;
   if (t.correct() && s.correct() && t.movable() && s.movable() && t.WordIndex == s.WordIndex) {
@@ -709,9 +715,10 @@ TickOutcome BoardModel::TimerTick() {
     s_.TimerPhase = rules::TimerPhase::Penalties;
     return tick;
   }
-  tick.Steps.push_back(
-      {Effect::Kind::Rating, 0, 0, AddToRating(s_.Parameters.penalty, RatingCause::Penalty)});
-  tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::Penalty});
+  const RatingChange change = AddToRating(s_.Parameters.penalty, RatingCause::Penalty);
+  tick.Steps.push_back({Effect::Kind::Rating, 0, 0, change});
+  // The penalty that loses the round is heard as "Game Over" alone (see Score).
+  if (!change.Lost) tick.Steps.push_back({Effect::Kind::Sound, 0, 0, {}, rules::Sound::Penalty});
   return tick;
 }
 

@@ -272,6 +272,13 @@ class Session {
       services_.dispatch([&] { main().GetWords(); });
     } else if (verb == "rating") {
       services_.dispatch([&] { main().AddToRating(std::stoi(rest)); });
+    } else if (verb == "timer") {
+      // timer SECONDS: the penalty timer runs, first firing after SECONDS, as a round's start
+      // sets it going.
+      services_.dispatch([&] {
+        main().Timer1.setInterval(std::stoi(rest) * 1000);
+        main().Timer1.setEnabled(true);
+      });
     } else if (verb == "advance") {
       services_.advance(static_cast<std::uint32_t>(std::stoul(rest)));
     } else if (verb == "close") {

@@ -42,6 +42,7 @@
 //                          dropped or refused
 //   getwords               pick the words of a round (GetWords)
 //   rating DELTA           change the rating (AddToRating)
+//   timer SECONDS          the penalty timer runs, first due in SECONDS, as at a round's start
 //   advance MS             move the clock on, firing the timers that fall due
 //   close                  close the main window from its title bar
 //   print WHAT             window | menus | board | cells | timers | forms | log | volume | files
