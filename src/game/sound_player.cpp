@@ -48,6 +48,30 @@ std::string WithZeroByte(const std::string& bytes) {
   return held;
 }
 
+std::string ReadSoundImage(const std::string& path) {
+  std::string image = readFile(path);
+  if (contains(path.substr(path.find_last_of('/') + 1), ".music"))
+    image = RestoreWaveImage(image);
+  return WithZeroByte(image);
+}
+
+void HoldSoundImage(SoundLibrary& sounds, std::size_t index) {
+  if (index >= sounds.wavFiles.size() || index >= sounds.Read.size() || sounds.Read[index])
+    return;
+  sounds.Read[index] = true;
+  const std::string& path = sounds.wavFiles[index];
+  if (std::string why = SoundTooLarge(path); !why.empty()) {
+    sounds.Refusals[index] = std::move(why);
+    return;
+  }
+  // Only the entry's own string changes: the images held already stay where they are.
+  try {
+    sounds.SoundData[index + 1] = ReadSoundImage(path);
+  } catch (const FileError&) {
+    sounds.SoundData[index + 1] = WithZeroByte({});
+  }
+}
+
 SoundPlayer::SoundPlayer(Audio& audio, Dialogs& dialogs, std::function<bool()> effectsOn,
                          std::function<bool()> musicOn)
     : audio_(audio),
@@ -116,6 +140,8 @@ void SoundPlayer::PlayEffect(const std::string& name) {
   if (found == sounds.wavlist.end()) return;
   const auto index = static_cast<std::size_t>(found - sounds.wavlist.begin());
   if (PlaysFromMemory(name)) {
+    // A file named in another case than its own ("DROP.WAV" for drop.wav) is read now.
+    HoldSoundImage(sounds, index);
     if (index < sounds.Refusals.size() && !sounds.Refusals[index].empty()) {
       // Refused by name, once; from then on it is as silent as any effect that cannot play.
       const std::string why = std::move(sounds.Refusals[index]);

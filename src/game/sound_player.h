@@ -35,7 +35,19 @@ struct SoundLibrary {
   // Why an effect that plays from memory was not loaded (too large), by list entry (0-based, as
   // wavlist); empty for the others. Told once, when it is first played.
   std::vector<std::string> Refusals;
+  // Whether each list entry's memory image has been read (or refused), by list entry. A file
+  // whose own name says ".WAV" is read at start; another is read the first time a name in
+  // ".WAV" plays it ("DROP.WAV" for drop.wav), and never when only its media player plays it.
+  std::vector<bool> Read;
 };
+
+// The memory image of the sound file at `path`: a ".music" file restored to its wave, with one
+// zero byte appended. Throws FileError when it cannot be read.
+std::string ReadSoundImage(const std::string& path);
+// Reads entry `index` of `sounds` (0-based, as wavlist) into its image, unless it was read
+// already; a file too large is refused instead (its reason kept in Refusals), one that cannot
+// be read held as an empty image. Either way it is read once.
+void HoldSoundImage(SoundLibrary& sounds, std::size_t index);
 
 // The most a sound may hold to be played from memory: six minutes of CD-quality wave. A larger
 // file would hold the memory all run and delay the start by as long as it takes to read.

@@ -80,44 +80,42 @@ void Tfo::FormCreate() {
 
   const std::vector<std::string> soundFolders = program_.ReadDirs("sound/");
   ListSoundFolders(soundFolders, sounds.wavlist, sounds.wavFiles);
-  sounds.SoundData.assign(1, std::string());
+  // The images never move once read: the wave-sound call plays them in place, and an entry read
+  // later changes only its own string.
+  sounds.SoundData.assign(sounds.wavFiles.size() + 1, std::string());
   sounds.Refusals.assign(sounds.wavFiles.size(), std::string());
+  sounds.Read.assign(sounds.wavFiles.size(), false);
   for (std::size_t i = 0; i < sounds.wavFiles.size(); ++i) {
     const std::string& path = sounds.wavFiles[i];
     const std::string file = path.substr(path.find_last_of('/') + 1);
     // Only effects that play from memory are held; the others play from their file, and are
     // read only to be converted.
     const bool fromMemory = PlaysFromMemory(textFromFileName(file));
-    if (!fromMemory && !contains(file, ".www")) {
-      sounds.SoundData.emplace_back();
+    // A stored ".music" form is never converted again, whatever its name holds.
+    if (!contains(file, ".www") || contains(file, ".music")) {
+      if (fromMemory) HoldSoundImage(sounds, i);
       continue;
     }
+    sounds.Read[i] = true;
     if (const std::string why = SoundTooLarge(path); !why.empty()) {
       sounds.Refusals[i] = why;
-      sounds.SoundData.emplace_back();
       continue;
     }
     std::string image;
     try {
-      image = readFile(path);
-      if (contains(file, ".music")) {
-        image = RestoreWaveImage(image);
-      } else if (contains(file, ".www")) {
-        // A file marked for conversion is stored once in the ".music" form beside itself, or in
-        // the user's sound folder when the program's cannot be written; the stored form is
-        // listed from the next start on and is not converted again.
-        image = StoreWaveImage(image);
-        if (FindInFolders(soundFolders, file + ".music").empty()) {
-          const std::string folder = resolveIgnoringCase(program_.WriteDir, "sound/");
-          if (program_.WriteDir != program_.ProgramDir) makeFolders(folder);
-          writeFile(folder + file + ".music", image);
-        }
+      // A file marked for conversion is stored once in the ".music" form beside itself, or in
+      // the user's sound folder when the program's cannot be written; the stored form is
+      // listed from the next start on and is not converted again.
+      image = StoreWaveImage(readFile(path));
+      if (FindInFolders(soundFolders, file + ".music").empty()) {
+        const std::string folder = resolveIgnoringCase(program_.WriteDir, "sound/");
+        if (program_.WriteDir != program_.ProgramDir) makeFolders(folder);
+        writeFile(folder + file + ".music", image);
       }
     } catch (const FileError&) {
       // An effect that cannot be read or stored plays what was read of it, or nothing.
     }
-    // The images never change or move from here on: the wave-sound call plays them in place.
-    sounds.SoundData.push_back(fromMemory ? WithZeroByte(image) : std::string());
+    if (fromMemory) sounds.SoundData[i + 1] = WithZeroByte(image);
   }
   for (ComboBox* list : EffectLists()) {
     const std::string shown = list->text();

@@ -86,6 +86,7 @@ TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName)
       {"drop.wav", 0, "drop.wav"},
       {"DROP.wav", 0, "drop.wav"},   // the file as spelt on disk
       {"Chime.wav", 0, "Chime.WAV"},  // the same file, but ".wav" sends it to the media player
+      {"DROP.WAV", 4, ""},            // drop.wav, read into memory the first time it plays so
       {"buzz.mp3", 0, "buzz.mp3"},
       {"None", 0, ""},
       {"", 0, ""},
@@ -107,6 +108,7 @@ TEST_F(Sounds, AnEffectPlaysFromMemoryOrThroughTheMediaPlayerByTheCaseOfItsName)
       EXPECT_EQ(services.MediaFile, soundPath(c.mediaFile)) << c.name;
     }
   }
+  EXPECT_EQ(fo().Sounds().SoundData[4], waveFile(10) + '\0') << "DROP.WAV plays drop.wav's image";
   // The media player's end of play clears Mp3Playing.
   effect("drop.wav");
   services.finishMedia();
