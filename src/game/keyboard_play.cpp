@@ -48,7 +48,7 @@ std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix
   }
   std::string text;
   if (placed == 1) text += i18n("Correct. ");
-  if (placed > 1) text += i18n("%1 parts correct. ", placed);
+  if (placed > 1) text += i18np("%1 part correct. ", "%1 parts correct. ", placed);
   if (bad > 0) text += i18n("Wrong. ");
   if (!words.empty()) {
     std::string list;

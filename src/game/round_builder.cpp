@@ -165,10 +165,15 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
 void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
   const BoardModel& b = Board;
   LB.Caption = std::string(25, ' ') +
-               (settings.Relaxed ? i18n("%1 words to find, level: %2, dictionary: %3, relaxed play",
-                                        b.RoundWords().size(), b.level(), settings.List)
-                                 : i18n("%1 words to find, level: %2, dictionary: %3",
-                                        b.RoundWords().size(), b.level(), settings.List)) +
+               (settings.Relaxed
+                    ? i18np("%1 word to find, level: %2, dictionary: %3, relaxed play",
+                            "%1 words to find, level: %2, dictionary: %3, relaxed play",
+                            static_cast<std::int64_t>(b.RoundWords().size()), b.level(),
+                            settings.List)
+                    : i18np("%1 word to find, level: %2, dictionary: %3",
+                            "%1 words to find, level: %2, dictionary: %3",
+                            static_cast<std::int64_t>(b.RoundWords().size()), b.level(),
+                            settings.List)) +
                (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
   bTimer.setEnabled(true);
   if (b.CluesLeft() < 100) Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());

@@ -67,19 +67,24 @@ std::string TotalText(RatingCause cause, int count, const std::string& points) {
 
 std::string StorySummary(const RoundRecord& round) {
   const RoundStory& story = round.Story;
+  // Two counts in one sentence: the moves choose the sentence's form, the words their phrase's.
+  const std::string words =
+      i18np("%1 word of %2", "%1 words of %2", round.Words, ShownFormat(round.Format));
   if (round.Relaxed)
-    return i18n(
-        "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8, relaxed play "
-        "(no time penalties). The rating started at %9 and ended at %10.",
-        OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
-        round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
-        story.FinalRating());
-  return i18n(
-      "%1 on %2 in %3 with %4 moves: %5 words of %6 from %7, handicap %8. The rating "
-      "started at %9 and ended at %10.",
-      OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), round.Moves,
-      round.Words, ShownFormat(round.Format), round.List, round.Handicap, story.StartRating(),
-      story.FinalRating());
+    return i18np(
+        "%2 on %3 in %4 with %1 move: %5 from %6, handicap %7, relaxed play (no time "
+        "penalties). The rating started at %8 and ended at %9.",
+        "%2 on %3 in %4 with %1 moves: %5 from %6, handicap %7, relaxed play (no time "
+        "penalties). The rating started at %8 and ended at %9.",
+        round.Moves, OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), words,
+        round.List, round.Handicap, story.StartRating(), story.FinalRating());
+  return i18np(
+      "%2 on %3 in %4 with %1 move: %5 from %6, handicap %7. The rating started at %8 and "
+      "ended at %9.",
+      "%2 on %3 in %4 with %1 moves: %5 from %6, handicap %7. The rating started at %8 and "
+      "ended at %9.",
+      round.Moves, OutcomeWord(round.Outcome), round.Date, RoundTime(round.Milliseconds), words,
+      round.List, round.Handicap, story.StartRating(), story.FinalRating());
 }
 
 std::string StoryTotalsText(const RoundStory& story) {
@@ -143,7 +148,7 @@ void TfrmStory::ShowStory(const RoundRecord& round) {
   lSummary.Caption = StorySummary(round);
   lTotals.Caption = StoryTotalsText(story);
 
-  Chart1.Title = i18n("%1, %2 words", ShownFormat(round.Format), round.Words);
+  Chart1.Title = i18np("%2, %1 word", "%2, %1 words", round.Words, ShownFormat(round.Format));
   Chart1.Line.clear();
   Chart1.Marks.clear();
   // The rating moves at once: the line keeps its level until an event and then steps.

@@ -354,6 +354,34 @@ TEST_F(Records, TheRoundStoryShowsTheLastRound) {
   EXPECT_EQ(kinds, 4u) << "good, bad, word, give-up";
 }
 
+TEST(RoundStory, EveryCountShownTakesItsOwnForm) {
+  RoundRecord round;
+  round.Date = "2024-05-01 14:03";
+  round.List = "English";
+  round.Format = "5 letters: 1-2-2";
+  round.Outcome = RoundOutcome::Lost;
+  round.Milliseconds = 2000;
+  const struct {
+    int moves, words;
+    bool relaxed;
+    const char* shown;
+  } table[] = {
+      {1, 1, false, "Lost on 2024-05-01 14:03 in 0:02 with 1 move: 1 word of 5 letters: 1-2-2 "},
+      {2, 3, false, "Lost on 2024-05-01 14:03 in 0:02 with 2 moves: 3 words of 5 letters: 1-2-2 "},
+      {1, 2, true, "Lost on 2024-05-01 14:03 in 0:02 with 1 move: 2 words of 5 letters: 1-2-2 "},
+      {0, 1, true, "Lost on 2024-05-01 14:03 in 0:02 with 0 moves: 1 word of 5 letters: 1-2-2 "},
+  };
+  for (const auto& c : table) {
+    round.Moves = c.moves;
+    round.Words = c.words;
+    round.Relaxed = c.relaxed;
+    const std::string summary = StorySummary(round);
+    EXPECT_EQ(summary.substr(0, std::string(c.shown).size()), c.shown) << summary;
+    EXPECT_NE(summary.find("from English, handicap 0"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("relaxed play") != std::string::npos, c.relaxed) << summary;
+  }
+}
+
 TEST_F(Records, ADamagedFileIsKeptAsideAndReportedNeverWrittenOver) {
   const std::string damaged = "{\"version\": 1, \"totals\": {\"pla";
   fs::create_directories(dir / "data");
