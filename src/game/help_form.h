@@ -18,6 +18,7 @@ class TfrmHelp : public platform::Form {
     Position = platform::FormPosition::MainFormCenter;
     Width = 560;
     Height = 480;
+    EscapeCloses = true;
     page.Align = platform::Align::Client;
   }
 

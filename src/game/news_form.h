@@ -40,6 +40,7 @@ class TfrmNews : public platform::Form {
     Position = platform::FormPosition::MainFormCenter;
     Width = 483;
     Height = 234;
+    EscapeCloses = true;
     news.Align = platform::Align::Client;
   }
 

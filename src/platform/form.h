@@ -32,6 +32,9 @@ class Form : public Control {
   bool KeyPreview = false;
   bool HasMinimizeButton = true;
   bool HasMaximizeButton = true;
+  // Escape closes the window as its title bar's button does: for windows with no Cancel button
+  // of their own (a page to read), where Escape would otherwise do nothing.
+  bool EscapeCloses = false;
   int ModalResult = modal::None;
   Menu* MainMenu = nullptr;
   // The scale the window draws its controls at, in percent: their places, sizes and fonts, and

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/catalogue.h"
@@ -45,6 +46,18 @@ FormView::FormView(Form& form, EventLoop& events, QWidget* centreOn)
   if (form.MainMenu) {
     menuBar_ = new QMenuBar(this);
     menus_.fill(*menuBar_, *form.MainMenu);
+  }
+  if (form.EscapeCloses) {
+    // A shortcut, not the key handler: the page's view takes the keys it is given, and a
+    // shortcut is offered the key before any widget of the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+      if (modalLoop_)
+        done(modal::Cancel);
+      else
+        events_.dispatch([this] { form_.Close(); });
+    });
   }
   client_ = new QWidget(this);
   client_->setObjectName("client");

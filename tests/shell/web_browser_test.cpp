@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "game/help_form.h"
 #include "game/news_form.h"
 #include "mapped_libraries.h"
 #include "program_folder.h"
@@ -255,6 +256,38 @@ class WebBrowserTest : public QObject {
     QTRY_VERIFY(browser.usesWebEngine());
     QTRY_COMPARE_WITH_TIMEOUT(engineView(&browser)->property("title").toString(),
                               QString("looping"), 30000);
+  }
+
+  // Escape closes the news and help windows wherever the focus is, the engine's page included,
+  // as it closes the game's dialogs; shown modally (the news at start), it ends the modal loop.
+  void escapeClosesTheWindowsThatShowAPage() {
+    if (!QFile::exists(moduleCopy_)) QVERIFY(QFile::copy(RUZOROR_NEWS_MODULE, moduleCopy_));
+    auto pressEscape = [](QWidget* window) {
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    };
+    shell::WebBrowserWidget& browser = show(page());
+    QTRY_VERIFY(browser.usesWebEngine());
+    QWidget* view = engineView(&browser);
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), QString("What is new"), 30000);
+    QWidget* window = services_.viewOf(*form_);
+    view->setFocus();
+    pressEscape(window);
+    QTRY_VERIFY(!form_->Visible);
+    QTRY_VERIFY(!window->isVisible());
+
+    game::TfrmHelp help(services_);
+    help.ShowPage(page());
+    QWidget* helpWindow = services_.viewOf(help);
+    QTRY_VERIFY(helpWindow->isVisible());
+    pressEscape(helpWindow);
+    QTRY_VERIFY(!help.Visible);
+
+    int result = -1;
+    QTimer::singleShot(0, [&] { pressEscape(services_.viewOf(*form_)); });
+    result = form_->ShowModal();
+    QCOMPARE(result, platform::modal::Cancel);
   }
 
   void cleanupTestCase() { QFile::remove(moduleCopy_); }
