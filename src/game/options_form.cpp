@@ -169,6 +169,7 @@ void Tfo::ShowSettings() {
   if (const auto found = std::find(names.begin(), names.end(), r.List);
       found != names.end() && Dictionary.text() != r.List)
     Dictionary.setItemIndex(static_cast<int>(found - names.begin()));
+  ShowListActions();
   nWords.setValue(r.Words);
   handicap.setPosition(r.Handicap);
   Def.Checked = r.Definitions;
@@ -214,6 +215,10 @@ void Tfo::ShowListActions() {
                         index < static_cast<int>(store->ListOrigins().size()) &&
                         store->ListOrigins()[static_cast<std::size_t>(index)] ==
                             wordlists::ListOrigin::Player;
+  if (notedList_.empty() || index < 0 || Dictionary.text() != notedList_) {
+    lListNote.Caption.clear();
+    notedList_.clear();
+  }
 }
 
 void Tfo::AddListClick() {
@@ -266,6 +271,7 @@ void Tfo::AddListClick() {
   SelectList(list->Name);
   if (Dictionary.itemIndex() == 0) DictionaryChange();
   lListNote.Caption = SurveyLine(list->Name, list->Survey);
+  notedList_ = list->Name;
   dialogs.announce(lListNote.Caption);
 }
 

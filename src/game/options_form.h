@@ -123,7 +123,9 @@ class Tfo : public platform::Form, public SoundChoices {
   // taken away again. The program's and the system's lists cannot be removed.
   void AddListClick();
   void RemoveListClick();
-  // Remove is offered for the player's own lists only.
+  // Follows the list chosen, however it was chosen (here, by a restored setting, by the Round
+  // of the Day): Remove is offered for the player's own lists only, and the note of a list just
+  // added stays only while that list is the one chosen.
   void ShowListActions();
   void PresetsClick();
   void Label8DblClick();
@@ -133,6 +135,8 @@ class Tfo : public platform::Form, public SoundChoices {
 
  private:
   SoundLibrary sounds_;
+  // The list the note under the buttons describes; empty when it says nothing.
+  std::string notedList_;
 
   platform::EventLoop& eventLoop() const { return eventLoop_; }
   platform::Audio& audio() const { return audio_; }

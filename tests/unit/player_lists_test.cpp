@@ -236,6 +236,34 @@ TEST_F(PlayerLists, RemoveTakesThePlayersListsOnlyAndUncoversAProgramListOfTheSa
   EXPECT_EQ(fo().lListNote.Caption, "");
 }
 
+TEST_F(PlayerLists, RemoveAndTheNoteFollowTheListChosenHoweverItIsChosen) {
+  start();
+  add(file("Mine.txt", lines(fiveLetterWords(12))));
+  ASSERT_EQ(fo().Dictionary.text(), "Mine");
+  EXPECT_TRUE(fo().bRemoveList.Enabled);
+  EXPECT_NE(fo().lListNote.Caption, "");
+  // A setting changed elsewhere (restored, or the defaults) chooses the program's list: Remove
+  // is off for it, and the note of the list added before says nothing of it.
+  chooseSetting([](game::KeptSettings& s) { s.Round.List = "English"; });
+  EXPECT_EQ(fo().Dictionary.text(), "English");
+  EXPECT_FALSE(fo().bRemoveList.Enabled);
+  EXPECT_EQ(fo().lListNote.Caption, "");
+  // Back to the player's own, the note stays empty: it was for the list just added.
+  chooseSetting([](game::KeptSettings& s) { s.Round.List = "Mine"; });
+  EXPECT_TRUE(fo().bRemoveList.Enabled);
+  EXPECT_EQ(fo().lListNote.Caption, "");
+
+  // A second list added, then the first chosen in the dialog's list.
+  add(file("Yours.txt", lines(fiveLetterWords(14, "you"))));
+  ASSERT_EQ(fo().Dictionary.text(), "Yours");
+  EXPECT_NE(fo().lListNote.Caption.find("Yours"), std::string::npos) << fo().lListNote.Caption;
+  services.dispatch([&] { pick(fo().Dictionary, "Mine"); });
+  EXPECT_TRUE(fo().bRemoveList.Enabled);
+  EXPECT_EQ(fo().lListNote.Caption, "");
+  services.dispatch([&] { pick(fo().Dictionary, "English"); });
+  EXPECT_FALSE(fo().bRemoveList.Enabled);
+}
+
 TEST_F(PlayerLists, TheSystemsListsAreListedInTheirLanguagesAfterTheOthersAndPlayed) {
   const fs::path system = incoming / "dict";
   fs::create_directories(system);
