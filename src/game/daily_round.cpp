@@ -31,7 +31,15 @@ constexpr const char* CannotNote =
     I18N_NOOP("The Round of the Day could not be noted in the Honor Roll, so it may be played "
               "again today. %1");
 constexpr const char* CannotReadDays = I18N_NOOP("The days played cannot be read: %1");
+constexpr const char* EndForDaily =
+    I18N_NOOP("End the round in play and begin today's Round of the Day?");
 }  // namespace
+
+bool TfrmMain::MayEndRoundInPlay(const std::string& question) {
+  if (!Board.RoundInPlay() || Board.Story().Moves == 0) return true;
+  return dialogs().messageBox(question, ApplicationTitle, MsgKind::Confirmation,
+                              MsgButtons::YesNo) == MsgResult::Yes;
+}
 
 void TfrmMain::DailyClick() {
   BoardModel& b = Board;
@@ -63,6 +71,8 @@ void TfrmMain::DailyClick() {
                     i18n(day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed));
     return;
   }
+
+  if (!MayEndRoundInPlay(i18n(EndForDaily))) return;
 
   // Its own store of its own list, drawing with its own generator: the player's list and the
   // program's generator are left as they are.

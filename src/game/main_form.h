@@ -337,6 +337,9 @@ class TfrmMain : public platform::Form {
   void SetUpPlayControls();
   // Today's round: begun, brought back to the board, or its result shown once it has been played.
   void DailyClick();
+  // Whether a command that puts another round on the board may end the one there: a round in
+  // play that has had a move ends only when the player says yes to `question`.
+  bool MayEndRoundInPlay(const std::string& question);
   // The result window, a moment after a Round of the Day ended.
   platform::Timer tDaily;
   void tDailyTimer();

@@ -430,6 +430,46 @@ TEST_F(DailyRound, AGivenUpRoundSharesNoAnswerAndEndsTheStreak) {
   EXPECT_EQ(records().Totals.Solved, 1) << "counted as any round";
 }
 
+TEST_F(DailyRound, ARoundInPlayWithAMoveEndsOnlyWhenThePlayerSaysSo) {
+  services.DateTime = "2024-05-01 12:00";
+  start();
+  // A round just dealt, without a move: nothing to ask.
+  services.dispatch([&] { main().New1Click(); });
+  takeLog();
+  daily();
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-01");
+
+  // Another day, and a round with one move on the board.
+  program.reset();
+  std::filesystem::remove_all(dir / "data");
+  start();
+  services.dispatch([&] { main().New1Click(); });
+  BoardModel& b = main().Board;
+  std::vector<int> red;
+  for (int n = 1; n <= b.CellCount() && red.size() < 2; ++n)
+    if (b.cell(n).movable()) red.push_back(n);
+  ASSERT_EQ(red.size(), 2u);
+  services.dispatch([&] { main().bgDragDrop(main().Tile(red[0]), main().Tile(red[1])); });
+  ASSERT_TRUE(b.RoundInPlay());
+  const std::string played = board();
+  takeLog();
+  services.answerMessageBox(MsgResult::No);
+  daily();
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "message confirmation \"Ruzoror\" \"End the round in play and begin "
+                            "today's Round of the Day?\" -> No"}));
+  EXPECT_EQ(board(), played) << "the round stays, as it was";
+  EXPECT_TRUE(b.RoundInPlay());
+  EXPECT_EQ(main().PlayedSettings.Daily, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / HonorRollFile)) << "the day is not taken";
+
+  services.answerMessageBox(MsgResult::Yes);
+  daily();
+  EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-01");
+  EXPECT_NE(board(), played);
+}
+
 TEST_F(DailyRound, ARoundBegunMeanwhileKeepsTheResultWindowAway) {
   start();
   daily();
