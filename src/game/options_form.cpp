@@ -1,6 +1,9 @@
 #include "game/options_form.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "game/main_form.h"
 #include "game/player_lists.h"
@@ -228,8 +231,25 @@ void Tfo::AddListClick() {
                                i18n("Word lists (*.txt *.DICT *.dict);;All files (*)"));
   if (!path) return;
   const std::string shown = textFromFileName(*path);
-  std::string why;
-  std::optional<ListToAdd> list = PrepareList(*path, why);
+  // Reading, packing and surveying a large list takes seconds: it is done beside the window,
+  // which goes on painting and answering meanwhile. No second list is added until this one is.
+  bAddList.Enabled = false;
+  bRemoveList.Enabled = false;
+  lListNote.Caption = i18n("Please wait - reading %1", shown);
+  auto preparing = std::async(std::launch::async, [file = *path] {
+    std::string reason;
+    std::optional<ListToAdd> prepared = PrepareList(file, reason);
+    return std::make_pair(std::move(prepared), std::move(reason));
+  });
+  while (preparing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+    eventLoop().processMessages();
+  auto prepared = preparing.get();
+  std::optional<ListToAdd> list = std::move(prepared.first);
+  const std::string why = std::move(prepared.second);
+  bAddList.Enabled = true;
+  lListNote.Caption.clear();
+  notedList_.clear();
+  ShowListActions();
   auto refuse = [&](const std::string& reason) {
     dialogs.messageBox(
         i18n("The file \"%1\" cannot be added as a word list: %2.\r\nNothing was written.", shown,

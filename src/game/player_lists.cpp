@@ -43,7 +43,14 @@ std::string WithThousands(std::size_t number) {
 std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) {
   std::string bytes;
   try {
-    bytes = readFile(path);
+    bytes = readRegularFile(path, MaxPlayerListBytes);
+  } catch (const NotRegularFile&) {
+    why = i18n("it is not an ordinary file but a folder, a device or a pipe");
+    return std::nullopt;
+  } catch (const FileTooLarge& error) {
+    why = i18n("it is %1 MB, more than the %2 MB a word list may have",
+               WithThousands((error.size() + (1u << 20) - 1) >> 20), MaxPlayerListBytes >> 20);
+    return std::nullopt;
   } catch (const FileError&) {
     why = i18n("the file cannot be opened");
     return std::nullopt;

@@ -3,6 +3,7 @@
 // program's lists.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,16 @@ struct ListToAdd {
   wordlists::ListSurvey Survey;
 };
 
+// The largest file taken as a word list: several times the largest list of words any language
+// has, with definitions. A larger one would hold the memory of the whole run and the window for
+// as long as it took to pack.
+inline constexpr std::uintmax_t MaxPlayerListBytes = 64u << 20;
+
 // Reads the file at `path` and checks it with the game's reader and picking: a plain text (one
 // entry a line, "word" or "word=definition", UTF-8 or Windows-1252, any line ends) is packed
 // into a .DICT, a .DICT taken as it is. Nothing when it cannot serve a round; `why` then says
 // why as a clause for the player ("it is empty").
+// Only a regular file of at most MaxPlayerListBytes is read (see readRegularFile).
 std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why);
 
 // What the options dialog says of a list just added: its entries, and the split formats it

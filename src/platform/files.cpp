@@ -110,6 +110,37 @@ std::string readFile(const std::string& path) {
   return bytes;
 }
 
+FileTooLarge::FileTooLarge(const std::string& path, std::uintmax_t size)
+    : FileError(path), size_(size) {}
+
+std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw FileError(path);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw FileError(path);
+  if (!S_ISREG(info.st_mode)) throw NotRegularFile(path);
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes) throw FileTooLarge(path, size);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  // In pieces, up to one byte past the limit: a file that grows meanwhile is caught there.
+  char piece[1 << 16];
+  while (true) {
+    const ssize_t got = ::read(fd, piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw FileError(path);
+    if (got == 0) break;
+    bytes.append(piece, static_cast<std::size_t>(got));
+    if (bytes.size() > maxBytes) throw FileTooLarge(path, bytes.size());
+  }
+  return bytes;
+}
+
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw FileError(path);

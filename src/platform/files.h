@@ -1,6 +1,7 @@
 // Whole-file reads and writes and folder look-ups on the real file system.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,27 @@ class FileError : public std::runtime_error {
 
 // The whole content of a file as bytes; throws FileError when it cannot be opened or read.
 std::string readFile(const std::string& path);
+
+// Why readRegularFile refused a file before reading it.
+class NotRegularFile : public FileError {
+ public:
+  using FileError::FileError;
+};
+class FileTooLarge : public FileError {
+ public:
+  FileTooLarge(const std::string& path, std::uintmax_t size);
+  // The size found: at least the limit plus one byte, perhaps more.
+  std::uintmax_t size() const { return size_; }
+
+ private:
+  std::uintmax_t size_;
+};
+// The content of a file that the player named and that may be anything: only a regular file is
+// read (a pipe, a device or a folder is refused as NotRegularFile, and opening one never waits
+// for a writer), and no more than `maxBytes` of it. One larger is refused as FileTooLarge before
+// anything is read, and one that grows past the limit while it is read is refused too. Throws
+// FileError when it cannot be opened or read.
+std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes);
 // Creates or overwrites a file with `bytes`; throws FileError when it cannot be written.
 void writeFile(const std::string& path, const std::string& bytes);
 // The one writer of what the player keeps (records, the background picture, and whatever else

@@ -406,7 +406,10 @@ void ButtonWidget::sync() {
   if (this->text() != text) setText(text);
   const QFont font = toQFont(button_.Font);
   if (this->font() != font) setFont(font);
-  const QString style = QString("color: %1;").arg(toQColor(button_.Font.Color).name());
+  // The colour is the text's while the button is on; turned off, it takes the style's grey, so
+  // that a button that does nothing looks it.
+  const QString style =
+      QString("QPushButton:enabled { color: %1; }").arg(toQColor(button_.Font.Color).name());
   if (styleSheet() != style) setStyleSheet(style);
   if (isDefault() != button_.Default) setDefault(button_.Default);
 }

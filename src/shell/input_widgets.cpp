@@ -15,10 +15,11 @@ void syncLook(QWidget& w, const Control& c) {
   if (w.font() != font) w.setFont(font);
   QPalette palette = w.palette();
   const QColor text = toQColor(c.Font.Color);
-  if (palette.color(QPalette::WindowText) != text) {
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
+  if (palette.color(QPalette::Active, QPalette::WindowText) != text) {
+    // The disabled group keeps the style's grey: a control turned off looks it.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(group, role, text);
     w.setPalette(palette);
   }
 }

@@ -4,7 +4,8 @@
 # packed into the player's list folder, selected, and a round is drawn from it; the German,
 # French and Spanish lists of the system's word-list packages are listed by their languages'
 # names, and a round is drawn from each. The round's words are read from the round the program
-# keeps at close ("Remember Settings and Round" on).
+# keeps at close ("Remember Settings and Round" on). A pipe, an endless device and a huge file are
+# refused at once, the game staying small.
 #   word_lists.sh BUILD-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 build=$1
@@ -59,6 +60,29 @@ wait_until 5 grep -q '"remember": true' "$kept/settings.json" || fail "the optio
 xdotool windowfocus "$main" key F7
 wait_until 5 shown "Ruzoror Options" || fail "the options dialog did not open"
 options=$(titled "Ruzoror Options")
+
+# Files no list can come from are refused at once, each with a message, without reading them: a
+# pipe with no writer (opening it would wait for ever), a link to an endless device, and a file of
+# a gigabyte (sparse: it takes no room on the disk). The game stays small and the dialog open.
+mkfifo "$work/pipe.txt"
+ln -s /dev/zero "$work/zero.txt"
+truncate -s 1G "$work/huge.txt"
+for hostile in pipe.txt zero.txt huge.txt; do
+  xdotool windowfocus "$options" key alt+a
+  wait_until 5 shown "Add Word List" || fail "no file dialog at Alt+A"
+  chooser=$(titled "Add Word List")
+  sleep 0.5
+  xdotool windowfocus "$chooser" type --delay 20 "$work/$hostile"
+  xdotool windowfocus "$chooser" key Return
+  wait_until 10 two_windows || fail "no refusal of $hostile: the window is held"
+  shoot "refused_${hostile%.txt}"
+  dismiss Return || fail "the refusal of $hostile did not close"
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+  [ "$peak" -lt 400000 ] || fail "the game grew to $peak kB on $hostile"
+  shown "Ruzoror Options" || fail "the options dialog closed after $hostile"
+done
+[ -z "$(ls -A "$lists" 2>/dev/null)" ] || fail "a refused file left something in $lists"
+
 xdotool windowfocus "$options" key alt+a
 wait_until 5 shown "Add Word List" || fail "no file dialog at Alt+A"
 chooser=$(titled "Add Word List")

@@ -269,6 +269,38 @@ class LookTest : public QObject {
     platform::UseCatalogue({}, "");
   }
 
+  // A button or check box the game turns off looks off, in the style's grey, whatever colour its
+  // text has when on: a Remove that does nothing must not look as if it could.
+  void controlsTurnedOffLookOffWhateverTheColourOfTheirText() {
+    shell::QtServices services;
+    RowForm form(services);
+    form.ok.Font.Color = 0x0000FF;  // red
+    form.show.Font.Color = 0x0000FF;
+    form.Show();
+    services.syncAll();
+    auto reds = [&](const platform::Control& c) {
+      const QImage image = services.viewOf(form)->widgetOf(c)->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor p = image.pixelColor(x, y);
+          count += p.red() > 180 && p.green() < 80 && p.blue() < 80;
+        }
+      return count;
+    };
+    QVERIFY(reds(form.ok) > 0);
+    QVERIFY(reds(form.show) > 0);
+    form.ok.Enabled = false;
+    form.show.Enabled = false;
+    services.syncAll();
+    QCOMPARE(reds(form.ok), 0);
+    QCOMPARE(reds(form.show), 0);
+    form.ok.Enabled = true;
+    services.syncAll();
+    QVERIFY(reds(form.ok) > 0);
+    form.Hide();
+  }
+
   void fontsKeepUnderlineAndStrikeOut() {
     platform::Font font{"Tahoma", 13, true, false, platform::colors::Black, true, true};
     const QFont q = shell::toQFont(font);

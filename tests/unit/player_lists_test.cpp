@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "game/player_lists.h"
 #include "program_fixture.h"
 #include "wordlists/list_reader.h"
 #include "wordlists/packing.h"
@@ -177,6 +180,48 @@ TEST_F(PlayerLists, WhatCannotServeARoundIsRefusedWithItsReasonAndNothingIsWritt
   takeLog();
   add(std::nullopt);
   EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+TEST_F(PlayerLists, WhatIsNoFileOrTooLargeIsRefusedUnreadAndAtOnce) {
+  const std::string pipe = (incoming / "pipe.txt").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path zero = incoming / "zero.txt";
+  fs::create_symlink("/dev/zero", zero);
+  const fs::path aFolder = incoming / "folder.txt";
+  fs::create_directories(aFolder);
+  // Sparse: a size past the limit that takes no room on the disk.
+  const fs::path huge = incoming / "huge.txt";
+  writeFile(huge.string(), "");
+  fs::resize_file(huge, game::MaxPlayerListBytes + 1);
+  const fs::path gig = incoming / "gig.txt";
+  writeFile(gig.string(), "");
+  fs::resize_file(gig, std::uintmax_t{1} << 30);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {pipe, "it is not an ordinary file but a folder, a device or a pipe"},
+      {zero.string(), "it is not an ordinary file but a folder, a device or a pipe"},
+      {aFolder.string(), "it is not an ordinary file but a folder, a device or a pipe"},
+      {huge.string(), "it is 65 MB, more than the 64 MB a word list may have"},
+      {gig.string(), "it is 1,024 MB, more than the 64 MB a word list may have"},
+  };
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    takeLog();
+    add(c.path);
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("cannot be added as a word list: " + std::string(c.reason) + "."),
+              std::string::npos)
+        << shown[0];
+    EXPECT_EQ(playerFiles(), std::vector<std::string>{});
+  }
+  // The largest file taken is read whole.
+  std::string text;
+  EXPECT_NO_THROW(text = readRegularFile(huge.string(), game::MaxPlayerListBytes + 1));
+  EXPECT_EQ(text.size(), game::MaxPlayerListBytes + 1);
 }
 
 TEST_F(PlayerLists, ANameTakenIsReplacedOnlyWhenItIsThePlayersOwnAndThePlayerSaysSo) {
