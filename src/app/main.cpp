@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   program.Start();
   services.setMainForm(program.frmMain.get());
   ruzoror::shell::CloseWhenTheSessionEnds([&] {
+    // Nobody is left to answer a message box: what the close has to say goes to the session's
+    // log, and the program ends.
+    services.endUnattended();
     services.dispatch([&] { program.frmMain->Close(); });
   });
   program.ShowMainWindow();

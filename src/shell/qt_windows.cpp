@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/catalogue.h"
 #include "shell/control_accessibility.h"
@@ -51,8 +52,22 @@ void QtWindows::syncEachFrame() {
   if (!sinceSync_.isValid() || sinceSync_.elapsed() >= FrameMilliseconds) syncAll();
 }
 
+namespace {
+// A message nobody will read on the screen, where the session's log keeps it.
+void tellStandardError(const std::string& caption, const std::string& text) {
+  QByteArray line = toQString(caption + ": " + text).toUtf8();
+  line.replace("\r\n", "\n");
+  std::fprintf(stderr, "%s\n", line.constData());
+  std::fflush(stderr);
+}
+}  // namespace
+
 MsgResult QtWindows::messageBox(const std::string& text, const std::string& caption, MsgKind kind,
                                 MsgButtons buttons) {
+  if (unattended_) {
+    tellStandardError(caption, text);
+    return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  }
   const ModalScope open(*this);
   syncAll();
   QMessageBox box(mainWindow());
@@ -93,6 +108,7 @@ MsgResult QtWindows::messageBox(const std::string& text, const std::string& capt
 }
 
 void QtWindows::errorBox(const std::string& message) {
+  if (unattended_) return tellStandardError(QCoreApplication::applicationName().toStdString(), message);
   const ModalScope open(*this);
   syncAll();
   QMessageBox::critical(mainWindow(), QCoreApplication::applicationName(), toQString(message));

@@ -26,6 +26,10 @@ class QtWindows : public virtual platform::Dialogs {
 
   // The form others centre on; its window is the parent of message boxes.
   void setMainForm(platform::Form* form) { mainForm_ = form; }
+  // The session is ending and nobody is there to answer: from now on a message box or an error
+  // box is written to the standard error instead, and answered as its safe button would be (OK,
+  // or No), so that the program ends.
+  void endUnattended() { unattended_ = true; }
   // The window drawing `form`, if it has been shown.
   FormView* viewOf(const platform::Form& form) const;
   // Shows every form's current state.
@@ -57,6 +61,7 @@ class QtWindows : public virtual platform::Dialogs {
   // The windows running modally, the innermost last.
   std::vector<FormView*> modalRuns_;
   platform::Form* mainForm_ = nullptr;
+  bool unattended_ = false;
   QPointer<QWidget> notice_;  // owned by the main window's view
   static constexpr qint64 FrameMilliseconds = 16;
   QElapsedTimer sinceSync_;  // invalid until the first sync

@@ -44,6 +44,12 @@ void CloseWhenTheSessionEnds(std::function<void()> close) {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
     notifier->setEnabled(false);
+    // The close was asked for once; asked again, the program ends at once, as the signal's own
+    // action has it, whatever the close is doing.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &standard, nullptr);
     closeOnce();
   });
   struct sigaction action {};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # "Remember Settings and Round" in the real program under a virtual X server: turned on from the
 # Options menu, a zoom and an unfinished round survive a restart (the round comes back once, and
-# is kept again when the session ends with SIGTERM); turned off, what was kept is deleted and
-# nothing more is written.
+# is kept again when the session ends with SIGTERM, or said on the standard error when it cannot
+# be); turned off, what was kept is deleted and nothing more is written.
 #   remember.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 folder=$1
@@ -66,6 +66,23 @@ status=$?
 [ -s "$kept/round.json" ] || fail "the round was not kept when the session ended"
 [ "$(words_of "$kept/round.json")" = "$(words_of "$work/first-round.json")" ] ||
   fail "the round kept at the session's end is not the one that came back"
+
+# The session ends when the round cannot be kept (the configuration folder gone, a file in its
+# place, as a full or failed disk would refuse it): nobody is there to read a message box, so the
+# program says why on its standard error and ends.
+start_program ./ruzoror 2> "$work/stderr"
+wait_until 5 eval '[ ! -e "$kept/round.json" ]' || fail "the kept round was not taken up"
+mv "$kept" "$kept.away"
+: > "$kept"
+kill -TERM "$pid"
+wait_until 10 ended || fail "the program did not end at SIGTERM when the round could not be kept"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status at SIGTERM with the round not kept"
+grep -q "Your unfinished round cannot be kept" "$work/stderr" ||
+  fail "nothing said on the standard error: $(cat "$work/stderr")"
+rm "$kept"
+mv "$kept.away" "$kept"
 
 # Off again: what was kept goes, and nothing is written from then on.
 start_program ./ruzoror
