@@ -312,6 +312,44 @@ TEST_F(Remember, ARelaxedRoundTakesNoTimePenaltyAndIsRankedApartAndMarked) {
   EXPECT_TRUE(main().Timer1.enabled());
 }
 
+TEST_F(Remember, SettingsAtTheTopOfTheirRangesComeBackAsTheyWereWithoutAWord) {
+  start();
+  rememberOn();
+  chooseSetting([](game::KeptSettings& s) {
+    s.Round.Words = game::MaxWords;
+    s.Round.Handicap = 3;
+    s.Volume = 15;
+    s.Zoom = 200;
+  });
+  const game::KeptSettings chosen = *main().Settings;
+  ASSERT_EQ(chosen.Round.Words, 45);
+  restart();
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(*main().Settings, chosen);
+  EXPECT_EQ(fo().nWords.value(), 45);
+  EXPECT_EQ(fo().handicap.position(), 3);
+  EXPECT_EQ(fo().tbSound.position(), 15);
+}
+
+TEST_F(Remember, ARelaxedRoundKeptAcrossARestartComesBackRelaxed) {
+  start();
+  rememberOn();
+  services.dispatch([&] { main().mRelaxedClick(); });
+  services.dispatch([&] { main().New1Click(); });
+  ASSERT_TRUE(main().Board.Relaxed());
+  takeLog();
+  restart();
+  EXPECT_EQ(messages(), std::vector<std::string>{}) << "no warning";
+  game::BoardModel& b = main().Board;
+  ASSERT_TRUE(b.RoundInPlay());
+  EXPECT_TRUE(b.Relaxed());
+  services.dispatch([&] { main().Resume(); });
+  EXPECT_FALSE(main().Timer1.enabled()) << "no timer";
+  const int rating = b.Rating();
+  services.advance(30 * 60 * 1000);
+  EXPECT_EQ(b.Rating(), rating) << "no penalty";
+}
+
 // A run killed while it writes leaves the file it wrote whole: the old one or the new one.
 TEST(KeptFiles, AProcessKilledWhileItWritesLeavesTheOldFileOrTheNewWhole) {
   MemoryServices services;
@@ -382,8 +420,17 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
       {"a placed cell showing another's letters",
        [](game::RoundState& s) { s.Cells[1].Shown = "D"; }},
       {"no rating left", [](game::RoundState& s) { s.Rating = 0; }},
+      {"no rating left, as its story also ends",
+       [](game::RoundState& s) {
+         s.Story.Events.push_back({400000, game::RatingCause::BadDrop, -s.Rating, 0});
+         s.Rating = 0;
+       }},
       {"words left that do not add up", [](game::RoundState& s) { s.WordsLeft = 5; }},
       {"a cell of no word", [](game::RoundState& s) { s.Cells[3].WordIndex = 7; }},
+      {"a cell of the word after the last",
+       [](game::RoundState& s) {
+         s.Cells[3].WordIndex = static_cast<decltype(s.Cells[3].WordIndex)>(s.RoundWords.size());
+       }},
       {"a timer with more time than it ever has",
        [](game::RoundState& s) { s.PenaltyTimeLeft = 999999; }},
       {"a relaxed round with a timer", [](game::RoundState& s) { s.Relaxed = true; }},
