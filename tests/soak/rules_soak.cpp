@@ -369,7 +369,8 @@ void CheckNothingLeftToMerge(const BoardModel& b) {
 int CheckRatingChain(int rating, const Effects& effects) {
   bool lost = false;
   for (const Effect& e : effects) {
-    if (lost) HOLDS(e.What == Effect::Kind::Sound, "only a sound follows the change that lost");
+    // The window plays "Game Over" for the change that lost: no sound of the move's may cut it off.
+    HOLDS(!lost, "nothing follows the change that lost");
     if (e.What != Effect::Kind::Rating) continue;
     const RatingChange& change = e.Change;
     HOLDS(change.Delta != 0, "a play step reset the rating");
@@ -506,9 +507,12 @@ void CheckDrop(const BoardModel& b, Round& r, Figures& f, int source, int target
   HOLDS((placed == 0) == (badChanges == 1) && badChanges <= 1, "placed ", placed, ", bad drops ",
         badChanges);
   if (placed == 0) {
-    HOLDS(o.Steps.size() == 3 && o.Steps[2].What == Effect::Kind::Sound &&
-              o.Steps[2].Sound == rules::Sound::Incorrect,
-          "a bad drop is a swap, a cost and a sound");
+    if (lost)
+      HOLDS(o.Steps.size() == 2, "a bad drop that loses is a swap and a cost, heard as the loss");
+    else
+      HOLDS(o.Steps.size() == 3 && o.Steps[2].What == Effect::Kind::Sound &&
+                o.Steps[2].Sound == rules::Sound::Incorrect,
+            "a bad drop is a swap, a cost and a sound");
     if (!lost)
       HOLDS(b.cell(source).Shown == before.Shown(target) &&
                 b.cell(target).Shown == before.Shown(source) && Red(b, source) && Red(b, target),
@@ -826,10 +830,14 @@ void Tick(BoardModel& b, Round& r, Figures& f) {
               b.TimerPhase() == rules::TimerPhase::Penalties && b.Rating() == rating,
           "the first tick ends the wait and costs nothing");
   } else {
-    HOLDS(effects.size() == 2 && effects[0].What == Effect::Kind::Rating &&
+    // The penalty that loses is heard as the loss alone.
+    const bool lost = !b.RoundInPlay();
+    HOLDS(effects.size() == (lost ? 1u : 2u) && effects[0].What == Effect::Kind::Rating &&
               effects[0].Change.Cause == RatingCause::Penalty &&
-              effects[0].Change.Delta == b.penalty() && effects[1].What == Effect::Kind::Sound &&
-              effects[1].Sound == rules::Sound::Penalty && tick.NextInterval == 0,
+              effects[0].Change.Delta == b.penalty() &&
+              (lost || (effects[1].What == Effect::Kind::Sound &&
+                        effects[1].Sound == rules::Sound::Penalty)) &&
+              tick.NextInterval == 0,
           "a penalty tick");
     HOLDS(CheckRatingChain(rating, effects) == b.Rating(), "the rating is ", b.Rating());
     HOLDS(effects[0].Change.Lost == !b.RoundInPlay(), "a penalty that lost");
