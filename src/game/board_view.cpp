@@ -30,20 +30,6 @@ int BoardRowsHeight(int words, int tileHeight) {
   }
 }
 
-Color StateColor(CellState state) {
-  switch (state) {
-    case CellState::Red:
-      return tileColors::Red;
-    case CellState::Green:
-      return tileColors::Green;
-    case CellState::Blue:
-      return tileColors::Blue;
-    case CellState::Retired:
-      break;
-  }
-  return tileColors::Retired;
-}
-
 Draw TfrmMain::Random() {
   return [this](int n) { return dealRandom_ ? (*dealRandom_)(n) : program_.Random(n); };
 }
@@ -132,7 +118,7 @@ void TfrmMain::ShowCell(int n) {
   const tTile& cell = Board.cell(n);
   Panel& tile = Tile(n);
   tile.Caption = cell.Shown;
-  tile.Font.Color = StateColor(cell.State);
+  tile.Font.Color = StateColor(cell.State, PaletteNamed(Settings->Palette));
   tile.Locked = cell.State != CellState::Red;
   if (cell.State == CellState::Red)
     AttachDragHandlers(tile);

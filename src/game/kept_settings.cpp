@@ -170,6 +170,8 @@ const std::vector<Field>& Fields() {
        Place<int>([](KeptSettings& s) -> int& { return s.Volume; }), 0, 15},
       {"cellStyle", I18N_NOOP("the cell style"),
        Place<std::string>([](KeptSettings& s) -> std::string& { return s.CellStyle; })},
+      {"palette", I18N_NOOP("the tile colours"),
+       Place<std::string>([](KeptSettings& s) -> std::string& { return s.Palette; })},
       {"tileColor", I18N_NOOP("the tile colour"),
        Place<platform::Color>([](KeptSettings& s) -> platform::Color& { return s.TileColor; })},
       {"tileFont", I18N_NOOP("the tile font"),

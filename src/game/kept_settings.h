@@ -50,6 +50,8 @@ struct KeptSettings {
   // The styles dialog and the board. The tile's colour and font are the template tile's until
   // the first activation takes them up (TfrmMain::FormActivate).
   std::string CellStyle = "PANEL5";
+  // The colours of the tiles' letters by state (a TilePalette's key).
+  std::string Palette = "classic";
   platform::Color TileColor = 0;
   platform::Font TileFont;
   bool Stretch = true;

@@ -448,6 +448,12 @@ void TfrmMain::SettingsHeard(const KeptSettings& was) {
   }
   if (now.Banner != was.Banner) ShowBanner();
   if (now.HoverHints != was.HoverHints) eventLoop().Application.ShowHint = now.HoverHints;
+  if (now.Palette != was.Palette) {
+    style.ShowPalette(now.Palette);
+    const TilePalette& palette = PaletteNamed(now.Palette);
+    for (int n = 1; n <= Board.CellCount(); ++n)
+      Tile(n).Font.Color = StateColor(Board.cell(n).State, palette);
+  }
   if (now.ShapeMarks != was.ShapeMarks)
     for (int n = 1; n <= Board.CellCount(); ++n)
       Tile(n).Mark = now.ShapeMarks ? MarkOf(Board.cell(n).State) : PanelMark::None;

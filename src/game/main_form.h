@@ -14,6 +14,7 @@
 #include "game/game_pause.h"
 #include "game/honor_roll.h"
 #include "game/kept_settings.h"
+#include "game/palettes.h"
 #include "game/records_view.h"
 #include "game/round_settings.h"
 #include "game/sound_player.h"
@@ -29,13 +30,6 @@ namespace ruzoror::game {
 class Program;
 
 // The colours a tile's letters take for its cell's state.
-namespace tileColors {
-constexpr std::uint32_t Red = 251;
-constexpr std::uint32_t Green = 0x66AA00;
-constexpr std::uint32_t Blue = 0xEC0000;
-constexpr std::uint32_t Retired = 0;
-}  // namespace tileColors
-platform::Color StateColor(CellState state);
 
 // The background colour of the rating label for a rating: one colour per band.
 platform::Color RatingColor(int rating);

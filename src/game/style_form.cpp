@@ -2,6 +2,7 @@
 
 #include "game/background_form.h"
 #include "game/main_form.h"
+#include "game/palettes.h"
 #include "game/program.h"
 #include "platform/catalogue.h"
 #include "platform/files.h"
@@ -46,7 +47,7 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
   HasMaximizeButton = false;
   Position = FormPosition::MainFormCenter;
   Width = 347;
-  Height = 145;
+  Height = 175;
   Color = 0xF89CBC;
 
   for (int row = 0; row < 3; ++row) {
@@ -84,10 +85,40 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
     b.panel.Color = 0xBBDDCC;
     b.panel.Font = {"Tahoma", 11, false, false, 0x008000};
   }
+  lPalette.Caption = i18n("Letter colours:");
+  lPalette.Left = 8;
+  lPalette.Top = 149;
+  lPalette.Width = 110;
+  lPalette.Height = 16;
+  lPalette.Font = {"Tahoma", 11, false, false, 0x008000};
+  cbPalette.Left = 120;
+  cbPalette.Top = 145;
+  cbPalette.Width = 215;
+  cbPalette.Height = 22;
+  cbPalette.Font = {"Tahoma", 11, false, false, colors::Black};
+  cbPalette.AccessibleName = i18n("Letter colours");
+  for (const TilePalette& palette : TilePalettes()) cbPalette.Items.push_back(i18n(palette.Name));
+  cbPalette.setItemIndex(0);
+  cbPalette.OnChange = [this] { cbPaletteChange(); };
   pColor.OnClick = [this] { pColorClick(); };
   pFont.OnClick = [this] { pFontClick(); };
   Panel22.OnClick = [this] { Panel22Click(); };
   Panel23.OnClick = [this] { Panel23Click(); };
+}
+
+void TfrmStyle::cbPaletteChange() {
+  const auto palettes = TilePalettes();
+  const int index = cbPalette.itemIndex();
+  if (index < 0 || index >= static_cast<int>(palettes.size())) return;
+  program_.Settings.Set(&KeptSettings::Palette,
+                        std::string(palettes[static_cast<std::size_t>(index)].Key));
+}
+
+void TfrmStyle::ShowPalette(const std::string& key) {
+  const auto palettes = TilePalettes();
+  const TilePalette& shown = PaletteNamed(key);
+  const int index = static_cast<int>(&shown - palettes.data());
+  if (cbPalette.itemIndex() != index) cbPalette.setItemIndex(index);
 }
 
 void TfrmStyle::panel21Click(const Panel& sample) {

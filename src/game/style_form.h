@@ -23,6 +23,9 @@ class TfrmStyle : public platform::Form {
   platform::Panel pFont{"pFont", this};      // "Tile Font"
   platform::Panel pColor{"pColor", this};    // "Tile Color"
   platform::Panel Panel22{"Panel22", this};  // "Background"
+  // The colours of the tiles' letters: the classic ones, or a palette for other colour vision.
+  platform::Label lPalette{"lPalette", this};
+  platform::ComboBox cbPalette{"cbPalette", this, true};
 
   // The sample whose name is `name` ignoring case ("PANEL5" is `Panel5`), or none.
   platform::Panel* SampleNamed(const std::string& name) const;
@@ -41,6 +44,9 @@ class TfrmStyle : public platform::Form {
   // "Background": the background chooser, which the player can use while this dialog stays open.
   void Panel22Click();
   void Panel23Click() {}  // "Hint Color": the description gives it no action
+  // A palette chosen in the list; and the list following the settings, however they changed.
+  void cbPaletteChange();
+  void ShowPalette(const std::string& key);
 
  private:
   Program& program_;

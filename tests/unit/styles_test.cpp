@@ -53,6 +53,27 @@ TEST_F(Styles, AChosenColourRecoloursTheTilesAndKeepsTheirStates) {
   EXPECT_EQ(takeLog().size(), 2u);
 }
 
+TEST_F(Styles, APaletteChosenRecoloursTheLettersOfEveryStateAndIsKept) {
+  EXPECT_EQ(style().cbPalette.Items,
+            (std::vector<std::string>{"Classic", "Colour-blind safe", "High contrast"}));
+  EXPECT_EQ(style().cbPalette.text(), "Classic") << "the classic colours as installed";
+  // "C* A=O T=G ; D* O=A G=T": tile 1 placed, tile 2 to place; a word found after it.
+  pick(style().cbPalette, "Colour-blind safe");
+  EXPECT_EQ(main().Settings->Palette, "colour-blind");
+  EXPECT_EQ(tile(1).Font.Color, 0xB27200u) << "placed: blue";
+  EXPECT_EQ(tile(2).Font.Color, 0x005ED5u) << "to place: vermillion";
+  EXPECT_EQ(tile(1).Color, colors::ButtonFace) << "the tile keeps its own colour";
+  services.dispatch([&] { main().Solve1Click(); });
+  EXPECT_EQ(tile(1).Font.Color, 0u) << "found (the answers shown): black";
+  // Set elsewhere (kept, or by the defaults), the list follows; an unknown key is the classic one.
+  chooseSetting([](game::KeptSettings& s) { s.Palette = "strong"; });
+  EXPECT_EQ(style().cbPalette.text(), "High contrast");
+  EXPECT_EQ(tile(1).Font.Color, 0u);
+  chooseSetting([](game::KeptSettings& s) { s.Palette = "from a newer version"; });
+  EXPECT_EQ(style().cbPalette.text(), "Classic");
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Blue);
+}
+
 TEST_F(Styles, AChosenFontChangesTheLettersWithTheirLinesButNotTheirColours) {
   const Font chosen{"Courier New", 18, false, true, colors::Black, true, true};
   services.answerFontDialog(chosen);
