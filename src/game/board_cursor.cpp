@@ -19,6 +19,8 @@ const char* StateWord(CellState state) {
       return I18N_NOOP("placed");
     case CellState::Blue:
       return I18N_NOOP("word found");
+    case CellState::Answer:
+      return I18N_NOOP("answer");
     case CellState::Retired:
       break;
   }
@@ -36,6 +38,8 @@ PanelMark MarkOf(CellState state) {
       return PanelMark::Placed;
     case CellState::Blue:
       return PanelMark::Found;
+    case CellState::Answer:
+      return PanelMark::Answer;
     case CellState::Red:
     case CellState::Retired:
       break;

@@ -324,6 +324,8 @@ const char* StateKey(CellState state) {
       return "green";
     case CellState::Blue:
       return "blue";
+    case CellState::Answer:
+      return "answer";
     case CellState::Retired:
       break;
   }

@@ -13,13 +13,17 @@ constexpr platform::Color FromRgb(std::uint32_t rgb) {
 }
 
 constexpr std::array<TilePalette, 3> Palettes{{
-    {"classic", I18N_NOOP("Classic"), tileColors::Red, tileColors::Green, tileColors::Blue},
-    // Okabe and Ito's colours for every kind of colour vision: vermillion, blue, and black.
+    // The answers of a lost round show as the game always showed them, in the words' blue: with
+    // the classic colours only the shape marks tell them from words found.
+    {"classic", I18N_NOOP("Classic"), tileColors::Red, tileColors::Green, tileColors::Blue,
+     tileColors::Blue},
+    // Okabe and Ito's colours for every kind of colour vision: vermillion, blue and black, and
+    // their reddish purple, darkened to stand out from the tile, for the answers.
     {"colour-blind", I18N_NOOP("Colour-blind safe"), FromRgb(0xD55E00), FromRgb(0x0072B2),
-     FromRgb(0x000000)},
-    // The same hues darker: each at least 5.8 : 1 against the default tile, and still apart.
+     FromRgb(0x000000), FromRgb(0xB0608F)},
+    // The same hues darker: each at least 4.5 : 1 against the default tile, and still apart.
     {"strong", I18N_NOOP("High contrast"), FromRgb(0xA33A00), FromRgb(0x00509E),
-     FromRgb(0x000000)},
+     FromRgb(0x000000), FromRgb(0x9B4F96)},
 }};
 }  // namespace
 
@@ -41,6 +45,8 @@ platform::Color StateColor(CellState state, const TilePalette& palette) {
       return palette.Placed;
     case CellState::Blue:
       return palette.Found;
+    case CellState::Answer:
+      return palette.Answer;
     case CellState::Retired:
       break;
   }

@@ -24,7 +24,8 @@ struct TilePalette {
   const char* Name;  // as the styles dialog shows it (translated where shown)
   platform::Color ToPlace;  // a red cell's letters, in 0xBBGGRR
   platform::Color Placed;   // a green cell's
-  platform::Color Found;    // a blue cell's: a word found, or an answer shown
+  platform::Color Found;    // a blue cell's: a word found
+  platform::Color Answer;   // a word not found, shown when the round is lost or given up
 };
 
 // The palettes in the order the styles dialog lists them; the first is the classic one, which a

@@ -47,7 +47,7 @@ enum class DragMode { Manual, Automatic };
 enum class Align { None, Top, Bottom, Left, Right, Client };
 enum class TextAlign { Left, Center, Right };
 // A mark that tells a cell's state by shape rather than colour.
-enum class PanelMark { None, Placed, Found };
+enum class PanelMark { None, Placed, Found, Answer };
 
 // A picture is kept as the bytes of its bitmap file: that is what is loaded, shown and saved.
 struct Picture {

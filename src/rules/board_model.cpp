@@ -360,10 +360,21 @@ RatingChange BoardModel::AddToRating(int delta, RatingCause cause) {
 }
 
 void BoardModel::ShowAnswers() {
+  // A word found stays found; the others are shown as answers, so that a lost board never looks
+  // like a won one.
+  std::vector<bool> found(s_.RoundWords.size(), false);
+  for (int n = 1; n <= s_.CellCount; ++n) {
+    const tTile& c = at(n);
+    if (c.State == CellState::Blue && c.WordIndex >= 0 &&
+        static_cast<std::size_t>(c.WordIndex) < found.size())
+      found[static_cast<std::size_t>(c.WordIndex)] = true;
+  }
   for (int n = 1; n <= s_.CellCount; ++n) {
     tTile& c = at(n);
     c.Shown = c.Word;
-    c.State = CellState::Blue;
+    const bool word = c.WordIndex >= 0 && static_cast<std::size_t>(c.WordIndex) < found.size();
+    c.State = !word || found[static_cast<std::size_t>(c.WordIndex)] ? CellState::Blue
+                                                                     : CellState::Answer;
   }
   s_.AnswersShown = true;
 }

@@ -33,8 +33,9 @@ constexpr std::int32_t RetiredWord = 99;
 using Draw = std::function<int(int)>;
 
 // What a cell is in play. Red cells move; green ones stand where they belong; blue ones hold a
-// finished word or a shown answer; retired ones have been merged into a neighbour.
-enum class CellState : std::uint8_t { Red, Green, Blue, Retired };
+// finished word; retired ones have been merged into a neighbour. Answers are the words the player
+// did not find, shown when the round is lost or given up.
+enum class CellState : std::uint8_t { Red, Green, Blue, Retired, Answer };
 
 // The penalty timer: waiting out the round's first delay, then taking points every `pop` seconds.
 enum class TimerPhase : char { None = '\0', Waiting = 'W', Penalties = 'G' };

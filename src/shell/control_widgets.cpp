@@ -86,6 +86,12 @@ void paintMarks(QPainter& painter, const QRect& bounds, const Panel& panel) {
     painter.drawRect(bounds.adjusted(3, 3, -4, -4));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(bounds.adjusted(4, 4, -5, -5));
+  } else if (panel.Mark == PanelMark::Answer) {
+    // A dotted frame, black over white: the word's place, not filled in by the player.
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(bounds.adjusted(2, 2, -3, -3));
+    painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+    painter.drawRect(bounds.adjusted(2, 2, -3, -3));
   }
   if (panel.PickedUp) {
     // Lifted: hatched over, with a dashed border.

@@ -166,7 +166,7 @@ class LookTest : public QObject {
   // A placed cell and a found word carry marks that tell them from a movable one without colour:
   // drawn in one font colour and turned to grey, the three differ in every style and tile colour.
   // The focus frame and the picked-up look show the same way.
-  void shapeMarksTellTheThreeStatesApartInGrey() {
+  void shapeMarksTellTheFourStatesApartInGrey() {
     using platform::Bevel;
     using platform::PanelMark;
     auto render = [](const platform::Panel& panel) {
@@ -211,9 +211,13 @@ class LookTest : public QObject {
                 const QImage placed = render(panel);
                 panel.Mark = PanelMark::Found;
                 const QImage found = render(panel);
-                QVERIFY2(differing(movable, placed) >= 12, qPrintable(where));
-                QVERIFY2(differing(movable, found) >= 12, qPrintable(where));
-                QVERIFY2(differing(placed, found) >= 12, qPrintable(where));
+                panel.Mark = PanelMark::Answer;
+                const QImage answer = render(panel);
+                const QImage* marked[] = {&movable, &placed, &found, &answer};
+                for (int a = 0; a < 4; ++a)
+                  for (int b = a + 1; b < 4; ++b)
+                    QVERIFY2(differing(*marked[a], *marked[b]) >= 12,
+                             qPrintable(where + QString(": marks %1 and %2").arg(a).arg(b)));
                 panel.Mark = PanelMark::None;
                 panel.PickedUp = true;
                 QVERIFY2(differing(movable, render(panel)) >= 12, qPrintable(where));

@@ -5,7 +5,9 @@
 // and by lightness for another; a palette passes when every pair of states is at least
 // MinimumDifference apart for every vision, and each state's letters stand out from the tile
 // (WCAG's 3 : 1 for large text). The classic colours are reported, not required: their red and
-// green are what a deuteranope cannot tell apart, which the test must see too.
+// green are what a deuteranope cannot tell apart, which the test must see too. The answers of a
+// lost round share the board with the words found only: those two are required apart as well
+// (in the classic colours both are the words' blue, as the game always showed them).
 #include <QImage>
 #include <QtTest>
 #include <cstdio>
@@ -28,16 +30,16 @@ namespace {
 constexpr double MinimumDifference = 30;
 constexpr double MinimumContrast = 3;
 constexpr game::CellState States[] = {game::CellState::Red, game::CellState::Green,
-                                      game::CellState::Blue};
-constexpr const char* StateNames[] = {"to place", "placed", "found"};
+                                      game::CellState::Blue, game::CellState::Answer};
+constexpr const char* StateNames[] = {"to place", "placed", "found", "answer"};
 
 // Three tiles as the board shows them: the template tile's look, the default tile colour.
 class TileForm : public platform::Form {
  public:
   explicit TileForm(platform::Services& services) : Form(services, "TileForm") {
-    Width = 240;
+    Width = 320;
     Height = 60;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       platform::Panel& tile = tiles[i];
       tile.Left = 10 + i * 75;
       tile.Top = 10;
@@ -50,7 +52,7 @@ class TileForm : public platform::Form {
       tile.Font = {"Tahoma", 13, true, false, platform::colors::Black};
     }
   }
-  platform::Panel tiles[3]{{"Tile1", this}, {"Tile2", this}, {"Tile3", this}};
+  platform::Panel tiles[4]{{"Tile1", this}, {"Tile2", this}, {"Tile3", this}, {"Tile4", this}};
 };
 
 // The tile's own colour and its letters' colour, read off its picture: the commonest colour
@@ -116,25 +118,30 @@ class PaletteVisionTest : public QObject {
     std::string report =
         "\nCIEDE2000 between the states' letters and between each and the tile; WCAG contrast:\n";
     for (const game::TilePalette& palette : game::TilePalettes()) {
-      for (int i = 0; i < 3; ++i) form.tiles[i].Font.Color = game::StateColor(States[i], palette);
+      for (int i = 0; i < 4; ++i) form.tiles[i].Font.Color = game::StateColor(States[i], palette);
       services.syncAll();
-      Rgb tile{}, ink[3];
-      for (int i = 0; i < 3; ++i) {
+      Rgb tile{}, ink[4];
+      for (int i = 0; i < 4; ++i) {
         const QImage image = services.viewOf(form)->widgetOf(form.tiles[i])->grab().toImage();
         std::tie(tile, ink[i]) = TileAndInk(image);
       }
       const bool required = std::string(palette.Key) != "classic";
       double worst = 1e9;
       for (Vision v : testing::Visions) {
-        char line[200];
+        char line[240];
         double d[3];
         for (int k = 0; k < 3; ++k) d[k] = testing::Difference(ink[k], ink[(k + 1) % 3], v);
+        const double answer = testing::Difference(ink[3], ink[2], v);
         std::snprintf(line, sizeof line,
                       "  %-13s %-13s to place-placed %5.1f  placed-found %5.1f  found-to place %5.1f"
-                      "  | tile %5.1f %5.1f %5.1f\n",
-                      palette.Key, testing::VisionName(v), d[0], d[1], d[2],
+                      "  answer-found %5.1f  | tile %5.1f %5.1f %5.1f %5.1f\n",
+                      palette.Key, testing::VisionName(v), d[0], d[1], d[2], answer,
                       testing::Difference(ink[0], tile, v), testing::Difference(ink[1], tile, v),
-                      testing::Difference(ink[2], tile, v));
+                      testing::Difference(ink[2], tile, v), testing::Difference(ink[3], tile, v));
+        if (required && answer < MinimumDifference)
+          QFAIL(qPrintable(QString("%1, %2: an answer and a word found only %3 apart")
+                               .arg(palette.Key, testing::VisionName(v))
+                               .arg(answer, 0, 'f', 1)));
         report += line;
         for (int k = 0; k < 3; ++k) {
           worst = std::min(worst, d[k]);
@@ -146,11 +153,11 @@ class PaletteVisionTest : public QObject {
         }
       }
       char line[120];
-      std::snprintf(line, sizeof line, "  %-13s contrast with the tile %.1f %.1f %.1f : 1\n",
+      std::snprintf(line, sizeof line, "  %-13s contrast with the tile %.1f %.1f %.1f %.1f : 1\n",
                     palette.Key, testing::Contrast(ink[0], tile), testing::Contrast(ink[1], tile),
-                    testing::Contrast(ink[2], tile));
+                    testing::Contrast(ink[2], tile), testing::Contrast(ink[3], tile));
       report += line;
-      for (int k = 0; k < 3; ++k)
+      for (int k = 0; k < 4; ++k)
         if (required && testing::Contrast(ink[k], tile) < MinimumContrast)
           QFAIL(qPrintable(QString("%1: %2 stands out only %3 : 1 from the tile")
                                .arg(palette.Key, StateNames[k])

@@ -299,8 +299,11 @@ void CheckBoard(const BoardModel& b, Round& r) {
       HOLDS(c.Word == text, where(), ": word \"", c.Word, "\"");
       ++live;
       if (b.AnswersShown()) {
-        HOLDS(c.State == CellState::Blue && c.Shown == text, where(), " shows \"", c.Shown,
-              "\" among the answers");
+        // A word found stays blue; one not found is shown as an answer.
+        const CellState shown = r.completed[static_cast<std::size_t>(w)] ? CellState::Blue
+                                                                         : CellState::Answer;
+        HOLDS(c.State == shown && c.Shown == text, where(), " shows \"", c.Shown,
+              "\" among the answers, state ", int(c.State));
         continue;
       }
       joined += c.HomeText;
@@ -324,6 +327,9 @@ void CheckBoard(const BoardModel& b, Round& r) {
           homePrint += Mix(c.HomeText);
           break;
         case CellState::Retired:
+          break;
+        case CellState::Answer:
+          HOLDS(false, where(), ": an answer shown in play");
           break;
       }
     }

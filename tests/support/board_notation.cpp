@@ -86,8 +86,8 @@ std::string DescribeModel(const BoardModel& board) {
     if (lastWord != -1 && c.WordIndex != lastWord) out += " ;";
     lastWord = c.WordIndex;
     if (!out.empty()) out += ' ';
-    if (c.State == CellState::Blue) {
-      out += c.Shown + "#";
+    if (c.State == CellState::Blue || c.State == CellState::Answer) {
+      out += c.Shown + (c.State == CellState::Blue ? "#" : "?");
       continue;
     }
     out += c.HomeText;

@@ -187,6 +187,15 @@ TEST_F(KeyboardPlay, ShapeMarksAreOffByDefaultAndFollowTheCellsState) {
   EXPECT_EQ(DescribeBoard(main()), "CAT# ; D* O=G G=O");
   EXPECT_EQ(tile(1).Mark, PanelMark::Found);
   EXPECT_EQ(tile(5).Mark, PanelMark::None);
+  // Given up: the word found keeps its mark and is heard as found; the one not found is an
+  // answer, marked and heard as one.
+  services.dispatch([&] { main().Solve1Click(); });
+  EXPECT_EQ(tile(1).Mark, PanelMark::Found);
+  EXPECT_EQ(tile(4).Mark, PanelMark::Answer);
+  EXPECT_EQ(tile(1).AccessibleDescription.rfind("word found, row 1", 0), 0u)
+      << tile(1).AccessibleDescription;
+  EXPECT_EQ(tile(4).AccessibleDescription.rfind("answer, row 2", 0), 0u)
+      << tile(4).AccessibleDescription;
   main().Command("mShapeMarks")->Click();
   EXPECT_EQ(tile(1).Mark, PanelMark::None);
   EXPECT_EQ(tile(4).Mark, PanelMark::None);

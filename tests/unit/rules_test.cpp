@@ -106,8 +106,16 @@ TEST(Rules, ARatingThatReachesZeroLosesTheRoundAndShowsTheAnswers) {
   EXPECT_TRUE(outcome.Lost);
   EXPECT_FALSE(b.RoundInPlay());
   EXPECT_EQ(b.Rating(), 0);
-  EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
+  EXPECT_EQ(DescribeModel(b), "CAT? ; DOG?") << "answers, not words found";
   EXPECT_FALSE(b.Drop(3, 5, Always(0)).Moved) << "an ended round takes no move";
+
+  // A word found before the loss stays found; the others show as answers.
+  BoardModel found = Board("C* A=T T=A ; D* O=A G=T");
+  found.Drop(2, 3, Always(0));
+  ASSERT_EQ(DescribeModel(found), "CAT# ; D* O=A G=T");
+  Edit(found).Rating = 1;
+  EXPECT_TRUE(found.Drop(5, 6, Always(0)).Lost);
+  EXPECT_EQ(DescribeModel(found), "CAT# ; DOG?");
 
   BoardModel capped = Board("C* A=O T=G");
   Edit(capped).Rating = 99;
@@ -206,7 +214,7 @@ TEST(Rules, AnOperationGoesOnOnlyWithItsRoundStillInPlay) {
 TEST(Rules, SolvingShowsTheAnswersWithoutAWin) {
   BoardModel b = Board("C* A=O T=G ; D* O=A G=T");
   EXPECT_TRUE(b.Solve());
-  EXPECT_EQ(DescribeModel(b), "CAT# ; DOG#");
+  EXPECT_EQ(DescribeModel(b), "CAT? ; DOG?") << "given up: answers, not words found";
   EXPECT_EQ(b.WordsLeft(), 0);
   EXPECT_EQ(b.Rating(), 0);
   EXPECT_FALSE(b.RoundInPlay());

@@ -64,14 +64,14 @@ TEST_F(Styles, APaletteChosenRecoloursTheLettersOfEveryStateAndIsKept) {
   EXPECT_EQ(tile(2).Font.Color, 0x005ED5u) << "to place: vermillion";
   EXPECT_EQ(tile(1).Color, colors::ButtonFace) << "the tile keeps its own colour";
   services.dispatch([&] { main().Solve1Click(); });
-  EXPECT_EQ(tile(1).Font.Color, 0u) << "found (the answers shown): black";
+  EXPECT_EQ(tile(1).Font.Color, 0x8F60B0u) << "an answer not found: reddish purple";
   // Set elsewhere (kept, or by the defaults), the list follows; an unknown key is the classic one.
   chooseSetting([](game::KeptSettings& s) { s.Palette = "strong"; });
   EXPECT_EQ(style().cbPalette.text(), "High contrast");
-  EXPECT_EQ(tile(1).Font.Color, 0u);
+  EXPECT_EQ(tile(1).Font.Color, 0x964F9Bu);
   chooseSetting([](game::KeptSettings& s) { s.Palette = "from a newer version"; });
   EXPECT_EQ(style().cbPalette.text(), "Classic");
-  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Blue);
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Blue) << "classic answers: the words' blue";
 }
 
 TEST_F(Styles, AChosenFontChangesTheLettersWithTheirLinesButNotTheirColours) {
