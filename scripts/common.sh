@@ -17,7 +17,9 @@ RUZOROR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # man-db with groff); dpkg-dev and file, with which CPack reads the package's dependencies off
 # the binaries, and lintian, which checks the package; gettext, whose msgfmt compiles the
 # translations and whose xgettext lists the messages the tests check them against, and Qt's own
-# translations, for the colour and font dialogs in the player's language.
+# translations, for the colour and font dialogs in the player's language; and the desktop portal
+# with its GTK backend, dconf and GLib's gsettings and gdbus, through which the end-to-end test
+# turns the desktop dark or high-contrast while the game runs.
 RUZOROR_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
@@ -30,6 +32,7 @@ RUZOROR_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   qt6-svg-dev desktop-file-utils appstream man-db groff-base
   dpkg-dev file lintian gettext qt6-translations-l10n
+  xdg-desktop-portal xdg-desktop-portal-gtk dconf-service gsettings-desktop-schemas libglib2.0-bin
 )
 
 ensure_packages() {

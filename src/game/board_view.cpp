@@ -118,7 +118,7 @@ void TfrmMain::ShowCell(int n) {
   const tTile& cell = Board.cell(n);
   Panel& tile = Tile(n);
   tile.Caption = cell.Shown;
-  tile.Font.Color = StateColor(cell.State, PaletteNamed(Settings->Palette));
+  tile.Font.Color = StateColor(cell.State, ShownPalette());
   tile.Locked = cell.State != CellState::Red;
   if (cell.State == CellState::Red)
     AttachDragHandlers(tile);

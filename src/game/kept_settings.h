@@ -52,6 +52,9 @@ struct KeptSettings {
   std::string CellStyle = "PANEL5";
   // The colours of the tiles' letters by state (a TilePalette's key).
   std::string Palette = "classic";
+  // A dark desktop darkens the windows' own colours, and a high-contrast one shows the shape
+  // marks and the strongest letter colours. A light desktop of normal contrast changes nothing.
+  bool FollowDesktop = true;
   platform::Color TileColor = 0;
   platform::Font TileFont;
   bool Stretch = true;

@@ -109,7 +109,7 @@ void TfrmMain::TileClick(int n) {
 }
 
 void TfrmMain::DescribeRow(int n) {
-  Cursor.DescribeRow(n, Settings->ShapeMarks);
+  Cursor.DescribeRow(n, ShownMarks());
 }
 
 void TfrmMain::mShapeMarksClick() {

@@ -132,6 +132,27 @@ TfrmMain::TfrmMain(Program& program, Services& services)
   Board.SetClock([this] { return eventLoop().tickCount(); });
   SetUpPlayControls();
   Settings.Listen([this](const KeptSettings& was) { SettingsHeard(was); });
+  desktop().onDesktopLookChanged([this] { FollowDesktopLook(); });
+  FollowDesktopLook();
+}
+
+const TilePalette& TfrmMain::ShownPalette() const {
+  return desktopLook_.HighContrast ? PaletteNamed("strong") : PaletteNamed(Settings->Palette);
+}
+
+bool TfrmMain::ShownMarks() const {
+  return Settings->ShapeMarks || desktopLook_.HighContrast;
+}
+
+void TfrmMain::FollowDesktopLook() {
+  desktopLook_ = Settings->FollowDesktop ? desktop().desktopLook() : platform::DesktopLook{};
+  desktop().showDarkLook(desktopLook_.Dark);
+  const TilePalette& palette = ShownPalette();
+  const bool marks = ShownMarks();
+  for (int n = 1; n <= Board.CellCount(); ++n) {
+    Tile(n).Font.Color = StateColor(Board.cell(n).State, palette);
+    Tile(n).Mark = marks ? MarkOf(Board.cell(n).State) : PanelMark::None;
+  }
 }
 
 TfrmMain::~TfrmMain() {
@@ -448,15 +469,11 @@ void TfrmMain::SettingsHeard(const KeptSettings& was) {
   }
   if (now.Banner != was.Banner) ShowBanner();
   if (now.HoverHints != was.HoverHints) eventLoop().Application.ShowHint = now.HoverHints;
-  if (now.Palette != was.Palette) {
-    style.ShowPalette(now.Palette);
-    const TilePalette& palette = PaletteNamed(now.Palette);
-    for (int n = 1; n <= Board.CellCount(); ++n)
-      Tile(n).Font.Color = StateColor(Board.cell(n).State, palette);
-  }
-  if (now.ShapeMarks != was.ShapeMarks)
-    for (int n = 1; n <= Board.CellCount(); ++n)
-      Tile(n).Mark = now.ShapeMarks ? MarkOf(Board.cell(n).State) : PanelMark::None;
+  if (now.Palette != was.Palette) style.ShowPalette(now.Palette);
+  if (now.FollowDesktop != was.FollowDesktop) style.cbFollowDesktop.Checked = now.FollowDesktop;
+  if (now.Palette != was.Palette || now.ShapeMarks != was.ShapeMarks ||
+      now.FollowDesktop != was.FollowDesktop)
+    FollowDesktopLook();
   if (now.Remember != was.Remember) RememberSwitched();
   KeepSettings();
 }

@@ -362,6 +362,14 @@ class TfrmMain : public platform::Form {
   // A choice changed: the menus' checks and the board show it, and while remembering the
   // settings file is written.
   void SettingsHeard(const KeptSettings& was);
+  // The look the board and the windows show: the player's, or the desktop's where the player
+  // follows it and it is dark or of high contrast.
+  const TilePalette& ShownPalette() const;
+  bool ShownMarks() const;
+  // Takes the desktop's look (at start, and whenever it or the player's choice changes) and
+  // shows the board in it.
+  void FollowDesktopLook();
+  platform::DesktopLook desktopLook_;
   void ShowTileFont(const platform::Font& font);
   // The banner's switch changed: it scrolls from its first tip, or the status line clears.
   void ShowBanner();

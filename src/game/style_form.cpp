@@ -47,7 +47,7 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
   HasMaximizeButton = false;
   Position = FormPosition::MainFormCenter;
   Width = 347;
-  Height = 175;
+  Height = 199;
   Color = 0xF89CBC;
 
   for (int row = 0; row < 3; ++row) {
@@ -100,6 +100,16 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
   for (const TilePalette& palette : TilePalettes()) cbPalette.Items.push_back(i18n(palette.Name));
   cbPalette.setItemIndex(0);
   cbPalette.OnChange = [this] { cbPaletteChange(); };
+  cbFollowDesktop.Caption = i18n("Follow the desktop's dark or high-contrast look");
+  cbFollowDesktop.Left = 8;
+  cbFollowDesktop.Top = 173;
+  cbFollowDesktop.Width = 327;
+  cbFollowDesktop.Height = 20;
+  cbFollowDesktop.Font = {"Tahoma", 11, false, false, 0x008000};
+  cbFollowDesktop.Checked = true;
+  cbFollowDesktop.OnClick = [this] {
+    program_.Settings.Set(&KeptSettings::FollowDesktop, cbFollowDesktop.Checked);
+  };
   pColor.OnClick = [this] { pColorClick(); };
   pFont.OnClick = [this] { pFontClick(); };
   Panel22.OnClick = [this] { Panel22Click(); };

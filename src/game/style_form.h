@@ -26,6 +26,8 @@ class TfrmStyle : public platform::Form {
   // The colours of the tiles' letters: the classic ones, or a palette for other colour vision.
   platform::Label lPalette{"lPalette", this};
   platform::ComboBox cbPalette{"cbPalette", this, true};
+  // Whether a dark or high-contrast desktop sets the look (on unless the player turns it off).
+  platform::CheckBox cbFollowDesktop{"cbFollowDesktop", this};
 
   // The sample whose name is `name` ignoring case ("PANEL5" is `Panel5`), or none.
   platform::Panel* SampleNamed(const std::string& name) const;

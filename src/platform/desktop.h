@@ -2,10 +2,18 @@
 // links, the places files are kept, and where the program itself lies.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ruzoror::platform {
+
+// The look the desktop asks of its programs.
+struct DesktopLook {
+  bool Dark = false;          // dark windows preferred
+  bool HighContrast = false;  // the desktop's high contrast is on
+  bool operator==(const DesktopLook&) const = default;
+};
 
 class Desktop {
  public:
@@ -21,6 +29,14 @@ class Desktop {
 
   // The full path of the running executable.
   virtual std::string executablePath() = 0;
+
+  // The desktop's look as it last said it: light and of normal contrast until it says otherwise,
+  // and where it says nothing. Asking never waits on the desktop.
+  virtual DesktopLook desktopLook() = 0;
+  // `changed` runs in the event loop whenever the desktop's look changes (the one handler).
+  virtual void onDesktopLookChanged(std::function<void()> changed) = 0;
+  // The windows' own colours (menus, dialogs, lists, message boxes), dark or the usual light.
+  virtual void showDarkLook(bool dark) = 0;
 };
 
 }  // namespace ruzoror::platform

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPalette>
+#include <QStyle>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
@@ -16,10 +19,56 @@
 #include <algorithm>
 
 #include "shell/convert.h"
+#include "shell/desktop_look.h"
 
 namespace ruzoror::shell {
 
 using namespace platform;
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+DesktopLookWatcher& QtDesktop::watcher() {
+  if (!watcher_) watcher_ = std::make_unique<DesktopLookWatcher>();
+  return *watcher_;
+}
+
+platform::DesktopLook QtDesktop::desktopLook() {
+  return watcher().look();
+}
+
+void QtDesktop::onDesktopLookChanged(std::function<void()> changed) {
+  watcher().changed = std::move(changed);
+}
+
+void QtDesktop::showDarkLook(bool dark) {
+  if (dark == dark_) return;
+  dark_ = dark;
+  if (!dark) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    return;
+  }
+  // Light text on dark grey, the selection and links in a blue that reads on it.
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 32), text(235, 235, 235), off(130, 130, 130);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::ToolTipBase, base);
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, window);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::BrightText, Qt::white);
+  p.setColor(QPalette::Highlight, QColor(64, 128, 216));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Link, QColor(120, 170, 255));
+  p.setColor(QPalette::PlaceholderText, off);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, off);
+  QApplication::setPalette(p);
+}
 
 bool QtDesktop::shellOpen(const std::string& target) {
   // A local file by its path; anything else (mail, web) is a link.

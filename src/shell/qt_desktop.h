@@ -2,17 +2,35 @@
 // the executable's path; the primary screen's sizes, Qt's font metrics and picture reader.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/screen.h"
 
 namespace ruzoror::shell {
 
+class DesktopLookWatcher;
+
 class QtDesktop : public virtual platform::Desktop {
  public:
+  QtDesktop();
+  ~QtDesktop() override;
   bool shellOpen(const std::string& target) override;
   std::vector<std::string> places() override;
   std::string executablePath() override;
+  // Through the desktop portal, asked the first time either is used.
+  platform::DesktopLook desktopLook() override;
+  void onDesktopLookChanged(std::function<void()> changed) override;
+  // The windows' own colours (menus, dialogs, lists, message boxes): Qt's dark palette, or the
+  // style's own.
+  void showDarkLook(bool dark) override;
+
+ private:
+  DesktopLookWatcher& watcher();
+  std::unique_ptr<DesktopLookWatcher> watcher_;
+  bool dark_ = false;
 };
 
 class QtScreen : public virtual platform::Screen {

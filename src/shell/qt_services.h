@@ -25,6 +25,12 @@ class QtServices : public platform::Services,
   QtServices();
   QtServices(const QtServices&) = delete;
   QtServices& operator=(const QtServices&) = delete;
+
+  // The desktop's news comes from D-Bus, outside any handler: it is handed to the game as an
+  // event, so that the windows show what it changed and an error in it is reported.
+  void onDesktopLookChanged(std::function<void()> changed) override {
+    QtDesktop::onDesktopLookChanged([this, changed = std::move(changed)] { dispatch(changed); });
+  }
 };
 
 }  // namespace ruzoror::shell

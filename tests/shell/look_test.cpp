@@ -2,6 +2,7 @@
 // repeat, radio marks in menus, the splash window's frame, fonts with their lines, and room made
 // for a translation longer than the English a window was designed for.
 #include <QActionGroup>
+#include <QDBusVariant>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "shell/control_widgets.h"
+#include "shell/desktop_look.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
 #include "shell/input_widgets.h"
@@ -303,6 +305,44 @@ class LookTest : public QObject {
     services.syncAll();
     QVERIFY(reds(form.ok) > 0);
     form.Hide();
+  }
+
+  // What the desktop portal says of the look, as its reads and change signals give it (values
+  // wrapped in variants); a value of the wrong type, or a setting of no look, changes nothing.
+  void theDesktopsLookTakesThePortalsSettingsAndPassesOverNonsense() {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");  // no portal asked: the test gives the answers
+    shell::DesktopLookWatcher watcher;
+    int changes = 0;
+    watcher.changed = [&] { ++changes; };
+    auto wrapped = [](const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); };
+    const char* appearance = "org.freedesktop.appearance";
+    const char* gnome = "org.gnome.desktop.a11y.interface";
+    const struct {
+      const char* group;
+      const char* key;
+      QVariant value;
+      bool dark, contrast;
+      int changes;
+    } steps[] = {
+        {appearance, "color-scheme", wrapped(wrapped(QVariant(1u))), true, false, 1},
+        {appearance, "color-scheme", QVariant(QString("dark")), true, false, 1},
+        {appearance, "color-scheme", QVariant(2u), false, false, 2},
+        {appearance, "color-scheme", QVariant(1), false, false, 2},  // signed: not the portal's
+        {gnome, "high-contrast", wrapped(QVariant(true)), false, true, 3},
+        {gnome, "high-contrast", QVariant(1u), false, true, 3},
+        {appearance, "contrast", QVariant(1u), false, true, 3},
+        {gnome, "high-contrast", QVariant(false), false, true, 3},  // the portal's own says so
+        {appearance, "contrast", QVariant(0u), false, false, 4},
+        {"org.gnome.desktop.interface", "color-scheme", QVariant(QString("prefer-dark")), false,
+         false, 4},
+    };
+    for (const auto& s : steps) {
+      watcher.take(s.group, s.key, s.value);
+      const QString where = QString("%1 %2").arg(s.group, s.key);
+      QVERIFY2(watcher.look().Dark == s.dark, qPrintable(where));
+      QVERIFY2(watcher.look().HighContrast == s.contrast, qPrintable(where));
+      QVERIFY2(changes == s.changes, qPrintable(where + QString(": %1 changes").arg(changes)));
+    }
   }
 
   void fontsKeepUnderlineAndStrikeOut() {

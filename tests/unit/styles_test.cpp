@@ -74,6 +74,40 @@ TEST_F(Styles, APaletteChosenRecoloursTheLettersOfEveryStateAndIsKept) {
   EXPECT_EQ(tile(1).Font.Color, game::tileColors::Blue) << "classic answers: the words' blue";
 }
 
+TEST_F(Styles, ADarkOrHighContrastDesktopSetsTheLookWhileThePlayerFollowsIt) {
+  // "C* A=O T=G ; D* O=A G=T": tile 1 placed, tile 2 to place.
+  EXPECT_TRUE(style().cbFollowDesktop.Checked) << "followed as installed";
+  EXPECT_FALSE(services.DarkLook);
+  // High contrast: the strongest letter colours and the shape marks, the player's own kept.
+  services.setDesktopLook({false, true});
+  EXPECT_EQ(tile(1).Font.Color, 0x9E5000u);
+  EXPECT_EQ(tile(2).Font.Color, 0x003AA3u);
+  EXPECT_EQ(tile(1).Mark, PanelMark::Placed);
+  EXPECT_EQ(tile(2).Mark, PanelMark::None);
+  EXPECT_EQ(main().Settings->Palette, "classic");
+  EXPECT_FALSE(main().Settings->ShapeMarks);
+  // A board dealt meanwhile takes the look too.
+  ruzoror::testing::SetUpBoard(main(), "X* Y=Z Z=Y");
+  EXPECT_EQ(tile(1).Font.Color, 0x9E5000u);
+  EXPECT_EQ(tile(1).Mark, PanelMark::Placed);
+  // Dark: the windows' own colours.
+  services.setDesktopLook({true, true});
+  EXPECT_TRUE(services.DarkLook);
+  // Not followed: the player's look, whatever the desktop says.
+  pick(style().cbFollowDesktop, false);
+  EXPECT_FALSE(main().Settings->FollowDesktop);
+  EXPECT_FALSE(services.DarkLook);
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
+  EXPECT_EQ(tile(1).Mark, PanelMark::None);
+  pick(style().cbFollowDesktop, true);
+  EXPECT_TRUE(services.DarkLook);
+  // Back to a light desktop of normal contrast: the classic look.
+  services.setDesktopLook({false, false});
+  EXPECT_FALSE(services.DarkLook);
+  EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
+  EXPECT_EQ(tile(1).Mark, PanelMark::None);
+}
+
 TEST_F(Styles, AChosenFontChangesTheLettersWithTheirLinesButNotTheirColours) {
   const Font chosen{"Courier New", 18, false, true, colors::Black, true, true};
   services.answerFontDialog(chosen);

@@ -133,6 +133,19 @@ class MemoryServices : public Services {
   bool ShellOpens = true;
   std::string executablePath() override { return ExecutablePath; }
   std::vector<std::string> places() override { return Places; }
+  DesktopLook desktopLook() override { return Look; }
+  void onDesktopLookChanged(std::function<void()> changed) override {
+    LookChanged = std::move(changed);
+  }
+  // The desktop's look; a test changes it through setDesktopLook, which tells the program.
+  DesktopLook Look;
+  std::function<void()> LookChanged;
+  void showDarkLook(bool dark) override { DarkLook = dark; }
+  bool DarkLook = false;
+  void setDesktopLook(const DesktopLook& look) {
+    Look = look;
+    if (LookChanged) dispatch(LookChanged);
+  }
   Size workArea() override { return WorkArea; }
   Size screenSize() override { return ScreenSize; }
   // Without a screen every character is taken as wide as a capital of a common sans-serif font:
