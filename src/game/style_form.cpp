@@ -85,27 +85,23 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
     b.panel.Color = 0xBBDDCC;
     b.panel.Font = {"Tahoma", 11, false, false, 0x008000};
   }
+  // The letter colours and the desktop's look, below the buttons, in the buttons' font.
+  auto place = [](Control& c, int left, int top, int width, int height, platform::Color colour) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+    c.Font = {"Tahoma", 11, false, false, colour};
+  };
   lPalette.Caption = i18n("Letter colours:");
-  lPalette.Left = 8;
-  lPalette.Top = 149;
-  lPalette.Width = 110;
-  lPalette.Height = 16;
-  lPalette.Font = {"Tahoma", 11, false, false, 0x008000};
-  cbPalette.Left = 120;
-  cbPalette.Top = 145;
-  cbPalette.Width = 215;
-  cbPalette.Height = 22;
-  cbPalette.Font = {"Tahoma", 11, false, false, colors::Black};
+  place(lPalette, 8, 149, 110, 16, 0x008000);
+  place(cbPalette, 120, 145, 215, 22, colors::Black);
   cbPalette.AccessibleName = i18n("Letter colours");
   for (const TilePalette& palette : TilePalettes()) cbPalette.Items.push_back(i18n(palette.Name));
   cbPalette.setItemIndex(0);
   cbPalette.OnChange = [this] { cbPaletteChange(); };
   cbFollowDesktop.Caption = i18n("Follow the desktop's dark or high-contrast look");
-  cbFollowDesktop.Left = 8;
-  cbFollowDesktop.Top = 173;
-  cbFollowDesktop.Width = 327;
-  cbFollowDesktop.Height = 20;
-  cbFollowDesktop.Font = {"Tahoma", 11, false, false, 0x008000};
+  place(cbFollowDesktop, 8, 173, 327, 20, 0x008000);
   cbFollowDesktop.Checked = true;
   cbFollowDesktop.OnClick = [this] {
     program_.Settings.Set(&KeptSettings::FollowDesktop, cbFollowDesktop.Checked);
