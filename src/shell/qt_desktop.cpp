@@ -1,5 +1,6 @@
 #include "shell/qt_desktop.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,14 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QApplication>
 #include <QGuiApplication>
-#include <QPalette>
-#include <QStyle>
 #include <QImage>
+#include <QPalette>
 #include <QScreen>
 #include <QSet>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 

@@ -10,9 +10,13 @@
 // (in the classic colours both are the words' blue, as the game always showed them).
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
-#include <vector>
+#include <tuple>
+#include <utility>
 
 #include "colour_vision.h"
 #include "game/palettes.h"
