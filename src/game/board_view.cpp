@@ -47,6 +47,7 @@ void TfrmMain::CreateTilePool() {
     tile->Left = 1;
     tile->Top = 1;
     tile->Visible = false;
+    tile->InkChosenForLook = true;  // the palettes' own dark letters
     tile->Tag = n;
     // Cell n is the n-th of the board in reading order, whichever tile was brought to the front.
     tile->ReadingOrder = n;
@@ -118,7 +119,7 @@ void TfrmMain::ShowCell(int n) {
   const tTile& cell = Board.cell(n);
   Panel& tile = Tile(n);
   tile.Caption = cell.Shown;
-  tile.Font.Color = StateColor(cell.State, ShownPalette());
+  tile.Font.Color = StateColor(cell.State, ShownPalette(), desktopLook_.Dark);
   tile.Locked = cell.State != CellState::Red;
   if (cell.State == CellState::Red)
     AttachDragHandlers(tile);

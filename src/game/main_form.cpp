@@ -146,11 +146,11 @@ bool TfrmMain::ShownMarks() const {
 
 void TfrmMain::FollowDesktopLook() {
   desktopLook_ = Settings->FollowDesktop ? desktop().desktopLook() : platform::DesktopLook{};
-  desktop().showDarkLook(desktopLook_.Dark);
+  desktop().showLook(desktopLook_);
   const TilePalette& palette = ShownPalette();
   const bool marks = ShownMarks();
   for (int n = 1; n <= Board.CellCount(); ++n) {
-    Tile(n).Font.Color = StateColor(Board.cell(n).State, palette);
+    Tile(n).Font.Color = StateColor(Board.cell(n).State, palette, desktopLook_.Dark);
     Tile(n).Mark = marks ? MarkOf(Board.cell(n).State) : PanelMark::None;
   }
 }

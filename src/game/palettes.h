@@ -19,13 +19,22 @@ constexpr std::uint32_t Blue = 0xEC0000;
 constexpr std::uint32_t Retired = 0;
 }  // namespace tileColors
 
-struct TilePalette {
-  const char* Key;   // as the settings keep it
-  const char* Name;  // as the styles dialog shows it (translated where shown)
-  platform::Color ToPlace;  // a red cell's letters, in 0xBBGGRR
+// The letters' colours of the four states a tile shows, in 0xBBGGRR.
+struct StateInks {
+  platform::Color ToPlace;  // a red cell's letters
   platform::Color Placed;   // a green cell's
   platform::Color Found;    // a blue cell's: a word found
   platform::Color Answer;   // a word not found, shown when the round is lost or given up
+};
+
+struct TilePalette {
+  const char* Key;   // as the settings keep it
+  const char* Name;  // as the styles dialog shows it (translated where shown)
+  StateInks Light;   // on the tiles as the game draws them
+  // On the dark tiles of the desktop's dark look: light letters, the states of play in the same
+  // order of lightness as on light tiles, so that what the darkest and the lightest letters mean
+  // holds in both looks.
+  StateInks Dark;
 };
 
 // The palettes in the order the styles dialog lists them; the first is the classic one, which a
@@ -33,7 +42,8 @@ struct TilePalette {
 std::span<const TilePalette> TilePalettes();
 // The palette kept under `key`; the classic one for a key no palette has (a newer version's).
 const TilePalette& PaletteNamed(const std::string& key);
-// The colour of a cell's letters in `palette` (black for a retired cell, which never shows).
-platform::Color StateColor(CellState state, const TilePalette& palette);
+// The colour of a cell's letters in `palette`, on dark tiles or light ones (black for a retired
+// cell, which never shows).
+platform::Color StateColor(CellState state, const TilePalette& palette, bool dark = false);
 
 }  // namespace ruzoror::game

@@ -94,6 +94,9 @@ class Control {
   platform::Color Color = colors::ButtonFace;
   bool ParentColor = false;
   platform::Font Font;
+  // The letters' colour is chosen for the look shown already (the board's palettes have dark
+  // forms of their own), so the desktop's dark look leaves it as it is.
+  bool InkChosenForLook = false;
   std::string Caption;
   std::string Hint;
   bool ShowHint = false;

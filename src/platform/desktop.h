@@ -35,8 +35,10 @@ class Desktop {
   virtual DesktopLook desktopLook() = 0;
   // `changed` runs in the event loop whenever the desktop's look changes (the one handler).
   virtual void onDesktopLookChanged(std::function<void()> changed) = 0;
-  // The windows' own colours (menus, dialogs, lists, message boxes), dark or the usual light.
-  virtual void showDarkLook(bool dark) = 0;
+  // Shows every window in `look`: dark, the windows' standard colours (menus, dialogs, lists,
+  // message boxes) go dark and the game's own light colours dark with them, its dark letters light;
+  // dark and of high contrast, the game's surfaces go darker still.
+  virtual void showLook(const DesktopLook& look) = 0;
 };
 
 }  // namespace ruzoror::platform

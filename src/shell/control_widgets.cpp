@@ -44,7 +44,7 @@ void paintText(QPainter& painter, const QRect& rect, const Control& control, Tex
   QFont font = toQFont(control.Font);
   if (zoom != 100) font.setPixelSize(std::max(1, font.pixelSize() * zoom / 100));
   painter.setFont(font);
-  painter.setPen(toQColor(control.Font.Color));
+  painter.setPen(shownInk(control.Font.Color, control.InkChosenForLook));
   const Qt::Alignment horizontal = align == TextAlign::Center  ? Qt::AlignHCenter
                                    : align == TextAlign::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
@@ -188,7 +188,7 @@ int PanelWidget::TextWidthNeeded() {
 
 void PanelWidget::paintPanel(QPainter& painter, const QRect& bounds, const Panel& panel, int zoom) {
   QRect rect = bounds;
-  painter.fillRect(rect, toQColor(panel.Color));
+  painter.fillRect(rect, shownSurface(panel.Color));
   if (panel.BorderStyle == BorderStyle::Single) {
     painter.setPen(Frame);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -339,7 +339,7 @@ int LabelWidget::TextWidthNeeded() {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), toQColor(label_.Color));
+  if (!label_.Transparent && !label_.ParentColor) painter.fillRect(rect(), shownSurface(label_.Color));
   // "&&" in a label's caption shows as one "&".
   paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment,
             Qt::TextShowMnemonic | (label_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
@@ -415,7 +415,7 @@ void ButtonWidget::sync() {
   // The colour is the text's while the button is on; turned off, it takes the style's grey, so
   // that a button that does nothing looks it.
   const QString style =
-      QString("QPushButton:enabled { color: %1; }").arg(toQColor(button_.Font.Color).name());
+      QString("QPushButton:enabled { color: %1; }").arg(shownInk(button_.Font.Color).name());
   if (styleSheet() != style) setStyleSheet(style);
   if (isDefault() != button_.Default) setDefault(button_.Default);
 }

@@ -14,6 +14,21 @@ inline QColor toQColor(platform::Color c) {
   return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
 }
 
+// The game's own colours as the look shown draws them. Light, they stand as the game gives them;
+// on the desktop's dark look a light surface turns dark and dark letters turn light, each keeping
+// its hue, while colours already right for a dark look (a navy counter, yellow digits) stay.
+// Under high contrast the dark surfaces go nearly black.
+void showDarkLook(bool dark, bool highContrast = false);
+bool darkLookShown();
+// A window's, a panel's or a list's colour.
+QColor shownSurface(platform::Color c);
+// Letters' and lines' colour; `chosenForLook` when the game has picked it for the look shown
+// already (the board's palettes have dark forms of their own).
+QColor shownInk(platform::Color c, bool chosenForLook = false);
+// The transforms themselves, whatever the look shown.
+QColor darkSurface(const QColor& c, bool highContrast = false);
+QColor darkInk(const QColor& c);
+
 // Game texts are Windows-1252 bytes; only here do they become Unicode.
 QString toQString(const std::string& bytes);
 // And back: a character Windows-1252 lacks becomes "?".

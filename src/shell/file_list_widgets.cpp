@@ -18,8 +18,8 @@ void syncListLook(QWidget& w, const Control& c) {
   const QFont font = toQFont(c.Font);
   if (w.font() != font) w.setFont(font);
   QPalette palette = w.palette();
-  const QColor text = toQColor(c.Font.Color);
-  const QColor base = toQColor(c.Color);
+  const QColor text = shownInk(c.Font.Color);
+  const QColor base = shownSurface(c.Color);
   if (palette.color(QPalette::Text) == text && palette.color(QPalette::Base) == base) return;
   palette.setColor(QPalette::Text, text);
   palette.setColor(QPalette::WindowText, text);

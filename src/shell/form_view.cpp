@@ -164,8 +164,8 @@ void FormView::sync() {
   const QString title = toQString(form_.Caption);
   if (windowTitle() != title) setWindowTitle(title);
   QPalette palette = client_->palette();
-  if (palette.color(QPalette::Window) != toQColor(form_.Color)) {
-    palette.setColor(QPalette::Window, toQColor(form_.Color));
+  if (palette.color(QPalette::Window) != shownSurface(form_.Color)) {
+    palette.setColor(QPalette::Window, shownSurface(form_.Color));
     client_->setPalette(palette);
     // The frame of a form with a border width shows the form's colour too.
     if (form_.BorderWidth > 0) {

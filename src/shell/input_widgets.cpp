@@ -14,7 +14,7 @@ void syncLook(QWidget& w, const Control& c) {
   const QFont font = toQFont(c.Font);
   if (w.font() != font) w.setFont(font);
   QPalette palette = w.palette();
-  const QColor text = toQColor(c.Font.Color);
+  const QColor text = shownInk(c.Font.Color);
   if (palette.color(QPalette::Active, QPalette::WindowText) != text) {
     // The disabled group keeps the style's grey: a control turned off looks it.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})

@@ -16,6 +16,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QUrl>
+#include <QWidget>
 #include <algorithm>
 
 #include "shell/convert.h"
@@ -41,10 +42,13 @@ void QtDesktop::onDesktopLookChanged(std::function<void()> changed) {
   watcher().changed = std::move(changed);
 }
 
-void QtDesktop::showDarkLook(bool dark) {
-  if (dark == dark_) return;
-  dark_ = dark;
-  if (!dark) {
+void QtDesktop::showLook(const platform::DesktopLook& look) {
+  if (look == shown_) return;
+  shown_ = look;
+  shell::showDarkLook(look.Dark, look.HighContrast);
+  // The game's own colours are read as the widgets paint and as the views sync.
+  for (QWidget* widget : QApplication::allWidgets()) widget->update();
+  if (!look.Dark) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     return;
   }

@@ -25,12 +25,12 @@ class QtDesktop : public virtual platform::Desktop {
   void onDesktopLookChanged(std::function<void()> changed) override;
   // The windows' own colours (menus, dialogs, lists, message boxes): Qt's dark palette, or the
   // style's own.
-  void showDarkLook(bool dark) override;
+  void showLook(const platform::DesktopLook& look) override;
 
  private:
   DesktopLookWatcher& watcher();
   std::unique_ptr<DesktopLookWatcher> watcher_;
-  bool dark_ = false;
+  platform::DesktopLook shown_;
 };
 
 class QtScreen : public virtual platform::Screen {

@@ -71,13 +71,13 @@ void ChartWidget::rebuild() {
   content.Title = toQString(shown_.Title);
   content.XTitle = toQString(shown_.XTitle);
   content.YTitle = toQString(shown_.YTitle);
-  content.Background = toQColor(chart_.Color);
+  content.Background = shownSurface(chart_.Color);
   content.LineName = toQString(shown_.LineName);
-  content.LineColor = toQColor(shown_.LineColor);
+  content.LineColor = shownInk(shown_.LineColor);
   content.Line = toQPoints(shown_.Line);
   for (const ChartMarks& marks : shown_.Marks)
     content.MarkSets.append(
-        {toQString(marks.Name), toQColor(marks.Color), toQPoints(marks.Points)});
+        {toQString(marks.Name), shownInk(marks.Color), toQPoints(marks.Points)});
   content.XMax = shown_.XMax;
   content.YMin = shown_.YMin;
   content.YMax = shown_.YMax;

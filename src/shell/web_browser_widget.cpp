@@ -55,7 +55,7 @@ WebBrowserWidget::WebBrowserWidget(platform::WebBrowser& browser, platform::Even
   setObjectName(QString::fromStdString(browser.name()));
   setAutoFillBackground(true);
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, toQColor(browser.Color));
+  colours.setColor(QPalette::Window, shownSurface(browser.Color));
   setPalette(colours);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -3,8 +3,8 @@
 # test's own session bus (run inside dbus-run-session, under a virtual X server): GNOME's
 # high-contrast switch, turned on while a round is on the board, gives the tiles the strongest
 # letter colours (the classic red is gone) and turning it off brings the classic colours back;
-# the dark colour scheme darkens the windows' own colours (the menu bar), and light again lightens
-# them. Screenshots of each look go to the screenshot folder.
+# the dark colour scheme darkens the windows' standard colours (the menu bar) and the board's own
+# (the light grey tiles go dark, the classic red letters lighter), and light again lightens them. Screenshots of each look go to the screenshot folder.
 #   desktop_look.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 folder=$1
@@ -64,6 +64,8 @@ menu_bar() {
     convert png:- -colorspace Gray -format "%[fx:mean]" info:
 }
 dark_menu() { awk -v l="$(menu_bar)" 'BEGIN { exit !(l < 0.35) }'; }
+# The tiles' light grey and the classic red are gone; the dark letters' red is there.
+dark_board() { none "$(share 240 240 240)" && none "$(share 251 0 0)" && some "$(share 255 107 107)"; }
 light_menu() { awk -v l="$(menu_bar)" 'BEGIN { exit !(l > 0.6) }'; }
 
 wait_until 10 classic || fail "the round does not show the classic colours on a light desktop"
@@ -78,9 +80,11 @@ wait_until 10 classic || fail "high contrast off: the classic colours did not co
 
 gsettings set org.gnome.desktop.interface color-scheme prefer-dark
 wait_until 10 dark_menu || fail "a dark desktop left the menu bar light ($(menu_bar))"
+wait_until 10 dark_board || { shoot look_dark_failed; fail "a dark desktop left the board light"; }
 shoot look_dark
 gsettings set org.gnome.desktop.interface color-scheme default
 wait_until 10 light_menu || fail "light again: the menu bar stayed dark ($(menu_bar))"
+wait_until 10 classic || fail "light again: the board kept its dark letters"
 
 close_program
 echo "PASS: high contrast and the dark scheme followed live through the desktop portal"

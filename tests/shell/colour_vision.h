@@ -123,6 +123,11 @@ inline double Difference(const Rgb& a, const Rgb& b, Vision v) {
   return DeltaE2000(LabOf(Seen(a, v)), LabOf(Seen(b, v)));
 }
 
+// CIELAB lightness, 0..100.
+inline double Lightness(const Rgb& c) {
+  return LabOf(Seen(c, Vision::Normal)).L;
+}
+
 // WCAG 2's contrast ratio, 1 to 21.
 inline double Contrast(const Rgb& a, const Rgb& b) {
   auto luminance = [](const Rgb& c) {

@@ -88,6 +88,46 @@ class LookTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The dark look's transforms: light surfaces go dark and dark letters light, each keeping its
+  // hue; what already suits a dark look stays; the lightest surface goes darkest.
+  void theDarkLookTurnsLightSurfacesDarkAndDarkLettersLight() {
+    const struct {
+      QColor given;
+      bool surface;
+      QColor shown;  // invalid: it changes, checked by lightness and hue below
+    } cases[] = {
+        {QColor(240, 240, 240), true, {}},  // the tiles' grey
+        {QColor(128, 128, 255), true, {}},  // the main window's lavender
+        {QColor(0, 0, 128), true, QColor(0, 0, 128)},      // a navy counter stays
+        {QColor(0, 0, 0), false, {}},                      // black letters
+        {QColor(128, 0, 0), false, {}},                    // maroon
+        {QColor(255, 255, 0), false, QColor(255, 255, 0)},  // yellow digits stay
+    };
+    for (const auto& c : cases) {
+      const QColor shown = c.surface ? shell::darkSurface(c.given) : shell::darkInk(c.given);
+      const QString what = c.given.name() + (c.surface ? " surface" : " ink") + " -> " + shown.name();
+      if (c.shown.isValid()) {
+        QVERIFY2(shown == c.shown, qPrintable(what));
+        continue;
+      }
+      QVERIFY2(c.surface ? shown.lightnessF() < 0.45 : shown.lightnessF() > 0.6, qPrintable(what));
+      if (c.given.hsvSaturation() > 0 && shown.hsvSaturation() > 0)
+        QVERIFY2(std::abs(shown.hsvHue() - c.given.hsvHue()) < 20, qPrintable(what));
+      else
+        QVERIFY2(shown.hsvSaturation() < 8, qPrintable(what + " (a grey stays grey)"));
+    }
+    QVERIFY(shell::darkSurface(QColor(240, 240, 240)).lightness() <
+            shell::darkSurface(QColor(200, 200, 200)).lightness());
+    QVERIFY(shell::darkSurface(QColor(240, 240, 240), true).lightness() <
+            shell::darkSurface(QColor(240, 240, 240)).lightness());
+    // Shown only while the dark look is on, and never for letters the game chose for it.
+    shell::showDarkLook(true);
+    QCOMPARE(shell::shownInk(platform::colors::Black, true), QColor(Qt::black));
+    QVERIFY(shell::shownInk(platform::colors::Black).lightnessF() > 0.8);
+    shell::showDarkLook(false);
+    QCOMPARE(shell::shownSurface(0xF0F0F0), QColor(240, 240, 240));
+  }
+
   void everyByteOfGameTextCrossesToQtAndBack() {
     for (int b = 1; b < 256; ++b) {
       const std::string text(1, static_cast<char>(b));

@@ -22,6 +22,7 @@
 #include "game/palettes.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/convert.h"
 #include "shell/form_view.h"
 #include "shell/qt_services.h"
 
@@ -33,9 +34,17 @@ namespace {
 
 constexpr double MinimumDifference = 30;
 constexpr double MinimumContrast = 3;
+// The high-contrast palette holds WCAG's 4.5 : 1 for body text, in both looks.
+constexpr double StrongContrast = 4.5;
 constexpr game::CellState States[] = {game::CellState::Red, game::CellState::Green,
                                       game::CellState::Blue, game::CellState::Answer};
 constexpr const char* StateNames[] = {"to place", "placed", "found", "answer"};
+
+double LightnessOf(platform::Color c) {
+  return testing::Lightness({static_cast<double>(platform::redOf(c)),
+                             static_cast<double>(platform::greenOf(c)),
+                             static_cast<double>(platform::blueOf(c))});
+}
 
 // Three tiles as the board shows them: the template tile's look, the default tile colour.
 class TileForm : public platform::Form {
@@ -118,57 +127,84 @@ class PaletteVisionTest : public QObject {
   void everyStateStaysApartForEveryColourVisionInTheSafePalettes() {
     shell::QtServices services;
     TileForm form(services);
+    for (platform::Panel& tile : form.tiles) tile.InkChosenForLook = true;  // as the board's
     form.Show();
     std::string report =
         "\nCIEDE2000 between the states' letters and between each and the tile; WCAG contrast:\n";
-    for (const game::TilePalette& palette : game::TilePalettes()) {
-      for (int i = 0; i < 4; ++i) form.tiles[i].Font.Color = game::StateColor(States[i], palette);
-      services.syncAll();
-      Rgb tile{}, ink[4];
-      for (int i = 0; i < 4; ++i) {
-        const QImage image = services.viewOf(form)->widgetOf(form.tiles[i])->grab().toImage();
-        std::tie(tile, ink[i]) = TileAndInk(image);
-      }
-      const bool required = std::string(palette.Key) != "classic";
-      double worst = 1e9;
-      for (Vision v : testing::Visions) {
-        char line[240];
-        double d[3];
-        for (int k = 0; k < 3; ++k) d[k] = testing::Difference(ink[k], ink[(k + 1) % 3], v);
-        const double answer = testing::Difference(ink[3], ink[2], v);
-        std::snprintf(line, sizeof line,
-                      "  %-13s %-13s to place-placed %5.1f  placed-found %5.1f  found-to place %5.1f"
-                      "  answer-found %5.1f  | tile %5.1f %5.1f %5.1f %5.1f\n",
-                      palette.Key, testing::VisionName(v), d[0], d[1], d[2], answer,
-                      testing::Difference(ink[0], tile, v), testing::Difference(ink[1], tile, v),
-                      testing::Difference(ink[2], tile, v), testing::Difference(ink[3], tile, v));
-        if (required && answer < MinimumDifference)
-          QFAIL(qPrintable(QString("%1, %2: an answer and a word found only %3 apart")
-                               .arg(palette.Key, testing::VisionName(v))
-                               .arg(answer, 0, 'f', 1)));
-        report += line;
-        for (int k = 0; k < 3; ++k) {
-          worst = std::min(worst, d[k]);
-          if (required && d[k] < MinimumDifference)
-            QFAIL(qPrintable(QString("%1, %2: %3 and %4 only %5 apart")
-                                 .arg(palette.Key, testing::VisionName(v), StateNames[k],
-                                      StateNames[(k + 1) % 3])
-                                 .arg(d[k], 0, 'f', 1)));
+    for (const bool dark : {false, true}) {
+      for (const game::TilePalette& palette : game::TilePalettes()) {
+        const std::string name = std::string(palette.Key) + (dark ? " dark" : "");
+        const bool strong = std::string(palette.Key) == "strong";
+        // The strongest letters are shown dark on a dark high-contrast desktop's tiles.
+        shell::showDarkLook(dark, dark && strong);
+        for (int i = 0; i < 4; ++i)
+          form.tiles[i].Font.Color = game::StateColor(States[i], palette, dark);
+        services.syncAll();
+        Rgb tile{}, ink[4];
+        for (int i = 0; i < 4; ++i) {
+          const QImage image = services.viewOf(form)->widgetOf(form.tiles[i])->grab().toImage();
+          std::tie(tile, ink[i]) = TileAndInk(image);
         }
+        const bool required = std::string(palette.Key) != "classic";
+        double worst = 1e9;
+        for (Vision v : testing::Visions) {
+          char line[240];
+          double d[3];
+          for (int k = 0; k < 3; ++k) d[k] = testing::Difference(ink[k], ink[(k + 1) % 3], v);
+          const double answer = testing::Difference(ink[3], ink[2], v);
+          std::snprintf(line, sizeof line,
+                        "  %-18s %-13s to place-placed %5.1f  placed-found %5.1f  found-to place "
+                        "%5.1f  answer-found %5.1f  | tile %5.1f %5.1f %5.1f %5.1f\n",
+                        name.c_str(), testing::VisionName(v), d[0], d[1], d[2], answer,
+                        testing::Difference(ink[0], tile, v), testing::Difference(ink[1], tile, v),
+                        testing::Difference(ink[2], tile, v), testing::Difference(ink[3], tile, v));
+          if (required && answer < MinimumDifference)
+            QFAIL(qPrintable(QString("%1, %2: an answer and a word found only %3 apart")
+                                 .arg(name.c_str(), testing::VisionName(v))
+                                 .arg(answer, 0, 'f', 1)));
+          report += line;
+          for (int k = 0; k < 3; ++k) {
+            worst = std::min(worst, d[k]);
+            if (required && d[k] < MinimumDifference)
+              QFAIL(qPrintable(QString("%1, %2: %3 and %4 only %5 apart")
+                                   .arg(name.c_str(), testing::VisionName(v), StateNames[k],
+                                        StateNames[(k + 1) % 3])
+                                   .arg(d[k], 0, 'f', 1)));
+          }
+        }
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "  %-18s contrast with the tile %.1f %.1f %.1f %.1f : 1; lightness %.0f %.0f "
+                      "%.0f %.0f, tile %.0f\n",
+                      name.c_str(), testing::Contrast(ink[0], tile), testing::Contrast(ink[1], tile),
+                      testing::Contrast(ink[2], tile), testing::Contrast(ink[3], tile),
+                      testing::Lightness(ink[0]), testing::Lightness(ink[1]),
+                      testing::Lightness(ink[2]), testing::Lightness(ink[3]),
+                      testing::Lightness(tile));
+        report += line;
+        const double minimum = strong ? StrongContrast : MinimumContrast;
+        for (int k = 0; k < 4; ++k)
+          if (required && testing::Contrast(ink[k], tile) < minimum)
+            QFAIL(qPrintable(QString("%1: %2 stands out only %3 : 1 from the tile")
+                                 .arg(name.c_str(), StateNames[k])
+                                 .arg(testing::Contrast(ink[k], tile), 0, 'f', 1)));
+        // The classic red and green run together for a deuteranope: what the others mend.
+        if (!required) QVERIFY2(worst < MinimumDifference, "the simulation sees no confusion");
+        // The states of play keep their order of lightness from light tiles to dark ones.
+        const game::TilePalette& p = palette;
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b) {
+            const double light = LightnessOf(game::StateColor(States[a], p, false)) -
+                                 LightnessOf(game::StateColor(States[b], p, false));
+            const double shown = LightnessOf(game::StateColor(States[a], p, true)) -
+                                 LightnessOf(game::StateColor(States[b], p, true));
+            if (light > 0 && shown <= 0)
+              QFAIL(qPrintable(QString("%1: %2 is lighter than %3 on light tiles, not on dark ones")
+                                   .arg(palette.Key, StateNames[a], StateNames[b])));
+          }
       }
-      char line[120];
-      std::snprintf(line, sizeof line, "  %-13s contrast with the tile %.1f %.1f %.1f %.1f : 1\n",
-                    palette.Key, testing::Contrast(ink[0], tile), testing::Contrast(ink[1], tile),
-                    testing::Contrast(ink[2], tile), testing::Contrast(ink[3], tile));
-      report += line;
-      for (int k = 0; k < 4; ++k)
-        if (required && testing::Contrast(ink[k], tile) < MinimumContrast)
-          QFAIL(qPrintable(QString("%1: %2 stands out only %3 : 1 from the tile")
-                               .arg(palette.Key, StateNames[k])
-                               .arg(testing::Contrast(ink[k], tile), 0, 'f', 1)));
-      // The classic red and green run together for a deuteranope: what the others mend.
-      if (!required) QVERIFY2(worst < MinimumDifference, "the simulation sees no confusion");
     }
+    shell::showDarkLook(false);
     std::fputs(report.c_str(), stdout);
     form.Hide();
   }

@@ -77,7 +77,7 @@ TEST_F(Styles, APaletteChosenRecoloursTheLettersOfEveryStateAndIsKept) {
 TEST_F(Styles, ADarkOrHighContrastDesktopSetsTheLookWhileThePlayerFollowsIt) {
   // "C* A=O T=G ; D* O=A G=T": tile 1 placed, tile 2 to place.
   EXPECT_TRUE(style().cbFollowDesktop.Checked) << "followed as installed";
-  EXPECT_FALSE(services.DarkLook);
+  EXPECT_FALSE(services.LookShown.Dark);
   // High contrast: the strongest letter colours and the shape marks, the player's own kept.
   services.setDesktopLook({false, true});
   EXPECT_EQ(tile(1).Font.Color, 0x9E5000u);
@@ -92,18 +92,18 @@ TEST_F(Styles, ADarkOrHighContrastDesktopSetsTheLookWhileThePlayerFollowsIt) {
   EXPECT_EQ(tile(1).Mark, PanelMark::Placed);
   // Dark: the windows' own colours.
   services.setDesktopLook({true, true});
-  EXPECT_TRUE(services.DarkLook);
+  EXPECT_TRUE(services.LookShown.Dark);
   // Not followed: the player's look, whatever the desktop says.
   pick(style().cbFollowDesktop, false);
   EXPECT_FALSE(main().Settings->FollowDesktop);
-  EXPECT_FALSE(services.DarkLook);
+  EXPECT_FALSE(services.LookShown.Dark);
   EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
   EXPECT_EQ(tile(1).Mark, PanelMark::None);
   pick(style().cbFollowDesktop, true);
-  EXPECT_TRUE(services.DarkLook);
+  EXPECT_TRUE(services.LookShown.Dark);
   // Back to a light desktop of normal contrast: the classic look.
   services.setDesktopLook({false, false});
-  EXPECT_FALSE(services.DarkLook);
+  EXPECT_FALSE(services.LookShown.Dark);
   EXPECT_EQ(tile(1).Font.Color, game::tileColors::Green);
   EXPECT_EQ(tile(1).Mark, PanelMark::None);
 }

@@ -140,8 +140,8 @@ class MemoryServices : public Services {
   // The desktop's look; a test changes it through setDesktopLook, which tells the program.
   DesktopLook Look;
   std::function<void()> LookChanged;
-  void showDarkLook(bool dark) override { DarkLook = dark; }
-  bool DarkLook = false;
+  void showLook(const platform::DesktopLook& look) override { LookShown = look; }
+  platform::DesktopLook LookShown;
   void setDesktopLook(const DesktopLook& look) {
     Look = look;
     if (LookChanged) dispatch(LookChanged);
