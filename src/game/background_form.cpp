@@ -1,6 +1,8 @@
 #include "game/background_form.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "game/main_form.h"
@@ -35,6 +37,18 @@ TfrmBG::TfrmBG(Program& program, Desktop& desktop, Screen& screen)
     p.control.Height = p.height;
     p.control.Font = Font;
   }
+  // The window's title shows whole beside the title bar's buttons, in every language: the lists,
+  // the check box and the button widen with the window, the button kept in the middle.
+  constexpr int TitleBarButtons = 110;
+  platform::Font title = Font;
+  title.Bold = true;
+  title.Size = Font.Size * 12 / 10;
+  const int wider = std::max(0, screen.textWidth(title, Caption) + TitleBarButtons - Width);
+  Width += wider;
+  for (Control* c : std::initializer_list<Control*>{&DriveComboBox1, &DirectoryListBox1,
+                                                    &FileListBox1, &CheckBox1})
+    c->Width += wider;
+  Button1.Left += wider / 2;
   CheckBox1.Caption = i18n("Stretch");
   CheckBox1.Checked = program_.Settings->Stretch;
   Button1.Caption = i18n("OK");

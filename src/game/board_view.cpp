@@ -108,7 +108,7 @@ void TfrmMain::StyleTile(int n) {
   const TfrmStyle& style = *program_.frmStyle;
   tile.Height = pCopy.Height;
   tile.Color = style.pColor.Color;
-  tile.Font = style.pFont.Font;
+  tile.Font = style.TileFont;
   if (TileFontSize > 0) tile.Font.Size = TileFontSize;
   tile.setParent(&pGame);
   CopyCellStyle(pCopy, tile);
@@ -169,7 +169,7 @@ void TfrmMain::FitRowsToLetters(const std::vector<std::string>& words,
                                 const std::vector<int>& lengths, int columns) {
   constexpr int SmallestFont = 6;
   platform::Screen& s = screen();
-  platform::Font font = program_.frmStyle->pFont.Font;
+  platform::Font font = program_.frmStyle->TileFont;
   const int styleSize = font.Size > 0 ? font.Size : 11;
   int total = 0;
   for (int length : lengths) total += std::max(length, 0);

@@ -166,15 +166,19 @@ DayRecord DayOf(const RoundSettings& settings, RoundOutcome outcome, int rating,
   return day;
 }
 
+int ResultColumns(const DayRecord& day) {
+  for (const auto& format : wordlists::SplitFormats)
+    if (day.Format == format.Caption) return format.PartCount();
+  return 1;
+}
+
 std::string ResultText(const DayRecord& day, const DayTotals& totals) {
   std::string text = i18n("%1 - Round of the Day %2", ApplicationTitle, day.Date) + "\n";
   text += i18n(OutcomeText(day.Outcome)) + " - " + i18n("rating %1", day.Rating) + " - " +
           RoundTime(day.Milliseconds) + " - " +
           (day.Clues == 0 ? i18n("no clue") : i18np("%1 clue", "%1 clues", day.Clues)) + "\n";
   // A word's line has a mark for each of its parts, so that it looks like its row of the board.
-  int parts = 1;
-  for (const auto& format : wordlists::SplitFormats)
-    if (day.Format == format.Caption) parts = format.PartCount();
+  const int parts = ResultColumns(day);
   for (const WordMark mark : day.Marks) {
     const char c = mark == WordMark::ByMoves    ? MarkFound
                    : mark == WordMark::WithClue ? MarkWithClue

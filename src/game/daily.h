@@ -86,5 +86,7 @@ DayRecord DayOf(const RoundSettings& settings, RoundOutcome outcome, int rating,
 // rating, the time and the clues, a line of marks per word (one mark per part: found by moves,
 // found with a clue, not found), the streak, and what the marks mean. No letter of an answer.
 std::string ResultText(const DayRecord& day, const DayTotals& totals);
+// The marks a word's line of the result has: the parts its words were cut into.
+int ResultColumns(const DayRecord& day);
 
 }  // namespace ruzoror::game

@@ -3,7 +3,9 @@
 // and again whenever the round is asked for later that day.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/daily.h"
 #include "platform/clipboard.h"
@@ -25,7 +27,12 @@ class TfrmDaily : public platform::Form {
   void CopyClick();
 
   platform::Label lNote{"lNote", this};
-  platform::Label lResult{"lResult", this};
+  platform::Label lResult{"lResult", this};  // the first lines: the day, how it went
+  // A square per part of each word, as the board showed it, coloured and marked by how the word
+  // was found; the copied text has the same marks.
+  platform::Panel pMarks{"pMarks", this};
+  std::vector<std::unique_ptr<platform::Panel>> Squares;
+  platform::Label lLegend{"lLegend", this};  // the streak and what the marks mean
   platform::Label lCopied{"lCopied", this};
   platform::Button CopyButton{"CopyButton", this};
   platform::Button CloseButton{"CloseButton", this};

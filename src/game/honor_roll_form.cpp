@@ -29,6 +29,25 @@ std::string DaysText(const DayTotals& t) {
               t.Played, t.Won, t.CurrentStreak, t.BestStreak);
 }
 
+platform::Color CalendarColor(DayState state) {
+  // Light tints of the colour-blind safe hues, so that the words on them read as well as on
+  // white; the words say it too, for whoever tells no colour apart.
+  switch (state) {
+    case DayState::Won:
+      return 0xF2DDBF;  // a light blue
+    case DayState::Lost:
+      return 0xADC9F5;  // a light vermillion
+    case DayState::Missed:
+      return 0xDCDCDC;  // grey
+    case DayState::Open:
+      return 0xA8F1FF;  // a light yellow
+    case DayState::Before:
+    case DayState::Later:
+      break;
+  }
+  return 0;
+}
+
 std::string CalendarText(const CalendarDay& day) {
   const char* state = nullptr;
   switch (day.State) {
@@ -44,8 +63,9 @@ std::string CalendarText(const CalendarDay& day) {
     case DayState::Open:
       state = DayToday;
       break;
+    case DayState::Before:  // its date, to find one's way in the month
+      return std::to_string(static_cast<unsigned>(day.When.day()));
     case DayState::Later:
-    case DayState::Before:
       return "";
   }
   return std::to_string(static_cast<unsigned>(day.When.day())) + " " + i18n(state);
@@ -91,6 +111,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   DaysGrid.Top = 400;
   DaysGrid.Width = 700;
   DaysGrid.Height = 216;
+  DaysGrid.EqualColumns = true;
 
   StoryButton.Caption = i18n("Round Story");
   StoryButton.Left = 260;
@@ -146,10 +167,16 @@ void TfrmHonorRoll::FillDays(const HonorRoll& roll, const std::optional<Date>& t
     return;
   }
   lDays.Caption = DaysText(SummarizeDays(roll.Days, *today));
+  DaysGrid.CellColors.clear();
   for (const auto& week : DayCalendar(roll.Days, *today, CalendarWeeks)) {
     std::vector<std::string> row;
-    for (const CalendarDay& day : week) row.push_back(CalendarText(day));
+    std::vector<platform::Color> colors;
+    for (const CalendarDay& day : week) {
+      row.push_back(CalendarText(day));
+      colors.push_back(CalendarColor(day.State));
+    }
     DaysGrid.Cells.push_back(std::move(row));
+    DaysGrid.CellColors.push_back(std::move(colors));
   }
 }
 

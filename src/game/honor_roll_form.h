@@ -22,9 +22,11 @@ std::string TotalsText(const RecordTotals& totals);
 
 // "Rounds of the Day played: 12, won 9. Days won in a row: 3, at best 5."
 std::string DaysText(const DayTotals& totals);
-// A day of the calendar as its cell shows it: "5 won", "6 lost", "7 missed", "8 today"; "" for a
-// day to come.
+// A day of the calendar as its cell shows it: "5 won", "6 lost", "7 missed", "8 today"; its date
+// alone before the first Round of the Day played, "" for a day to come.
 std::string CalendarText(const CalendarDay& day);
+// A day's background in the calendar (0 for none).
+platform::Color CalendarColor(DayState state);
 // The weeks the calendar shows, the last one this week.
 inline constexpr int CalendarWeeks = 6;
 

@@ -360,7 +360,7 @@ void TfrmMain::FormActivate() {
   Image2.Stretch = Settings->Stretch;
 
   pCopy.Color = style.pColor.Color;
-  pCopy.Font = style.pFont.Font;
+  pCopy.Font = style.TileFont;
   if (const Panel* sample = style.SampleNamed(Settings->CellStyle)) CopyCellStyle(*sample, pCopy);
   // The tile's look the styles dialog starts from is the one a new install keeps.
   adopting_ = true;
@@ -459,7 +459,7 @@ void TfrmMain::SettingsHeard(const KeptSettings& was) {
     }
     if (now.TileFont != was.TileFont) {
       style.FontDialogFont = now.TileFont;
-      style.pFont.Font = style.pColor.Font = now.TileFont;
+      style.TileFont = now.TileFont;
       ShowTileFont(now.TileFont);
     }
   }

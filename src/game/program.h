@@ -47,6 +47,7 @@ class Program {
   // The window layer every window is shown through.
   platform::Dialogs& dialogs() const { return services_; }
   platform::DataFiles& dataFiles() const { return services_; }
+  platform::Screen& screen() const { return services_; }
 
   platform::Random Random;
   // The player's choices: what every window shows and changes, and what is remembered.

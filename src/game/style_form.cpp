@@ -1,5 +1,7 @@
 #include "game/style_form.h"
 
+#include <algorithm>
+
 #include "game/background_form.h"
 #include "game/main_form.h"
 #include "game/palettes.h"
@@ -72,10 +74,11 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
     const char* caption;
     int left, width;
   };
-  for (const ButtonPanel& b : {ButtonPanel{Panel23, I18N_NOOP("Hint Color"), 8, 65},
-                               ButtonPanel{pFont, I18N_NOOP("Tile Font"), 80, 81},
-                               ButtonPanel{pColor, I18N_NOOP("Tile Color"), 169, 80},
-                               ButtonPanel{Panel22, I18N_NOOP("Background"), 256, 79}}) {
+  const ButtonPanel buttons[] = {{Panel23, I18N_NOOP("Hint Color"), 8, 65},
+                                 {pFont, I18N_NOOP("Tile Font"), 80, 81},
+                                 {pColor, I18N_NOOP("Tile Color"), 169, 80},
+                                 {Panel22, I18N_NOOP("Background"), 256, 79}};
+  for (const ButtonPanel& b : buttons) {
     b.panel.Caption = i18n(b.caption);
     b.panel.Left = b.left;
     b.panel.Top = 110;
@@ -106,6 +109,24 @@ TfrmStyle::TfrmStyle(Program& program) : Form(program.dialogs(), "frmStyle"), pr
   cbFollowDesktop.OnClick = [this] {
     program_.Settings.Set(&KeptSettings::FollowDesktop, cbFollowDesktop.Checked);
   };
+  // A language whose captions need more room gets it: each button as wide as its caption and
+  // its bevel, side by side, and the window as wide as its widest row.
+  platform::Screen& s = program_.screen();
+  bool roomier = false;
+  for (const ButtonPanel& b : buttons)
+    roomier |= s.textWidth(b.panel.Font, b.panel.Caption) + 12 > b.width;
+  if (roomier) {
+    int left = 8;
+    for (const ButtonPanel& b : buttons) {
+      b.panel.Left = left;
+      b.panel.Width = std::max(b.width, s.textWidth(b.panel.Font, b.panel.Caption) + 12);
+      left += b.panel.Width + 7;
+    }
+  }
+  cbFollowDesktop.Width =
+      std::max(cbFollowDesktop.Width, s.textWidth(cbFollowDesktop.Font, cbFollowDesktop.Caption) + 24);
+  const int widest = std::max(Panel22.Left + Panel22.Width, cbFollowDesktop.Left + cbFollowDesktop.Width);
+  Width = std::max(Width, widest + 12);
   pColor.OnClick = [this] { pColorClick(); };
   pFont.OnClick = [this] { pFontClick(); };
   Panel22.OnClick = [this] { Panel22Click(); };
@@ -145,11 +166,10 @@ void TfrmStyle::pFontClick() {
 
 void TfrmStyle::StartFrom(platform::Color color, const platform::Font& font) {
   pColor.Color = color;
-  pFont.Font.Name = font.Name;
-  pFont.Font.Size = font.Size;
-  pFont.Font.Bold = true;
-  pFont.Font.Italic = false;
-  pColor.Font = pFont.Font;
+  TileFont.Name = font.Name;
+  TileFont.Size = font.Size;
+  TileFont.Bold = true;
+  TileFont.Italic = false;
 }
 
 void TfrmStyle::ShowIn(platform::Color tileColor) {

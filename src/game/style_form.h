@@ -22,6 +22,8 @@ class TfrmStyle : public platform::Form {
   platform::Panel Panel23{"Panel23", this};  // "Hint Color"
   platform::Panel pFont{"pFont", this};      // "Tile Font"
   platform::Panel pColor{"pColor", this};    // "Tile Color"
+  // The tiles' font. The Tile Font button names it in the buttons' own font, like the others.
+  platform::Font TileFont{"Tahoma", 11, false, false, 0x008000};
   platform::Panel Panel22{"Panel22", this};  // "Background"
   // The colours of the tiles' letters: the classic ones, or a palette for other colour vision.
   platform::Label lPalette{"lPalette", this};

@@ -54,6 +54,12 @@ class StringGrid : public Control {
 
   // Row by row, the heading first; rows may be shorter than the heading.
   std::vector<std::vector<std::string>> Cells;
+  // The cells' own background colours, row by row below the heading (0 or none given: the
+  // grid's colour).
+  std::vector<std::vector<platform::Color>> CellColors;
+  // Every column as wide as the others, together the grid's width (a calendar); otherwise each
+  // fits its texts and the last takes what is left.
+  bool EqualColumns = false;
   // The selected row (1 for the first below the heading), or -1 for none.
   int Row = -1;
   // The player selected another row; a double click (OnDblClick) acts on the one selected.

@@ -110,9 +110,12 @@ StringGridWidget::StringGridWidget(StringGrid& grid, EventLoop& events, QWidget*
 
 void StringGridWidget::sync() {
   ControlWidget::sync();
-  if (shownCells_ != grid_.Cells) {
+  if (shownCells_ != grid_.Cells || shownColors_ != grid_.CellColors ||
+      shownDark_ != darkLookShown()) {
     const QSignalBlocker quiet(this);
     shownCells_ = grid_.Cells;
+    shownColors_ = grid_.CellColors;
+    shownDark_ = darkLookShown();
     const int rows = std::max(0, static_cast<int>(shownCells_.size()) - 1);
     const int columns = shownCells_.empty() ? 0 : static_cast<int>(shownCells_.front().size());
     clear();
@@ -124,10 +127,27 @@ void StringGridWidget::sync() {
     setHorizontalHeaderLabels(heading);
     for (int r = 0; r < rows; ++r) {
       const auto& cells = shownCells_[static_cast<std::size_t>(r + 1)];
-      for (int k = 0; k < columns && k < static_cast<int>(cells.size()); ++k)
-        setItem(r, k, new QTableWidgetItem(toQString(cells[static_cast<std::size_t>(k)])));
+      const std::vector<Color>* colors = static_cast<std::size_t>(r) < shownColors_.size()
+                                             ? &shownColors_[static_cast<std::size_t>(r)]
+                                             : nullptr;
+      for (int k = 0; k < columns && k < static_cast<int>(cells.size()); ++k) {
+        auto* item = new QTableWidgetItem(toQString(cells[static_cast<std::size_t>(k)]));
+        if (colors && static_cast<std::size_t>(k) < colors->size() &&
+            (*colors)[static_cast<std::size_t>(k)] != 0) {
+          item->setBackground(shownSurface((*colors)[static_cast<std::size_t>(k)]));
+          item->setForeground(shownInk(grid_.Font.Color));
+        }
+        setItem(r, k, item);
+      }
     }
-    resizeColumnsToContents();
+    if (grid_.EqualColumns) {
+      horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+      horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+      horizontalHeader()->setStretchLastSection(true);
+      resizeColumnsToContents();
+    }
   }
   const int row = grid_.Row >= 1 && grid_.Row <= rowCount() ? grid_.Row - 1 : -1;
   if (currentRow() != row) {

@@ -62,6 +62,8 @@ class StringGridWidget : public QTableWidget, public ControlWidget {
 
  private:
   platform::StringGrid& grid_;
+  std::vector<std::vector<platform::Color>> shownColors_;
+  bool shownDark_ = false;
   std::vector<std::vector<std::string>> shownCells_;
 };
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <QFontMetrics>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -126,10 +127,17 @@ class BackgroundWindowTest : public QObject {
       shell::FormView* chooser = viewOf(bg);
       QVERIFY2(chooser && chooser->isVisible(), "Background opens the chooser");
       QCOMPARE(chooser->windowTitle(), QString("Background"));
-      QCOMPARE(chooser->size(), QSize(160, 283));
+      // Wide enough for its title beside the title bar's buttons; the lists widen with it.
+      QCOMPARE(chooser->height(), 283);
+      QFont title = chooser->font();
+      title.setBold(true);
+      QVERIFY2(chooser->width() >= 160 &&
+                   chooser->width() >= QFontMetrics(title).horizontalAdvance("Background") + 100,
+               qPrintable(QString::number(chooser->width())));
       const std::initializer_list<const platform::Control*> lists = {
           &bg.DriveComboBox1, &bg.DirectoryListBox1, &bg.FileListBox1};
-      for (const platform::Control* list : lists) QCOMPARE(widgetOf(bg, *list)->width(), 145);
+      for (const platform::Control* list : lists)
+        QCOMPARE(widgetOf(bg, *list)->width(), chooser->width() - 15);
 
       // Into "pics" with a double click, then a picture with a click: through the window system.
       auto* folders = static_cast<QListWidget*>(widgetOf(bg, bg.DirectoryListBox1));

@@ -392,7 +392,7 @@ class MainWindowTest : public QObject {
     } table[] = {{4, 4, 11},   {4, 45, 11}, {34, 4, 11},  {34, 45, 11}, {35, 4, 11},
                  {35, 45, 11}, {32, 4, 11}, {32, 45, 11}, {35, 4, 24},  {4, 10, 24}};
     for (const auto& c : table) {
-      program_->frmStyle->pFont.Font.Size = c.fontSize;
+      program_->frmStyle->TileFont.Size = c.fontSize;
       program_->Settings.Change([&c](game::KeptSettings& s) {
         s.Round.Format = c.preset;
         s.Round.Words = c.words;

@@ -135,7 +135,7 @@ TEST(DailyStreaks, TheCalendarShowsWholeWeeksUpToThisOne) {
   const auto six = DayCalendar(days, D("2024-05-01"), 6);
   EXPECT_EQ(six.front()[0].When, D("2024-03-25"));
   EXPECT_EQ(six.front()[0].State, DayState::Before) << "before the first day played: not missed";
-  EXPECT_EQ(CalendarText(six.front()[0]), "");
+  EXPECT_EQ(CalendarText(six.front()[0]), "25") << "its date only";
   EXPECT_EQ(DayCalendar({}, D("2024-05-01"), 1)[0][2].State, DayState::Open);
 }
 

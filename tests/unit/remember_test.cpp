@@ -100,7 +100,7 @@ TEST_F(Remember, EveryChoiceIsWrittenAsItChangesAndComesBackAtTheNextStart) {
     m.ApplyCellStyle(*program->frmStyle->SampleNamed("Panel9"));
     m.SetTileColor(0x123456);
     Font font{"DejaVu Serif", 14, false, true, 0x0000FF, true, false};
-    program->frmStyle->pFont.Font = font;
+    program->frmStyle->TileFont = font;
     m.SetTileFont(font);
     program->frmBG->CheckBox1.Checked = false;
     program->frmBG->CheckBox1Click();

@@ -147,10 +147,10 @@ TEST_F(Startup, FirstActivationAsksForNewsOnceAndAppliesTheStartupStyle) {
   EXPECT_EQ(pCopy.BorderWidth, 0);
   const game::TfrmStyle& style = *program->frmStyle;
   EXPECT_EQ(style.pColor.Color, pCopy.Color);
-  EXPECT_EQ(style.pFont.Font.Name, "Tahoma");
-  EXPECT_EQ(style.pFont.Font.Size, 13);
-  EXPECT_TRUE(style.pFont.Font.Bold);
-  EXPECT_EQ(pCopy.Font, style.pFont.Font);
+  EXPECT_EQ(style.TileFont.Name, "Tahoma");
+  EXPECT_EQ(style.TileFont.Size, 13);
+  EXPECT_TRUE(style.TileFont.Bold);
+  EXPECT_EQ(pCopy.Font, style.TileFont);
   EXPECT_TRUE(main().Image2.Stretch);
   EXPECT_TRUE(main().Image2.Picture.empty());
 }

@@ -113,7 +113,7 @@ TEST_F(Styles, AChosenFontChangesTheLettersWithTheirLinesButNotTheirColours) {
   services.answerFontDialog(chosen);
   style().pFont.OnClick();
   EXPECT_EQ(main().pCopy.Font, chosen);
-  EXPECT_EQ(style().pFont.Font, chosen);
+  EXPECT_EQ(style().TileFont, chosen);
   for (int n : {1, 2}) {
     EXPECT_EQ(tile(n).Font.Name, "Courier New");
     EXPECT_EQ(tile(n).Font.Size, 18);
