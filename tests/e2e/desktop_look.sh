@@ -4,7 +4,9 @@
 # high-contrast switch, turned on while a round is on the board, gives the tiles the strongest
 # letter colours (the classic red is gone) and turning it off brings the classic colours back;
 # the dark colour scheme darkens the windows' standard colours (the menu bar) and the board's own
-# (the light grey tiles go dark, the classic red letters lighter), and light again lightens them. Screenshots of each look go to the screenshot folder.
+# (the light grey tiles go dark, the classic red letters lighter), and light again lightens them.
+# Screenshots of each look go to the screenshot folder: the whole screen, and the main window
+# alone as the software centre shows it (appstream-light.png, -dark, -high-contrast).
 #   desktop_look.sh PROGRAM-FOLDER WM-CLOSE [SCREENSHOT-FOLDER]
 set -u
 folder=$1
@@ -14,7 +16,7 @@ shots=${3:-}
 work=$(mktemp -d)
 pid=
 portal=
-trap 'kill "$pid" "$portal" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$pid" "$portal" 2>/dev/null; fusermount -u "$work/runtime/doc" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$folder"/. "$work"/
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=dconf
@@ -51,6 +53,14 @@ share() {
     convert png:- -fill black +opaque "rgb($1,$2,$3)" -fill white -opaque "rgb($1,$2,$3)" \
       -format "%[fx:mean]" info:
 }
+# The main window alone, as the software centre's screenshots show it.
+shoot_window() {
+  [ -n "$shots" ] || return 0
+  local left top width height
+  read -r left top < <(geometry Position)
+  read -r width height < <(geometry Geometry)
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage "$shots/$1.png"
+}
 some() { awk -v s="$1" 'BEGIN { exit !(s > 0.0005) }'; }
 none() { awk -v s="$1" 'BEGIN { exit !(s == 0) }'; }
 classic() { some "$(share 251 0 0)"; }
@@ -71,10 +81,12 @@ light_menu() { awk -v l="$(menu_bar)" 'BEGIN { exit !(l > 0.6) }'; }
 wait_until 10 classic || fail "the round does not show the classic colours on a light desktop"
 light_menu || fail "the menu bar is not light on a light desktop ($(menu_bar))"
 shoot look_light
+shoot_window appstream-light
 
 gsettings set org.gnome.desktop.a11y.interface high-contrast true
 wait_until 10 strong || { shoot look_high_contrast_failed; fail "high contrast on: the tiles kept the classic colours (red $(share 251 0 0), strong $(share 163 58 0))"; }
 shoot look_high_contrast
+shoot_window appstream-high-contrast
 gsettings set org.gnome.desktop.a11y.interface high-contrast false
 wait_until 10 classic || fail "high contrast off: the classic colours did not come back"
 
@@ -82,6 +94,7 @@ gsettings set org.gnome.desktop.interface color-scheme prefer-dark
 wait_until 10 dark_menu || fail "a dark desktop left the menu bar light ($(menu_bar))"
 wait_until 10 dark_board || { shoot look_dark_failed; fail "a dark desktop left the board light"; }
 shoot look_dark
+shoot_window appstream-dark
 gsettings set org.gnome.desktop.interface color-scheme default
 wait_until 10 light_menu || fail "light again: the menu bar stayed dark ($(menu_bar))"
 wait_until 10 classic || fail "light again: the board kept its dark letters"

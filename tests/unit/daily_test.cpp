@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -277,7 +278,15 @@ class DailyRound : public ruzoror::testing::ProgramFixture {
     std::string shown;
     services.closeNextModal(modal::Ok, [&](Form& form) {
       auto& window = dynamic_cast<TfrmDaily&>(form);
-      shown = window.lNote.Caption + "|" + window.lResult.Caption;
+      // What the window shows, read as the copied text reads: the squares row by row, their
+      // marks apart by spaces, between the day's lines and the legend.
+      std::map<int, std::string> rows;
+      for (const auto& square : window.Squares)
+        if (square->Visible)
+          rows[square->Top] += (rows[square->Top].empty() ? "" : " ") + square->Caption;
+      shown = window.lNote.Caption + "|" + window.lResult.Caption + "\n";
+      for (const auto& [top, marks] : rows) shown += marks + "\n";
+      shown += window.lLegend.Caption + "\n";
       if (copy) window.CopyButton.OnClick();
     });
     services.advance(DailyResultDelay);
