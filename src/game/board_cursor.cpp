@@ -48,8 +48,14 @@ PanelMark MarkOf(CellState state) {
 }
 
 BoardCursor::BoardCursor(const BoardModel& board, std::function<Panel&(int)> tile,
-                         std::function<void(int, int)> move, std::function<void()> refuse)
-    : board_(board), tile_(std::move(tile)), move_(std::move(move)), refuse_(std::move(refuse)) {}
+                         std::function<void(int, int)> move,
+                         std::function<void(const std::string&)> refuse,
+                         std::function<void(const std::string&)> tell)
+    : board_(board),
+      tile_(std::move(tile)),
+      move_(std::move(move)),
+      refuse_(std::move(refuse)),
+      tell_(std::move(tell)) {}
 
 bool BoardCursor::PlaysOnBoard(int shortCut) {
   switch (shortCut) {
@@ -110,6 +116,7 @@ bool BoardCursor::Key(int shortCut) {
       otherRow(1);
       break;
     case keys::Escape:
+      if (pickedUp_) tell_(i18n("%1 put back.", tile_(pickedUp_).Caption));
       PutDown();
       break;
     default:
@@ -127,16 +134,22 @@ void BoardCursor::Click(int n) {
 }
 
 void BoardCursor::Select(int n) {
-  if (!board_.RoundInPlay() || !board_.cell(n).movable()) {
-    refuse_();
+  if (!board_.RoundInPlay()) {
+    refuse_(i18n("No round in play."));
+    return;
+  }
+  if (!board_.cell(n).movable()) {
+    refuse_(i18n("%1 cannot move: it is %2.", tile_(n).Caption, i18n(StateWord(board_.cell(n).State))));
     return;
   }
   if (!pickedUp_) {
     pickedUp_ = n;
     tile_(n).PickedUp = true;
+    tell_(i18n("%1 picked up.", tile_(n).Caption));
     return;
   }
   if (pickedUp_ == n) {
+    tell_(i18n("%1 put back.", tile_(n).Caption));
     PutDown();
     return;
   }
@@ -210,6 +223,35 @@ std::string BoardCursor::CellDescription(int n) const {
   const char* state = StateWord(cell.State);
   return i18n("%1, row %2, cell %3 of %4", *state ? i18n(state) : std::string(),
               board_.cell(first).WordIndex + 1, place, count);
+}
+
+bool BoardCursor::NextMovable() {
+  const int count = board_.CellCount();
+  for (int step = 1; step <= count; ++step) {
+    const int k = (cell_ + step - 1) % count + 1;
+    if (OnBoard(k) && board_.cell(k).movable()) {
+      keyboardPlay_ = true;
+      MoveTo(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BoardCursor::RowSummary(int n) const {
+  const tTile& cell = board_.cell(n);
+  int first = n;
+  while (first > 1 && SameRow(board_.cell(first - 1), cell)) --first;
+  std::string cells;
+  for (int k = first; k <= board_.CellCount() && SameRow(board_.cell(k), cell); ++k) {
+    if (!OnBoard(k)) continue;
+    // Red cells go without their state's word: most are, and the row is heard the sooner.
+    const CellState state = board_.cell(k).State;
+    std::string said = tile_(k).Caption;
+    if (state != CellState::Red) said += " " + i18n(StateWord(state));
+    cells += (cells.empty() ? "" : ", ") + said;
+  }
+  return i18n("Row %1: %2.", board_.cell(first).WordIndex + 1, cells);
 }
 
 void BoardCursor::DescribeRow(int n, bool marks) {

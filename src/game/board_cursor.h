@@ -18,9 +18,12 @@ platform::PanelMark MarkOf(CellState state);
 class BoardCursor {
  public:
   // `tile` gives the tile of a cell; `move` drops the first cell on the second, as a drag does;
-  // `refuse` tells the player a key or click had nothing to act on.
+  // `refuse` tells the player a key or click had nothing to act on, and why; `tell` says what a
+  // key did that shows only on the board (a cell picked up or put back).
   BoardCursor(const BoardModel& board, std::function<platform::Panel&(int)> tile,
-              std::function<void(int source, int target)> move, std::function<void()> refuse);
+              std::function<void(int source, int target)> move,
+              std::function<void(const std::string& why)> refuse,
+              std::function<void(const std::string& what)> tell);
 
   // The cell the cursor stands on (0 without a board) and the red cell picked up (0 for none).
   int Cell() const { return cell_; }
@@ -39,6 +42,11 @@ class BoardCursor {
   void Select(int n);
   void PutDown();
   void MoveTo(int n);
+  // The cursor to the next red cell after its own in the board's order, round to the first;
+  // false when none is left.
+  bool NextMovable();
+  // What a screen reader hears of cell n's row at once: "Row 3: GR placed, AV, EL".
+  std::string RowSummary(int n) const;
   // A new board is being built: the cursor looks for its first red cell once there is one.
   void NewBoard();
   // Keeps the cursor on the board after tiles merged or answers showed.
@@ -56,7 +64,8 @@ class BoardCursor {
   const BoardModel& board_;
   std::function<platform::Panel&(int)> tile_;
   std::function<void(int, int)> move_;
-  std::function<void()> refuse_;
+  std::function<void(const std::string&)> refuse_;
+  std::function<void(const std::string&)> tell_;
   int cell_ = 0;
   int pickedUp_ = 0;
   bool keyboardPlay_ = false;

@@ -15,9 +15,15 @@ constexpr int ShownClueCount = 100;
 
 void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
-  if (!b.CluesToGive()) return;
+  if (!b.CluesToGive()) {
+    if (b.RoundInPlay() && b.WordsLeft() != 0) Announce(i18n("No clues left."));
+    return;
+  }
   Resume();
-  if (!b.ClueAffordable()) return;
+  if (!b.ClueAffordable()) {
+    Announce(i18n("A clue costs more than the rating left."));
+    return;
+  }
   // No second clue while this one lets messages run.
   struct Giving {
     bool& flag;
@@ -37,7 +43,21 @@ void TfrmMain::Clue1Click() {
   // A clue costs less than the rating it is given at, but should its charge end the round,
   // "Game Over" is the last sound heard.
   if (!clue.Charge.Lost) PlaySound(game::Sound::GoodDrop);
-  Announce(MoveReport(clue.Drop.Steps, i18n("Clue. ")));
+  // Which part went where: the first the clue placed, by its row and its place in the word (a
+  // merge may since have joined its cell to a neighbour's, but the row keeps its cells in order).
+  std::string placed;
+  for (const Effect& e : clue.Drop.Steps) {
+    if (e.What != Effect::Kind::Placed || !placed.empty() || e.Cell < 1 || e.Cell > b.CellCount())
+      continue;
+    const tTile& cell = b.cell(e.Cell);
+    int first = e.Cell;
+    while (first > 1 && b.cell(first - 1).Column == cell.Column &&
+           b.cell(first - 1).RowInColumn == cell.RowInColumn)
+      --first;
+    placed = i18n("Clue: %1 placed in row %2, part %3. ", cell.HomeText, cell.WordIndex + 1,
+                  e.Cell - first + 1);
+  }
+  Announce(MoveReport(clue.Drop.Steps, placed.empty() ? i18n("Clue. ") : placed));
 
   if (b.CluesLeft() < ShownClueCount)
     Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());

@@ -192,6 +192,8 @@ const std::vector<Field>& Fields() {
        Place<bool>([](KeptSettings& s) -> bool& { return s.MusicOn; })},
       {"shapeMarks", I18N_NOOP("the shape marks switch"),
        Place<bool>([](KeptSettings& s) -> bool& { return s.ShapeMarks; })},
+      {"briefReports", I18N_NOOP("the brief spoken reports switch"),
+       Place<bool>([](KeptSettings& s) -> bool& { return s.BriefReports; })},
       {"pauseWhileDialogs", I18N_NOOP("the pause while dialogs switch"),
        Place<bool>([](KeptSettings& s) -> bool& { return s.PauseWhileDialogs; })},
       {"phraseGame", I18N_NOOP("the phrase game switch"),

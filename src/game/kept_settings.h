@@ -65,6 +65,8 @@ struct KeptSettings {
   bool SoundEffects = false;
   bool MusicOn = false;
   bool ShapeMarks = false;
+  // A move's result told to a screen reader in a few words ("2 correct, rating 34").
+  bool BriefReports = false;
   bool PauseWhileDialogs = true;
   bool PhraseGame = false;
   bool ShowRoundParameters = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/honor_roll.h"
 #include "game/main_form.h"
 #include "game/zoom.h"
 #include "platform/catalogue.h"
@@ -18,7 +19,7 @@ std::string TfrmMain::RatingDescription(int rating) {
                            : rating >= 71 ? i18n("excellent")
                            : rating >= 56 ? i18n("great")
                            : rating >= 41 ? i18n("very good")
-                           : rating >= 26 ? i18n("good")
+                           : rating >= LowRating ? i18n("good")
                                           : i18n("low");
   return i18n("Rating %1, %2", rating, band);
 }
@@ -45,6 +46,19 @@ std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix
       default:
         break;
     }
+  }
+  if (Settings->BriefReports) {
+    // A few words, the rating's number last: "2 correct, found CAT, rating 34."
+    std::vector<std::string> said;
+    if (placed > 0) said.push_back(i18np("%1 correct", "%1 correct", placed));
+    if (bad > 0) said.push_back(i18n("wrong"));
+    for (const std::string& word : words) said.push_back(i18n("found %1", word));
+    if (won) said.push_back(i18n("won"));
+    if (lost) said.push_back(i18n("lost"));
+    if (said.empty() && prefix.empty()) return "";
+    std::string text = prefix;
+    for (const std::string& s : said) text += s + ", ";
+    return text + i18n("rating %1", std::max(Board.Rating(), 0)) + ".";
   }
   std::string text;
   if (placed == 1) text += i18n("Correct. ");
@@ -77,6 +91,68 @@ void TfrmMain::SetUpPlayControls() {
   Counter.AccessibleName = RatingDescription(0);
 }
 
+void TfrmMain::PauseClick() {
+  Pause.Toggle();
+  Announce(Pause.Paused() ? i18n(PausedText) : i18n("Playing on."));
+}
+
+std::string TfrmMain::WhatIsLeft() const {
+  int movable = 0;
+  for (int n = 1; n <= Board.CellCount(); ++n)
+    movable += Cursor.OnBoard(n) && Board.cell(n).movable();
+  return i18np("%1 word left", "%1 words left", Board.WordsLeft()) + ", " +
+         i18np("%1 movable cell.", "%1 movable cells.", movable);
+}
+
+bool TfrmMain::SummaryKey(int shortCut) {
+  // Letters the game and Orca's desktop keys leave free; each answers in one short notice.
+  switch (shortCut) {
+    case 'R': {
+      if (Board.CellCount() == 0 || Board.Building()) {
+        Announce(i18n("No round on the board."));
+        return true;
+      }
+      Announce(RatingDescription(std::max(Board.Rating(), 0)) + ". " +
+               i18n("%1 played.", RoundTime(Board.PlayedTime())));
+      return true;
+    }
+    case 'W':
+    case 'D':
+    case 'L':
+    case 'N':
+      break;
+    default:
+      return false;
+  }
+  if (Board.CellCount() == 0 || Board.Building() || !Cursor.Cell()) {
+    Announce(i18n("No round on the board."));
+    return true;
+  }
+  // A paused board is covered: what it holds is told once play goes on.
+  if (Pause.Paused()) {
+    Announce(i18n(PausedText));
+    return true;
+  }
+  const int n = Cursor.Cell();
+  switch (shortCut) {
+    case 'W':
+      Announce(Cursor.RowSummary(n));
+      break;
+    case 'D':
+      // What the hover hint shows, where it shows it.
+      Announce(Tile(n).ShowHint && !Tile(n).Hint.empty() ? Tile(n).Hint
+                                                         : i18n("No definition is shown in this round."));
+      break;
+    case 'L':
+      Announce(WhatIsLeft());
+      break;
+    default:
+      if (!Cursor.NextMovable()) Announce(i18n("No movable cell is left."));
+      break;
+  }
+  return true;
+}
+
 bool TfrmMain::PlayKey(int shortCut) {
   switch (shortCut) {
     case keys::Ctrl + 'Q':
@@ -94,10 +170,12 @@ bool TfrmMain::PlayKey(int shortCut) {
     default:
       break;
   }
+  if (SummaryKey(shortCut)) return true;
   if (!BoardCursor::PlaysOnBoard(shortCut)) return false;
   // Any key that plays ends a pause first, and plays nothing else.
   if (Pause.Paused()) {
     Pause.Resume();
+    Announce(i18n("Playing on."));
     return true;
   }
   return Cursor.Key(shortCut);

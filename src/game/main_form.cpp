@@ -47,7 +47,11 @@ TfrmMain::TfrmMain(Program& program, Services& services)
       Cursor(
           Board, [this](int n) -> Panel& { return Tile(n); },
           [this](int source, int target) { bgDragDrop(Tile(target), Tile(source)); },
-          [this] { eventLoop().beep(); }),
+          [this](const std::string& why) {
+            eventLoop().beep();
+            Announce(why);
+          },
+          [this](const std::string& what) { Announce(what); }),
       Pause(Board, Timer1, pPause, pGame),
       tDaily(services, "tDaily", DailyResultDelay, false),
       program_(program) {
@@ -225,6 +229,12 @@ void TfrmMain::BuildMenus() {
          [this] { mShapeMarksClick(); },
          {},
          setting(s.ShapeMarks)},
+        {"mBriefReports",
+         I18N_NOOP("Brief Spoken Reports"),
+         0,
+         [this] { Settings.Set(&KeptSettings::BriefReports, !Settings->BriefReports); },
+         {},
+         setting(s.BriefReports)},
         {"mPauseDialogs",
          I18N_NOOP("Pause While Dialogs Are Open"),
          0,

@@ -56,6 +56,11 @@ inline constexpr int FrameWidth = 6;
 inline constexpr int FrameHeight = 48;
 // Board geometry, in pixels.
 inline constexpr int BoardMargin = 10;
+// The rating's lowest band starts below this: a screen reader is warned as the timer takes it
+// there.
+inline constexpr int LowRating = 26;
+// The keys that tell the board at once (TfrmMain::SummaryKey).
+inline constexpr int SummaryKeys[] = {'R', 'W', 'D', 'L', 'N'};
 inline constexpr int ColumnSpacing = 240;
 inline constexpr int MinTileWidth = 15;
 inline constexpr int StatusAllowance = 86;
@@ -325,7 +330,11 @@ class TfrmMain : public platform::Form {
   std::string MoveReport(const Effects& steps, const std::string& prefix = "") const;
   // Tells a screen reader, when there is something to tell.
   void Announce(const std::string& text);
-  void PauseClick() { Pause.Toggle(); }
+  void PauseClick();
+  // The keys that tell the board at once: R the rating and the time played, W the cursor's row,
+  // D its word's definition, L what is left, N to the next red cell.
+  bool SummaryKey(int shortCut);
+  std::string WhatIsLeft() const;
   // The zoomed window moves as little as it must to stand inside the screen's work area.
   void KeepZoomedWindowInWorkArea();
   void SetUpPlayControls();

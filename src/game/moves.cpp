@@ -168,10 +168,26 @@ void TfrmMain::Timer1Timer() {
   }
   if (tick.NextInterval > 0) Timer1.setInterval(tick.NextInterval * 1000);
   ShowEffects(tick.Steps);
-  // A penalty is heard (its sound); the one that ends the round is told.
-  for (const Effect& e : tick.Steps)
-    if (e.What == Effect::Kind::Rating && e.Change.Lost)
+  // The timer is told as it is heard: its start once, each penalty in a few words with the new
+  // rating, a warning as the rating falls into its lowest band, and the loss.
+  for (const Effect& e : tick.Steps) {
+    if (e.What == Effect::Kind::Sound && e.Sound == rules::Sound::TimerStart) {
+      const int points = std::abs(Board.penalty());
+      const int seconds = Board.pop();
+      Announce(i18np("Penalty timer running: %1 point off", "Penalty timer running: %1 points off",
+                     points) +
+               i18np(" every second.", " every %1 seconds.", seconds));
+    }
+    if (e.What != Effect::Kind::Rating) continue;
+    if (e.Change.Lost) {
       Announce(MoveReport(tick.Steps, i18n("Time penalty. ")));
+    } else if (e.Change.Rating < LowRating && e.Change.Rating - e.Change.Delta >= LowRating) {
+      Announce(i18n("Time penalty: rating %1. The rating is low: the round is in danger.",
+                    e.Change.Rating));
+    } else {
+      Announce(i18n("Time penalty: rating %1.", e.Change.Rating));
+    }
+  }
 }
 
 }  // namespace ruzoror::game

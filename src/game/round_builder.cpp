@@ -176,6 +176,9 @@ void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
                             settings.List)) +
                (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
   bTimer.setEnabled(true);
+  Announce(i18np("Round started: %1 word to find.", "Round started: %1 words to find.",
+                 static_cast<std::int64_t>(b.RoundWords().size())) +
+           (settings.Relaxed ? " " + i18n("Relaxed play: no timer.") : std::string()));
   if (b.CluesLeft() < 100) Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());
   Timer1.setInterval(b.delay() * 1000);
   Timer1.setEnabled(!b.Relaxed());

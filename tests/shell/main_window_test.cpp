@@ -133,7 +133,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",
                           "Hover Hints [checked]", "-", "Sound Effects", "Music", "-",
-                          "Shape Marks", "Pause While Dialogs Are Open [checked]", "-",
+                          "Shape Marks", "Brief Spoken Reports", "Pause While Dialogs Are Open [checked]", "-",
                           "Relaxed Play", "Remember Settings and Round"}));
     QCOMPARE(actionTexts(bar->actions()[2]->menu()),
              (QStringList{"How to Play\tF1", "-", "E-mail Support", "News and New Games",

@@ -183,6 +183,9 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
         << shortCutText(key) << " plays on the board but is not in the table of keys";
   }
   EXPECT_GT(boardKeys, 0);
+  for (const int key : game::SummaryKeys)
+    EXPECT_NE(check.Keys().find(Kbd(key)), std::string::npos)
+        << shortCutText(key) << " tells the board but is not in the table of keys";
 }
 
 // The English page and the page of each language the game ships (ty.de.htm) beside it.

@@ -333,7 +333,7 @@ TEST_F(KeyboardPlay, AScreenReaderIsToldWhatEachMoveDidAndTheRating) {
        "2 parts correct. Word found: CAT. Round won! "},
       {"the rating used up", "C* A=O T=G ; D* O=A G=T", 1, 2, 3, "Wrong. Round lost. "},
       {"a clue, which places a part of either word", "C* A=T T=A ; D* O=G G=O", 50, 0, 0,
-       "Clue. 2 parts correct. Word found: "},
+       "Clue: "},
   };
   for (const auto& c : table) {
     SetUpBoard(main(), c.board);
