@@ -390,6 +390,13 @@ void TfrmMain::FormActivate() {
 
 bool TfrmMain::FormShortCut(int shortCut) {
   switch (shortCut) {
+    case keys::F11:
+    case keys::Shift + keys::F12:
+      // A clue asked for when none is left is told so, not met with silence.
+      if (Command("mReveal")->enabled() || !Board.RoundInPlay() || Board.WordsLeft() == 0)
+        return false;
+      Announce(i18n("No clues left."));
+      return true;
     case keys::F12:
       if (!Command("Solve1")->enabled()) return false;
       Solve1Click();

@@ -371,3 +371,82 @@ TEST_F(KeyboardPlay, AScreenReaderIsToldWhatEachMoveDidAndTheRating) {
   EXPECT_EQ(services.Announcements,
             std::vector<std::string>{"Time penalty. Round lost. Rating 0, low."});
 }
+
+// Every key a blind player presses says what it did, and the summary keys tell the board at once:
+// a played sequence, each step with what the screen reader is told last (the board's words: row 1
+// "C* A=O T=G" shows C placed, O and G to place; row 2 "D* O=A G=T" shows D, A and T).
+TEST_F(KeyboardPlay, EveryKeySaysWhatItDidAndTheSummaryKeysTellTheBoard) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  Edit(main().Board).CluesLeft = 0;
+  const std::string rating = game::TfrmMain::RatingDescription(50);
+  const struct {
+    int key;
+    std::string said;  // the last announcement; "" for none
+    int cursor;        // where the cursor stands after the key
+  } steps[] = {
+      {'R', rating + ". " + game::RoundTime(main().Board.PlayedTime()) + " played.", 2},
+      {'W', "Row 1: C placed, O, G.", 2},
+      {'L', "2 words left, 4 movable cells.", 2},
+      {keys::Space, "O picked up.", 2},
+      {keys::Escape, "O put back.", 2},
+      {keys::Space, "O picked up.", 2},
+      {keys::Space, "O put back.", 2},
+      {keys::Left, "", 1},
+      {keys::Space, "C cannot move: it is placed.", 1},
+      {'N', "", 2},
+      {'N', "", 3},
+      {'N', "", 5},
+      {keys::Down, "", 5},
+      {'N', "", 6},
+      {'N', "", 2},
+      {keys::F11, "No clues left.", 2},
+      {'P', "Paused: press P to play on", 2},
+      {'W', "Paused: press P to play on", 2},
+      {keys::Right, "Playing on.", 2},
+  };
+  for (const auto& s : steps) {
+    services.Announcements.clear();
+    key(s.key);
+    const std::string said = services.Announcements.empty() ? "" : services.Announcements.back();
+    EXPECT_EQ(said, s.said) << "key " << s.key;
+    EXPECT_EQ(cursor(), s.cursor) << "key " << s.key;
+  }
+  // Brief reports: a move's result in a few words, the rating's number last.
+  main().Settings.Set(&game::KeptSettings::BriefReports, true);
+  services.Announcements.clear();
+  services.dispatch([&] { main().bgDragDrop(tile(5), tile(2)); });  // O and A: both home
+  ASSERT_FALSE(services.Announcements.empty());
+  EXPECT_EQ(services.Announcements.back(), "2 correct, rating 54.");
+}
+
+// The penalty timer is heard: its start once, each penalty with the new rating, a warning as the
+// rating falls into the lowest band, and the loss.
+TEST_F(KeyboardPlay, TheTimerIsHeardFromItsStartToTheLoss) {
+  SetUpBoard(main(), "C* A=O T=G ; D* O=A G=T");
+  game::BoardModel& b = main().Board;
+  Edit(b).Parameters.pop = 4;
+  Edit(b).Parameters.penalty = -2;
+  Edit(b).TimerPhase = game::TimerPhase::Waiting;
+  Edit(b).Rating = game::LowRating + 1;
+  main().Timer1.setInterval(1000);
+  main().Timer1.setEnabled(true);
+  services.Announcements.clear();
+  services.advance(1000);
+  EXPECT_EQ(services.Announcements,
+            (std::vector<std::string>{"Penalty timer running: 2 points off every 4 seconds."}));
+  services.Announcements.clear();
+  services.advance(4000);
+  EXPECT_EQ(services.Announcements,
+            (std::vector<std::string>{"Time penalty: rating 25. The rating is low: the round is in "
+                                      "danger."}));
+  services.Announcements.clear();
+  services.advance(4000);
+  EXPECT_EQ(services.Announcements, (std::vector<std::string>{"Time penalty: rating 23."}))
+      << "warned once";
+  Edit(b).Rating = 2;
+  services.Announcements.clear();
+  services.advance(4000);
+  ASSERT_EQ(services.Announcements.size(), 1u);
+  EXPECT_EQ(services.Announcements[0].rfind("Time penalty. Round lost.", 0), 0u)
+      << services.Announcements[0];
+}
