@@ -57,6 +57,7 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   lResult.Width = 400;
   lResult.Height = 34;
   lResult.WordWrap = true;
+  lResult.Focusable = true;
 
   pMarks.Left = 10;
   pMarks.Top = 86;
@@ -81,6 +82,7 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   lLegend.Width = 400;
   lLegend.Height = 34;
   lLegend.WordWrap = true;
+  lLegend.Focusable = true;
 
   lCopied.Left = 10;
   lCopied.Top = lLegend.Top + lLegend.Height + 4;
@@ -123,6 +125,14 @@ void TfrmDaily::ShowResult(const DayRecord& day, const DayTotals& totals, const 
   };
   const std::size_t words = day.Marks.size();
   lResult.Caption = joined(0, 2);
+  // The squares, as a screen reader hears them with the day's lines: counts, not marks.
+  int byMoves = 0, withClue = 0, notFound = 0;
+  for (const WordMark mark : day.Marks)
+    ++(mark == WordMark::ByMoves ? byMoves : mark == WordMark::WithClue ? withClue : notFound);
+  lResult.AccessibleName =
+      lResult.Caption + "\n" + i18np("%1 word found", "%1 words found", byMoves) + ", " +
+      i18np("%1 found with a clue", "%1 found with a clue", withClue) + ", " +
+      i18np("%1 not found", "%1 not found", notFound) + ".";
   lLegend.Caption = joined(2 + words, lines.size());
   const int columns = ResultColumns(day);
   for (const auto& square : Squares) square->Visible = false;
@@ -145,6 +155,7 @@ void TfrmDaily::ShowResult(const DayRecord& day, const DayTotals& totals, const 
 
 void TfrmDaily::CopyClick() {
   lCopied.Caption = clipboard_.setClipboardText(result_) ? i18n(Copied) : i18n(NotCopied);
+  dialogs().announce(lCopied.Caption);
 }
 
 }  // namespace ruzoror::game

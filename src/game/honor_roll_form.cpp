@@ -112,6 +112,9 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   DaysGrid.Width = 700;
   DaysGrid.Height = 216;
   DaysGrid.EqualColumns = true;
+  // The totals are read where Tab reaches them, as the tables are.
+  lTotals.Focusable = true;
+  lDays.Focusable = true;
 
   StoryButton.Caption = i18n("Round Story");
   StoryButton.Left = 260;

@@ -138,6 +138,27 @@ Tfo::Tfo(Program& program, EventLoop& eventLoop, Audio& audio)
   Label12.Height = 48;
   Label12.WordWrap = true;
   label(Label13, i18n("Quieter"), 360, 284, 50);
+
+  // The lists, the number and the bars are named by their labels for a screen reader, as a
+  // sighted player reads them: "Dictionary", not "10 spin button".
+  auto namedBy = [](Control& control, const Label& label) {
+    // "&&" shows as "&"; a lone "&" marks the next letter as the mnemonic.
+    std::string name;
+    for (std::size_t k = 0; k < label.Caption.size(); ++k) {
+      if (label.Caption[k] == '&' && k + 1 < label.Caption.size()) ++k;
+      name += label.Caption[k];
+    }
+    while (!name.empty() && (name.back() == ':' || name.back() == '.' || name.back() == ' ' ||
+                             name.back() == '\x85'))
+      name.pop_back();
+    control.AccessibleName = name;
+  };
+  namedBy(Dictionary, Label8);
+  namedBy(nWords, Label1);
+  namedBy(handicap, Label2);
+  namedBy(music, Label9);
+  for (std::size_t i = 0; i < lists.size(); ++i) namedBy(*lists[i], *SoundCaptions[i]);
+  namedBy(tbSound, Label12);
   place(tbSound, 412, 26, 30, 280);
   tbSound.OnChange = [this] { tbSoundChange(); };
 

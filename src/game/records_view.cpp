@@ -81,6 +81,8 @@ bool RecordsView::RoundEnded(const RoundSettings& settings) {
   if (place == 0) return true;
   // Short: the status line of a small board shows little more than the win message.
   recordMark_ = i18n("Honor Roll: %1", Ordinal(place));
+  // The status line shows it in a moment; a screen reader is told at once.
+  dialogs_.announce(recordMark_);
   markFollows_ = statusLine_.Caption;
   tRecord.setEnabled(true);
   return true;

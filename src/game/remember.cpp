@@ -273,6 +273,7 @@ void TfrmMain::ShowRestoredBoard() {
   // The board panel takes the window's new size now: the pause covers all of it.
   Realign();
   Pause.Toggle();
+  Announce(i18n(RoundIsBack));
   if (Settings->Banner) {
     BannerText = i18n(RoundIsBack);
     NextBannerTip();

@@ -112,6 +112,8 @@ TfrmStory::TfrmStory(Dialogs& dialogs) : Form(dialogs, "frmStory") {
   Color = 0xF89CBC;
   Font = {"MS Sans Serif", 11, false, false, colors::Black};
 
+  lSummary.Focusable = true;  // the story in words, where the chart shows it
+  lTotals.Focusable = true;
   lSummary.Left = 10;
   lSummary.Top = 8;
   lSummary.Width = 620;

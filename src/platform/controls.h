@@ -185,6 +185,9 @@ class Label : public Control {
   bool Transparent = false;
   bool AutoSize = false;
   bool WordWrap = false;
+  // Read-only text the keyboard reaches with Tab, so that a screen reader reads it there (a
+  // window's summary or result), with a dotted frame while it has the focus.
+  bool Focusable = false;
 };
 
 class Image : public Control {

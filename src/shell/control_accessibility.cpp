@@ -70,6 +70,10 @@ class ControlAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     const Control* c = control();
+    if (c && c->kind() == ControlKind::Label && widget()->focusPolicy() != Qt::NoFocus) {
+      s.focusable = true;
+      s.readOnly = true;
+    }
     if (c && roleOf(*c) == QAccessible::Button) {
       // The board cursor gives a tile the focus: it is focusable, though not by Tab.
       s.focusable = true;

@@ -146,6 +146,10 @@ void ControlWidget::sync() {
   if (w->toolTipDuration() != events_.Application.HintHidePause)
     w->setToolTipDuration(events_.Application.HintHidePause);
   if (w->isVisibleTo(w->parentWidget()) != control_.Visible) w->setVisible(control_.Visible);
+  // A standard widget (a list, a spin box, a bar) is named by the label the game gave it; panels
+  // and labels answer a screen reader themselves (control_accessibility).
+  const QString name = toQString(control_.AccessibleName);
+  if (!name.isEmpty() && w->accessibleName() != name) w->setAccessibleName(name);
 }
 
 PanelWidget::PanelWidget(Panel& panel, EventLoop& events, QWidget* parent)
@@ -309,6 +313,8 @@ void LabelWidget::sync() {
     announceChanges(this, spoken_, spoken);
     spoken_ = std::move(spoken);
   }
+  const Qt::FocusPolicy policy = l.Focusable ? Qt::TabFocus : Qt::NoFocus;
+  if (focusPolicy() != policy) setFocusPolicy(policy);
   Look look{l.Caption,
             l.Color,
             l.Font,
@@ -344,6 +350,20 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   paintText(painter, rect().adjusted(1, 0, -1, 0), label_, label_.Alignment,
             Qt::TextShowMnemonic | (label_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
             zoom());
+  if (hasFocus()) {
+    painter.setPen(QPen(shownInk(label_.Font.Color), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void LabelWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

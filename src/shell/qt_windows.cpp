@@ -196,19 +196,23 @@ std::optional<std::string> QtWindows::chooseFileToOpen(const std::string& captio
 namespace ruzoror::shell {
 
 void QtWindows::announce(const std::string& text) {
-  QWidget* main = mainWindow();
-  if (!main) return;
-  if (!notice_) {
+  // Told in the window the player is in (a screen reader hears the active window only): a modal
+  // dialog's when one is open, else the main window.
+  QWidget* window = QApplication::activeModalWidget();
+  if (!window) window = mainWindow();
+  if (!window) return;
+  auto* found = window->findChild<QWidget*>(NoticeObjectName, Qt::FindDirectChildrenOnly);
+  if (!found) {
     // One pixel in a corner, painting nothing and taking no click: there for screen readers.
-    notice_ = new QWidget(main);
-    notice_->setObjectName(NoticeObjectName);
-    notice_->setGeometry(0, 0, 1, 1);
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    found = new QWidget(window);
+    found->setObjectName(NoticeObjectName);
+    found->setGeometry(0, 0, 1, 1);
+    found->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   // Shown once the window shows what the move did, the cursor's focus included: a screen reader
   // cuts off what it is saying when the focus moves, and the notice is said after the cell.
-  const QPointer<QWidget> notice = notice_;
-  QTimer::singleShot(0, notice_, [this, notice, said = toQString(text)] {
+  const QPointer<QWidget> notice = found;
+  QTimer::singleShot(0, found, [this, notice, said = toQString(text)] {
     if (!notice) return;
     syncAll();
     notice->setAccessibleName(said);

@@ -62,7 +62,6 @@ class QtWindows : public virtual platform::Dialogs {
   std::vector<FormView*> modalRuns_;
   platform::Form* mainForm_ = nullptr;
   bool unattended_ = false;
-  QPointer<QWidget> notice_;  // owned by the main window's view
   static constexpr qint64 FrameMilliseconds = 16;
   QElapsedTimer sinceSync_;  // invalid until the first sync
 };

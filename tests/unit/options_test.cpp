@@ -191,3 +191,19 @@ TEST_F(Options, AFormatIndexOutsideTheTableGivesNoSplitFormat) {
     EXPECT_EQ(settings.Split(), nullptr) << index;
   }
 }
+
+// A screen reader hears each list, the number and the bars by their labels, not by their values.
+TEST_F(Options, TheListsTheNumberAndTheBarsAreNamedByTheirLabels) {
+  start();
+  game::Tfo& o = fo();
+  const struct {
+    const platform::Control& control;
+    const char* name;
+  } table[] = {
+      {o.Dictionary, "Dictionary"},     {o.nWords, "Number of Words"},
+      {o.handicap, "Handicap Level"},   {o.music, "Background Music"},
+      {o.GoodDropSound, "Correct Match"}, {o.TimerStartSound, "Countdown Starts"},
+      {o.tbSound, "Sound & Music Volume"},
+  };
+  for (const auto& c : table) EXPECT_EQ(c.control.AccessibleName, c.name);
+}
