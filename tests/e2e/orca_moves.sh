@@ -63,7 +63,9 @@ count = 0
 def heard(event):
     global count
     source = event.source
-    if source is not None and source.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC):
+    # The rating's label changes with each time penalty: not the status line.
+    if (source is not None and source.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)
+            and not (source.name or "").startswith("Rating ")):
         count += 1
 
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
@@ -102,7 +104,7 @@ for ((clue = 0; clue < 40; clue++)); do
   sleep 0.3
   orca_spoken "$mark" | grep -q 'Round won!' && break
 done
-orca_wait_spoken "$mark" 'Clue\. .*Rating [0-9]*, ' 5 || fail "no clue was spoken"
+orca_wait_spoken "$mark" 'Clue[:.] .*Rating [0-9]*, ' 5 || fail "no clue was spoken"
 orca_wait_spoken "$mark" 'Round won! Rating [0-9]*, ' 5 ||
   fail "the won round was not spoken: $(orca_spoken "$mark" | tail -n 5 | paste -sd '|')"
 echo "win: $(orca_spoken "$mark" | grep 'Round won' | head -n 1)"
