@@ -135,6 +135,7 @@ std::vector<std::array<CalendarDay, 7>> DayCalendar(const std::vector<DayRecord>
     for (CalendarDay& cell : week) {
       cell.When = day;
       const DayRecord* record = DayAt(days, day);
+      cell.Relaxed = record && record->Relaxed;
       if (sys_days(day) > sys_days(today))
         cell.State = DayState::Later;
       else if (days.empty() || DateText(day) < days.front().Date)
@@ -163,6 +164,7 @@ DayRecord DayOf(const RoundSettings& settings, RoundOutcome outcome, int rating,
   day.Milliseconds = milliseconds;
   day.Clues = clues;
   day.Marks = marks;
+  day.Relaxed = settings.Relaxed;
   return day;
 }
 
@@ -174,7 +176,8 @@ int ResultColumns(const DayRecord& day) {
 
 std::string ResultText(const DayRecord& day, const DayTotals& totals) {
   std::string text = i18n("%1 - Round of the Day %2", ApplicationTitle, day.Date) + "\n";
-  text += i18n(OutcomeText(day.Outcome)) + " - " + i18n("rating %1", day.Rating) + " - " +
+  text += i18n(OutcomeText(day.Outcome)) + (day.Relaxed ? " - " + i18n("relaxed") : "") + " - " +
+          i18n("rating %1", day.Rating) + " - " +
           RoundTime(day.Milliseconds) + " - " +
           (day.Clues == 0 ? i18n("no clue") : i18np("%1 clue", "%1 clues", day.Clues)) + "\n";
   // A word's line has a mark for each of its parts, so that it looks like its row of the board.

@@ -73,6 +73,7 @@ enum class DayState : std::uint8_t { Won, Lost, Missed, Open, Later, Before };
 struct CalendarDay {
   Date When;
   DayState State = DayState::Missed;
+  bool Relaxed = false;  // played without the penalty timer
 };
 // The last `weeks` weeks, each Monday to Sunday, the last one today's.
 std::vector<std::array<CalendarDay, 7>> DayCalendar(const std::vector<DayRecord>& days,

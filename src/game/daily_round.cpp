@@ -94,7 +94,10 @@ void TfrmMain::DailyClick() {
     }
     dailyStore_ = std::move(store);
   }
-  const RoundSettings settings = DailySettings(*today);
+  RoundSettings settings = DailySettings(*today);
+  // The same board for everyone; a player who has Relaxed Play on plays it without the penalty
+  // timer, and the result says so.
+  settings.Relaxed = Settings->Round.Relaxed;
   dailyRandom_.seed(DailySeed(*today));
   if (!BuildRound(settings, WordsFrom(dailyStore_.get(), settings.Definitions), dailyStore_.get(),
                   dailyRandom_))

@@ -133,9 +133,12 @@ RoundRecord RoundFromJson(const json& j) {
 }
 
 json DayToJson(const DayRecord& d) {
-  return {{"date", d.Date},         {"format", Utf8(d.Format)}, {"words", d.Words},
-          {"outcome", OutcomeKey(d.Outcome)}, {"rating", d.Rating},
-          {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
+  json day = {{"date", d.Date},         {"format", Utf8(d.Format)}, {"words", d.Words},
+              {"outcome", OutcomeKey(d.Outcome)}, {"rating", d.Rating},
+              {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
+  // Written only when true, so that a timed day's record is what older versions wrote.
+  if (d.Relaxed) day["relaxed"] = true;
+  return day;
 }
 
 DayRecord DayFromJson(const json& j) {
@@ -150,6 +153,10 @@ DayRecord DayFromJson(const json& j) {
   d.Milliseconds = static_cast<std::uint32_t>(Number(j, "milliseconds", 0, MaxMilliseconds));
   d.Clues = Int(j, "clues", 0, MaxCount);
   d.Marks = MarksFromText(j.at("marks").get<std::string>());
+  if (const auto relaxed = j.find("relaxed"); relaxed != j.end()) {
+    if (!relaxed->is_boolean()) throw DamagedRecords(i18n("its \"relaxed\" is not true or false"));
+    d.Relaxed = relaxed->get<bool>();
+  }
   return d;
 }
 

@@ -69,6 +69,8 @@ struct DayRecord {
   int Clues = 0;
   // One mark per word, in the board's order: how each was found (see DayMarkKeys).
   std::vector<WordMark> Marks;
+  // Played without the penalty timer (Relaxed Play on): the result and the calendar say so.
+  bool Relaxed = false;
   bool operator==(const DayRecord&) const = default;
 };
 

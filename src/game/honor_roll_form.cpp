@@ -68,7 +68,8 @@ std::string CalendarText(const CalendarDay& day) {
     case DayState::Later:
       return "";
   }
-  return std::to_string(static_cast<unsigned>(day.When.day())) + " " + i18n(state);
+  return std::to_string(static_cast<unsigned>(day.When.day())) + " " + i18n(state) +
+         (day.Relaxed ? " " + i18n("(relaxed)") : std::string());
 }
 
 TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)

@@ -526,3 +526,29 @@ TEST_F(DailyRound, KeptAtCloseItComesBackAsTheDaysRoundWithItsMarksAndIsFinished
   EXPECT_NE(shown.find("+ + +\n"), std::string::npos) << shown;
   EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
 }
+
+// A player who cannot race the timer plays the day relaxed: the same board, no penalty timer,
+// and the result, the record (through a restart) and the calendar all say so.
+TEST_F(DailyRound, WithRelaxedPlayOnTheDayIsPlayedRelaxedAndMarkedSo) {
+  start();
+  main().Settings.Change([](game::KeptSettings& s) { s.Round.Relaxed = true; });
+  daily();
+  EXPECT_TRUE(main().Board.Relaxed());
+  EXPECT_FALSE(main().Timer1.enabled()) << "no penalty timer";
+  winByMoves();
+  resultAfterTheRound();
+  EXPECT_EQ(services.ClipboardText.find("Won - relaxed - rating "),
+            services.ClipboardText.find('\n') + 1)
+      << services.ClipboardText;
+  program.reset();
+  start();
+  ASSERT_TRUE(records().Day("2024-05-01"));
+  EXPECT_TRUE(records().Day("2024-05-01")->Relaxed) << "kept through a restart";
+  std::vector<std::vector<std::string>> calendar;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    calendar = dynamic_cast<TfrmHonorRoll&>(form).DaysGrid.Cells;
+  });
+  services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+  ASSERT_FALSE(calendar.empty());
+  EXPECT_EQ(calendar.back()[2], "1 won (relaxed)");  // Wednesday
+}
