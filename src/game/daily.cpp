@@ -5,6 +5,7 @@
 
 #include "game/program.h"
 #include "platform/catalogue.h"
+#include "platform/files.h"
 
 namespace ruzoror::game {
 
@@ -174,12 +175,83 @@ int ResultColumns(const DayRecord& day) {
   return 1;
 }
 
+int DayNumber(const Date& date) {
+  constexpr Date first{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
+  const auto days = (sys_days(date) - sys_days(first)).count();
+  return days < 0 ? 0 : static_cast<int>(days) + 1;
+}
+
+namespace {
+// "Ruzoror #2" from the first day on, "Ruzoror" before it.
+std::string NumberedTitle(const DayRecord& day) {
+  const std::optional<Date> date = DateOf(day.Date);
+  const int number = date ? DayNumber(*date) : 0;
+  return number > 0 ? i18n("%1 #%2", ApplicationTitle, number) : std::string(ApplicationTitle);
+}
+
+std::string CluesText(int clues) {
+  return clues == 0 ? i18n("no clue") : i18np("%1 clue", "%1 clues", clues);
+}
+}  // namespace
+
+ShareForm ShareFormNamed(const std::string& key) {
+  for (std::size_t k = 0; k < std::size(ShareFormKeys); ++k)
+    if (key == ShareFormKeys[k]) return static_cast<ShareForm>(k);
+  return ShareForm::Marks;
+}
+
+std::string ShareText(const DayRecord& day, const DayTotals& totals, ShareForm form, bool dark) {
+  auto Utf8 = [](const std::string& text) { return platform::fileNameFromText(text); };
+  if (form == ShareForm::Marks) return Utf8(ResultText(day, totals));
+  const std::string streak = i18n("Days won in a row: %1", totals.CurrentStreak);
+  if (form == ShareForm::Words) {
+    int byMoves = 0, withClue = 0;
+    for (const WordMark mark : day.Marks) {
+      byMoves += mark == WordMark::ByMoves;
+      withClue += mark == WordMark::WithClue;
+    }
+    const int words = static_cast<int>(day.Marks.size());
+    std::string text = NumberedTitle(day) + ", " + day.Date + ": " +
+                       i18n(OutcomeText(day.Outcome)) +
+                       (day.Relaxed ? ", " + i18n("relaxed") : std::string()) + ", " +
+                       i18n("rating %1", day.Rating) + ", " + RoundTime(day.Milliseconds) + ", " +
+                       CluesText(day.Clues) + ", " +
+                       i18np("%1 of %2 word by moves", "%1 of %2 words by moves", byMoves, words) +
+                       ", " + i18np("%1 with a clue", "%1 with a clue", withClue) + ", " +
+                       i18np("%1 not found", "%1 not found", words - byMoves - withClue) + ". " +
+                       streak + ".\n";
+    return Utf8(text);
+  }
+  // Squares: blue for a word found by moves, orange for one found with a clue, white (black on
+  // a dark desktop) for one not found; a lost, given-up or relaxed round marked on its line.
+  const char* const outcomeMark = day.Outcome == RoundOutcome::Won    ? "\u2705"
+                                  : day.Outcome == RoundOutcome::Lost ? "\u274C"
+                                  : day.Outcome == RoundOutcome::Solved
+                                      ? "\U0001F3F3"
+                                      : "\u23F8";
+  std::string text = Utf8(NumberedTitle(day) + " - " + day.Date) + "\n";
+  text += std::string(outcomeMark) + (day.Relaxed ? " \U0001F422" : "") + " " +
+          Utf8(i18n(OutcomeText(day.Outcome)) + " - " + i18n("rating %1", day.Rating) + " - " +
+               RoundTime(day.Milliseconds) + " - " + CluesText(day.Clues)) +
+          "\n";
+  const int parts = ResultColumns(day);
+  for (const WordMark mark : day.Marks) {
+    const char* square = mark == WordMark::ByMoves    ? "\U0001F7E6"
+                         : mark == WordMark::WithClue ? "\U0001F7E7"
+                         : dark                       ? "\u2B1B"
+                                                      : "\u2B1C";
+    for (int k = 0; k < parts; ++k) text += square;
+    text += "\n";
+  }
+  return text + Utf8(streak) + "\n";
+}
+
 std::string ResultText(const DayRecord& day, const DayTotals& totals) {
-  std::string text = i18n("%1 - Round of the Day %2", ApplicationTitle, day.Date) + "\n";
+  std::string text = i18n("%1 - Round of the Day %2", NumberedTitle(day), day.Date) + "\n";
   text += i18n(OutcomeText(day.Outcome)) + (day.Relaxed ? " - " + i18n("relaxed") : "") + " - " +
           i18n("rating %1", day.Rating) + " - " +
           RoundTime(day.Milliseconds) + " - " +
-          (day.Clues == 0 ? i18n("no clue") : i18np("%1 clue", "%1 clues", day.Clues)) + "\n";
+          CluesText(day.Clues) + "\n";
   // A word's line has a mark for each of its parts, so that it looks like its row of the board.
   const int parts = ResultColumns(day);
   for (const WordMark mark : day.Marks) {

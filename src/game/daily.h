@@ -90,4 +90,18 @@ std::string ResultText(const DayRecord& day, const DayTotals& totals);
 // The marks a word's line of the result has: the parts its words were cut into.
 int ResultColumns(const DayRecord& day);
 
+// The day's number: 1 for the first day the game had a Round of the Day (2026-12-13), counted
+// by calendar date; 0 for a date before it.
+int DayNumber(const Date& date);
+
+// How the result is shared: the marks of the text above (as the game always shared it),
+// coloured squares (emoji, the not-found ones dark on a dark desktop), or plain words, which
+// screen readers and plain-text places take best.
+enum class ShareForm : std::uint8_t { Marks, Squares, Words };
+inline constexpr const char* ShareFormKeys[] = {"marks", "squares", "words"};
+// The form kept under `key`; the marks for a key none has.
+ShareForm ShareFormNamed(const std::string& key);
+// The result in that form, in UTF-8, as it goes on the clipboard. No letter of an answer.
+std::string ShareText(const DayRecord& day, const DayTotals& totals, ShareForm form, bool dark);
+
 }  // namespace ruzoror::game

@@ -1,5 +1,7 @@
 #include "game/daily_form.h"
 
+#include <algorithm>
+
 #include "platform/catalogue.h"
 #include "wordlists/split_formats.h"
 
@@ -85,7 +87,24 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   lLegend.Focusable = true;
 
   lCopied.Left = 10;
-  lCopied.Top = lLegend.Top + lLegend.Height + 4;
+  lShare.Caption = i18n("Share as:");
+  lShare.Left = 10;
+  lShare.Top = lLegend.Top + lLegend.Height + 8;
+  lShare.Width = 90;
+  lShare.Height = 18;
+  cbShare.Left = 104;
+  cbShare.Top = lShare.Top - 3;
+  cbShare.Width = 200;
+  cbShare.Height = 22;
+  cbShare.AccessibleName = i18n("Share as");
+  cbShare.Items = {i18n("Marks"), i18n("Coloured squares"), i18n("Plain words")};
+  cbShare.setItemIndex(0);
+  cbShare.OnChange = [this] {
+    const int index = cbShare.itemIndex();
+    if (index >= 0 && OnShareForm) OnShareForm(static_cast<ShareForm>(index));
+  };
+
+  lCopied.Top = cbShare.Top + cbShare.Height + 6;
   lCopied.Width = 400;
   lCopied.Height = 20;
 
@@ -110,6 +129,8 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
 
 void TfrmDaily::ShowResult(const DayRecord& day, const DayTotals& totals, const std::string& note) {
   result_ = ResultText(day, totals);
+  day_ = day;
+  totals_ = totals;
   lNote.Caption = note;
   // The text's lines: two of the day, one per word, then the streak and the legend.
   std::vector<std::string> lines;
@@ -153,8 +174,14 @@ void TfrmDaily::ShowResult(const DayRecord& day, const DayTotals& totals, const 
   lCopied.Caption.clear();
 }
 
+void TfrmDaily::ShowShareForm(ShareForm form) {
+  if (cbShare.itemIndex() != static_cast<int>(form)) cbShare.setItemIndex(static_cast<int>(form));
+}
+
 void TfrmDaily::CopyClick() {
-  lCopied.Caption = clipboard_.setClipboardText(result_) ? i18n(Copied) : i18n(NotCopied);
+  const int index = std::max(cbShare.itemIndex(), 0);
+  const std::string text = ShareText(day_, totals_, static_cast<ShareForm>(index), Dark);
+  lCopied.Caption = clipboard_.setClipboardUtf8(text) ? i18n(Copied) : i18n(NotCopied);
   dialogs().announce(lCopied.Caption);
 }
 

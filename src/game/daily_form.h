@@ -3,6 +3,7 @@
 // and again whenever the round is asked for later that day.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ class TfrmDaily : public platform::Form {
   void ShowResult(const DayRecord& day, const DayTotals& totals, const std::string& note);
   // What Copy Result puts on the clipboard.
   const std::string& Result() const { return result_; }
-  // Puts the result on the clipboard and says so.
+  // Puts the result on the clipboard, in the form chosen, and says so.
   void CopyClick();
+  // The form the result is copied in, and whether the desktop is dark (the squares follow it);
+  // `OnShareForm` hears the player choose another form.
+  void ShowShareForm(ShareForm form);
+  bool Dark = false;
+  std::function<void(ShareForm)> OnShareForm;
 
   platform::Label lNote{"lNote", this};
   platform::Label lResult{"lResult", this};  // the first lines: the day, how it went
@@ -34,12 +40,16 @@ class TfrmDaily : public platform::Form {
   std::vector<std::unique_ptr<platform::Panel>> Squares;
   platform::Label lLegend{"lLegend", this};  // the streak and what the marks mean
   platform::Label lCopied{"lCopied", this};
+  platform::Label lShare{"lShare", this};
+  platform::ComboBox cbShare{"cbShare", this, false};  // marks, squares or words
   platform::Button CopyButton{"CopyButton", this};
   platform::Button CloseButton{"CloseButton", this};
 
  private:
   platform::Clipboard& clipboard_;
   std::string result_;
+  DayRecord day_;
+  DayTotals totals_;
 };
 
 }  // namespace ruzoror::game

@@ -141,7 +141,14 @@ void TfrmMain::tDailyTimer() {
 
 void TfrmMain::ShowDailyResult(const DayRecord& day, const DayTotals& totals,
                                const std::string& note) {
-  if (!frmDaily) frmDaily = std::make_unique<TfrmDaily>(dialogs(), services_);
+  if (!frmDaily) {
+    frmDaily = std::make_unique<TfrmDaily>(dialogs(), services_);
+    frmDaily->OnShareForm = [this](ShareForm form) {
+      Settings.Set(&KeptSettings::ShareAs, std::string(ShareFormKeys[static_cast<int>(form)]));
+    };
+  }
+  frmDaily->Dark = desktopLook_.Dark;
+  frmDaily->ShowShareForm(ShareFormNamed(Settings->ShareAs));
   frmDaily->ShowResult(day, totals, note);
   frmDaily->ShowModal();
 }

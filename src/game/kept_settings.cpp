@@ -172,6 +172,8 @@ const std::vector<Field>& Fields() {
        Place<std::string>([](KeptSettings& s) -> std::string& { return s.CellStyle; })},
       {"palette", I18N_NOOP("the tile colours"),
        Place<std::string>([](KeptSettings& s) -> std::string& { return s.Palette; })},
+      {"shareAs", I18N_NOOP("the way results are shared"),
+       Place<std::string>([](KeptSettings& s) -> std::string& { return s.ShareAs; })},
       {"followDesktop", I18N_NOOP("the follow the desktop switch"),
        Place<bool>([](KeptSettings& s) -> bool& { return s.FollowDesktop; })},
       {"tileColor", I18N_NOOP("the tile colour"),

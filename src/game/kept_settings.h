@@ -52,6 +52,8 @@ struct KeptSettings {
   std::string CellStyle = "PANEL5";
   // The colours of the tiles' letters by state (a TilePalette's key).
   std::string Palette = "classic";
+  // How the Round of the Day's result is shared (a ShareFormKeys key).
+  std::string ShareAs = "marks";
   // A dark desktop darkens the windows' own colours, and a high-contrast one shows the shape
   // marks and the strongest letter colours. A light desktop of normal contrast changes nothing.
   bool FollowDesktop = true;

@@ -149,6 +149,15 @@ bool QtScreen::isBitmap(const std::string& bytes) {
                             static_cast<int>(bytes.size()), "BMP");
 }
 
+bool QtClipboard::setClipboardUtf8(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  const QString unicode = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  clipboard->setText(unicode, QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setText(unicode, QClipboard::Selection);
+  return true;
+}
+
 bool QtClipboard::setClipboardText(const std::string& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;

@@ -46,6 +46,7 @@ class QtScreen : public virtual platform::Screen {
 class QtClipboard : public virtual platform::Clipboard {
  public:
   bool setClipboardText(const std::string& text) override;
+  bool setClipboardUtf8(const std::string& text) override;
 };
 
 }  // namespace ruzoror::shell

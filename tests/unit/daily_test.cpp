@@ -376,7 +376,7 @@ TEST_F(DailyRound, TheResultOfAWonRoundIsCopiedWithItsMarksAndTheStreakSurvivesA
   services.dispatch([&] { main().Clue1Click(); });
   winByMoves();
   const std::string shown = resultAfterTheRound();
-  const std::string copied = services.ClipboardText;
+  const std::string copied = services.ClipboardUtf8;
   EXPECT_EQ(shown, "Your Round of the Day:|" + copied);
   EXPECT_EQ(copied.rfind("Ruzoror - Round of the Day 2024-05-01\nWon - rating ", 0), 0u) << copied;
   EXPECT_NE(copied.find(" - 1 clue\n"), std::string::npos) << copied;
@@ -394,7 +394,7 @@ TEST_F(DailyRound, TheResultOfAWonRoundIsCopiedWithItsMarksAndTheStreakSurvivesA
   EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
 
   // Asked again the same day: the same result, to copy again.
-  services.ClipboardText.clear();
+  services.ClipboardUtf8.clear();
   std::string again;
   services.closeNextModal(modal::Ok, [&](Form& form) {
     auto& window = dynamic_cast<TfrmDaily&>(form);
@@ -403,7 +403,7 @@ TEST_F(DailyRound, TheResultOfAWonRoundIsCopiedWithItsMarksAndTheStreakSurvivesA
   });
   daily();
   EXPECT_EQ(again, "You have played today's Round of the Day. The next one comes tomorrow.");
-  EXPECT_EQ(services.ClipboardText, copied);
+  EXPECT_EQ(services.ClipboardUtf8, copied);
 
   // A restart on the next day: yesterday's win carries the streak on.
   program.reset();
@@ -537,9 +537,9 @@ TEST_F(DailyRound, WithRelaxedPlayOnTheDayIsPlayedRelaxedAndMarkedSo) {
   EXPECT_FALSE(main().Timer1.enabled()) << "no penalty timer";
   winByMoves();
   resultAfterTheRound();
-  EXPECT_EQ(services.ClipboardText.find("Won - relaxed - rating "),
-            services.ClipboardText.find('\n') + 1)
-      << services.ClipboardText;
+  EXPECT_EQ(services.ClipboardUtf8.find("Won - relaxed - rating "),
+            services.ClipboardUtf8.find('\n') + 1)
+      << services.ClipboardUtf8;
   program.reset();
   start();
   ASSERT_TRUE(records().Day("2024-05-01"));
@@ -551,4 +551,77 @@ TEST_F(DailyRound, WithRelaxedPlayOnTheDayIsPlayedRelaxedAndMarkedSo) {
   services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
   ASSERT_FALSE(calendar.empty());
   EXPECT_EQ(calendar.back()[2], "1 won (relaxed)");  // Wednesday
+}
+
+TEST(DailyResult, TheDayHasItsNumberFromTheFirstDayOn) {
+  const struct {
+    const char* date;
+    int number;
+  } table[] = {{"2026-12-12", 0}, {"2026-12-13", 1}, {"2026-12-14", 2}, {"2027-12-13", 366},
+               {"2024-05-01", 0}};
+  for (const auto& c : table) EXPECT_EQ(DayNumber(D(c.date)), c.number) << c.date;
+}
+
+// The three forms of the shared result, each with the day's number and no letter of an answer:
+// the marks as always, coloured squares that follow the desktop's look and mark a lost or a
+// relaxed round, and plain words for a screen reader.
+TEST(DailyResult, IsSharedAsMarksSquaresOrPlainWords) {
+  DayRecord day;
+  day.Date = "2026-12-14";
+  day.Format = "5 letters: 1-2-2";
+  day.Words = 3;
+  day.Outcome = RoundOutcome::Won;
+  day.Rating = 57;
+  day.Milliseconds = 205000;
+  day.Marks = {WordMark::ByMoves, WordMark::WithClue, WordMark::ByMoves};
+  day.Clues = 1;
+  const DayTotals totals{2, 2, 2, 2};
+  EXPECT_EQ(ShareText(day, totals, ShareForm::Marks, false),
+            "Ruzoror #2 - Round of the Day 2026-12-14\nWon - rating 57 - 3:25 - 1 clue\n"
+            "# # #\n+ + +\n# # #\nDays won in a row: 2\n(# found, + found with a clue, . not "
+            "found)\n");
+  EXPECT_EQ(ShareText(day, totals, ShareForm::Words, false),
+            "Ruzoror #2, 2026-12-14: Won, rating 57, 3:25, 1 clue, 2 of 3 words by moves, 1 with "
+            "a clue, 0 not found. Days won in a row: 2.\n");
+  const std::string blue = "\U0001F7E6", orange = "\U0001F7E7", white = "\u2B1C",
+                    black = "\u2B1B";
+  EXPECT_EQ(ShareText(day, totals, ShareForm::Squares, false),
+            "Ruzoror #2 - 2026-12-14\n\u2705 Won - rating 57 - 3:25 - 1 clue\n" + blue + blue +
+                blue + "\n" + orange + orange + orange + "\n" + blue + blue + blue +
+                "\nDays won in a row: 2\n");
+  day.Outcome = RoundOutcome::Lost;
+  day.Relaxed = true;
+  day.Marks = {WordMark::ByMoves, WordMark::NotFound, WordMark::Clued};
+  const std::string light = ShareText(day, totals, ShareForm::Squares, false);
+  const std::string dark = ShareText(day, totals, ShareForm::Squares, true);
+  EXPECT_NE(light.find("\n\u274C \U0001F422 Lost"), std::string::npos) << light;
+  EXPECT_NE(light.find(white + white + white + "\n" + white + white + white), std::string::npos);
+  EXPECT_EQ(light.find(black), std::string::npos);
+  EXPECT_NE(dark.find(black + black + black + "\n" + black + black + black), std::string::npos);
+  EXPECT_NE(ShareText(day, totals, ShareForm::Words, false).find(": Lost, relaxed, rating 57"),
+            std::string::npos);
+  EXPECT_EQ(ShareFormNamed("squares"), ShareForm::Squares);
+  EXPECT_EQ(ShareFormNamed("from a newer version"), ShareForm::Marks);
+}
+
+TEST_F(DailyRound, TheShareFormChosenInTheResultWindowIsUsedAndKept) {
+  start();
+  daily();
+  winByMoves();
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& window = dynamic_cast<TfrmDaily&>(form);
+    EXPECT_EQ(window.cbShare.itemIndex(), 0) << "the marks, as always, at first";
+    window.cbShare.setItemIndex(1);
+    window.cbShare.OnChange();
+    window.CopyButton.OnClick();
+  });
+  services.advance(DailyResultDelay);
+  EXPECT_EQ(main().Settings->ShareAs, "squares");
+  EXPECT_NE(services.ClipboardUtf8.find("\U0001F7E6"), std::string::npos) << services.ClipboardUtf8;
+  int shown = -1;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    shown = dynamic_cast<TfrmDaily&>(form).cbShare.itemIndex();
+  });
+  daily();
+  EXPECT_EQ(shown, 1) << "asked again, the squares";
 }

@@ -160,6 +160,12 @@ class MemoryServices : public Services {
     ClipboardText = text;
     return true;
   }
+  // What the game put there last in UTF-8 (ClipboardText is left as it was).
+  std::string ClipboardUtf8;
+  bool setClipboardUtf8(const std::string& text) override {
+    ClipboardUtf8 = text;
+    return true;
+  }
 
   // --- DataFiles (memory_data_files.cpp) -------------------------------------------------
   // The player's data folder: the one a test sets, or else a fresh temporary folder made when
