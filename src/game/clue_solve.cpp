@@ -1,5 +1,7 @@
 // Clue and Solve: one red part moved into place for a price, a few times a round; or the round
 // given up with all its answers shown.
+#include <vector>
+
 #include "game/main_form.h"
 #include "game/options_form.h"
 #include "game/program.h"
@@ -15,6 +17,10 @@ constexpr int ShownClueCount = 100;
 
 void TfrmMain::Clue1Click() {
   BoardModel& b = Board;
+  // One clue at a time: a key repeated while this one's cells move (the window's messages run
+  // meanwhile) would give a second inside the first, and the first would then tell its own
+  // result over the second's win.
+  if (givingClue_) return;
   if (!b.CluesToGive()) {
     if (b.RoundInPlay() && b.WordsLeft() != 0) Announce(i18n("No clues left."));
     return;
@@ -32,6 +38,10 @@ void TfrmMain::Clue1Click() {
   } giving{givingClue_};
   eventLoop().processMessages();
 
+  // The cells as they stood, to name the part the clue places: a merge may join its cell to a
+  // neighbour's and retire it.
+  std::vector<tTile> before;
+  for (int n = 1; n <= b.CellCount(); ++n) before.push_back(b.cell(n));
   // The round a clue ends is recorded once its cost has been charged.
   Records.HoldWhileClueIsGiven(true);
   const ClueOutcome clue = b.GiveClue(Random(), MoveStepHook());
@@ -43,16 +53,18 @@ void TfrmMain::Clue1Click() {
   // A clue costs less than the rating it is given at, but should its charge end the round,
   // "Game Over" is the last sound heard.
   if (!clue.Charge.Lost) PlaySound(game::Sound::GoodDrop);
-  // Which part went where: the first the clue placed, by its row and its place in the word (a
-  // merge may since have joined its cell to a neighbour's, but the row keeps its cells in order).
+  // Which part went where: the first the clue placed, by its row and its place in the word, as
+  // the cells stood before the clue.
   std::string placed;
   for (const Effect& e : clue.Drop.Steps) {
-    if (e.What != Effect::Kind::Placed || !placed.empty() || e.Cell < 1 || e.Cell > b.CellCount())
+    if (e.What != Effect::Kind::Placed || !placed.empty() || e.Cell < 1 ||
+        e.Cell > static_cast<int>(before.size()))
       continue;
-    const tTile& cell = b.cell(e.Cell);
+    auto at = [&](int n) -> const tTile& { return before[static_cast<std::size_t>(n - 1)]; };
+    const tTile& cell = at(e.Cell);
     int first = e.Cell;
-    while (first > 1 && b.cell(first - 1).Column == cell.Column &&
-           b.cell(first - 1).RowInColumn == cell.RowInColumn)
+    while (first > 1 && at(first - 1).Column == cell.Column &&
+           at(first - 1).RowInColumn == cell.RowInColumn)
       --first;
     placed = i18n("Clue: %1 placed in row %2, part %3. ", cell.HomeText, cell.WordIndex + 1,
                   e.Cell - first + 1);

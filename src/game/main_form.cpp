@@ -393,6 +393,7 @@ bool TfrmMain::FormShortCut(int shortCut) {
     case keys::F11:
     case keys::Shift + keys::F12:
       // A clue asked for when none is left is told so, not met with silence.
+      if (givingClue_) return true;
       if (Command("mReveal")->enabled() || !Board.RoundInPlay() || Board.WordsLeft() == 0)
         return false;
       Announce(i18n("No clues left."));

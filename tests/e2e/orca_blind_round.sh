@@ -43,9 +43,14 @@ for entry in "${table[@]}"; do
 done
 # A cell that cannot move says why: the first row's placed cell, found by hearing the row.
 for ((k = 0; k < 12; k++)); do xdotool windowfocus "$main" key Up; done
+# The Ups may still be on their way when W comes: asked again until the first row is told.
 mark=$(orca_mark)
-xdotool windowfocus "$main" key w
-orca_wait_spoken "$mark" 'Row 1: ' 5 || fail "W did not tell the first row"
+for ((k = 0; k < 3; k++)); do
+  xdotool windowfocus "$main" key w
+  orca_wait_spoken "$mark" 'Row 1: ' 5 && break
+done
+orca_wait_spoken "$mark" 'Row 1: ' 1 ||
+  fail "W did not tell the first row: $(orca_spoken "$mark" | tail -n 5 | paste -sd '|')"
 row=$(orca_spoken "$mark" | grep -o 'Row 1: .*' | head -n 1 | sed 's/^Row 1: //; s/\.$//')
 placed=$(tr ',' '\n' <<<"$row" | grep -n 'placed' | head -n 1 | cut -d: -f1)
 [ -n "$placed" ] || fail "the first row has no placed cell: $row"

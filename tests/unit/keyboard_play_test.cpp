@@ -334,6 +334,7 @@ TEST_F(KeyboardPlay, AScreenReaderIsToldWhatEachMoveDidAndTheRating) {
       {"the rating used up", "C* A=O T=G ; D* O=A G=T", 1, 2, 3, "Wrong. Round lost. "},
       {"a clue, which places a part of either word", "C* A=T T=A ; D* O=G G=O", 50, 0, 0,
        "Clue: "},
+      {"a clue that finds the last word", "C* A=T T=A", 50, 0, 0, "Clue: "},
   };
   for (const auto& c : table) {
     SetUpBoard(main(), c.board);
@@ -350,6 +351,12 @@ TEST_F(KeyboardPlay, AScreenReaderIsToldWhatEachMoveDidAndTheRating) {
     const std::string rating = game::TfrmMain::RatingDescription(std::max(b.Rating(), 0)) + ".";
     if (c.source > 0) {
       EXPECT_EQ(said, c.said + rating) << c.what;
+    } else if (b.CellCount() == 3) {
+      // The part, its row and its place in the word, named as they stood before the merge.
+      EXPECT_TRUE(said.rfind("Clue: A placed in row 1, part 2. ", 0) == 0 ||
+                  said.rfind("Clue: T placed in row 1, part 3. ", 0) == 0)
+          << said;
+      EXPECT_NE(said.find("Word found: CAT. Round won! "), std::string::npos) << said;
     } else {
       EXPECT_EQ(said.rfind(c.said, 0), 0u) << c.what << ": " << said;
       EXPECT_EQ(said.substr(said.size() - rating.size()), rating) << c.what;
