@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/catalogue.h"
 #include "shell/control_accessibility.h"
@@ -209,13 +210,23 @@ void QtWindows::announce(const std::string& text) {
     found->setGeometry(0, 0, 1, 1);
     found->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  // What one turn of the event loop tells goes out as one notice (a clue's result and the Honor
+  // Roll place it earned): a second name set before the screen reader has read the first would
+  // take its place unheard.
+  const QString said = toQString(text);
+  if (!pendingNotice_.isEmpty()) {
+    pendingNotice_ += ' ' + said;
+    return;
+  }
+  pendingNotice_ = said;
   // Shown once the window shows what the move did, the cursor's focus included: a screen reader
   // cuts off what it is saying when the focus moves, and the notice is said after the cell.
   const QPointer<QWidget> notice = found;
-  QTimer::singleShot(0, found, [this, notice, said = toQString(text)] {
+  QTimer::singleShot(0, found, [this, notice] {
+    const QString all = std::exchange(pendingNotice_, QString());
     if (!notice) return;
     syncAll();
-    notice->setAccessibleName(said);
+    notice->setAccessibleName(all);
     // A screen reader speaks a notification as it comes into sight: it comes again each time.
     notice->hide();
     notice->show();

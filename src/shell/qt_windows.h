@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -53,6 +54,7 @@ class QtWindows : public virtual platform::Dialogs {
   void announce(const std::string& text) override;
 
  private:
+  QString pendingNotice_;  // told this turn, to go out as one notice
   FormView& viewFor(platform::Form& form);
   QWidget* mainWindow() const;
 
