@@ -92,6 +92,8 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   Grid.Top = 32;
   Grid.Width = 700;
   Grid.Height = 300;
+  // Named for a screen reader, which otherwise calls it "table" and no more.
+  Grid.AccessibleName = i18n("Honor Roll");
   Grid.OnDblClick = [this] { StoryClick(); };
   Grid.OnSelectCell = [this] { StoryButton.Enabled = RoundAt(Grid.Row) != nullptr; };
 
@@ -113,6 +115,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   DaysGrid.Width = 700;
   DaysGrid.Height = 216;
   DaysGrid.EqualColumns = true;
+  DaysGrid.AccessibleName = i18n("Round of the Day");
   // The totals are read where Tab reaches them, as the tables are.
   lTotals.Focusable = true;
   lDays.Focusable = true;

@@ -52,10 +52,25 @@ void CheckBoxWidget::sync() {
   }
 }
 
+namespace {
+
+// Radio buttons stay exclusive among their neighbours, as the controls behind them are: a screen
+// reader calls a button that is not a radio button (Qt asks autoExclusive), and the arrow keys
+// move between them. The game may uncheck them all, which an exclusive button refuses: its state
+// is set with the exclusion off for that moment.
+void showChecked(QRadioButton& button, bool checked) {
+  if (button.isChecked() == checked) return;
+  const QSignalBlocker quiet(&button);
+  button.setAutoExclusive(false);
+  button.setChecked(checked);
+  button.setAutoExclusive(true);
+}
+
+}  // namespace
+
 RadioButtonWidget::RadioButtonWidget(RadioButton& button, EventLoop& events, QWidget* parent)
     : QRadioButton(parent), ControlWidget(button, events), button_(button) {
   setObjectName(QString::fromStdString(button.name()));
-  setAutoExclusive(false);  // the control unchecks its neighbours
   connect(this, &QRadioButton::clicked, this, [this] {
     button_.setChecked(true);
     events_.dispatch([this] {
@@ -68,10 +83,7 @@ void RadioButtonWidget::sync() {
   ControlWidget::sync();
   syncLook(*this, button_);
   syncCaption(*this, button_);
-  if (isChecked() != button_.checked()) {
-    const QSignalBlocker quiet(this);
-    setChecked(button_.checked());
-  }
+  showChecked(*this, button_.checked());
 }
 
 GroupBoxWidget::GroupBoxWidget(GroupBox& box, EventLoop& events, QWidget* parent)
@@ -98,7 +110,6 @@ void RadioGroupWidget::rebuild() {
   for (std::size_t i = 0; i < shownItems_.size(); ++i) {
     auto* b = new QRadioButton(toQString(shownItems_[i]), this);
     b->setObjectName(QString("%1_%2").arg(objectName()).arg(i));
-    b->setAutoExclusive(false);
     connect(b, &QRadioButton::clicked, this, [this, i] {
       group_.ItemIndex = static_cast<int>(i);
       events_.dispatch([this] {
@@ -140,10 +151,7 @@ void RadioGroupWidget::sync() {
                       rowHeight);
     if (b->geometry() != place) b->setGeometry(place);
     if (b->font() != font()) b->setFont(font());
-    if (b->isChecked() != (i == group_.ItemIndex)) {
-      const QSignalBlocker quiet(b);
-      b->setChecked(i == group_.ItemIndex);
-    }
+    showChecked(*b, i == group_.ItemIndex);
   }
 }
 

@@ -90,6 +90,9 @@ StringGridWidget::StringGridWidget(StringGrid& grid, EventLoop& events, QWidget*
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the window's next control, as in any read-only list: the arrow keys move
+  // among the cells. Tabbing from cell to cell would hold a keyboard player in the table.
+  setTabKeyNavigation(false);
   verticalHeader()->setVisible(false);
   horizontalHeader()->setStretchLastSection(true);
   connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {

@@ -1,5 +1,6 @@
 #include "shell/web_browser_widget.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHideEvent>
@@ -98,6 +99,14 @@ void WebBrowserWidget::startSoon() {
 
 void WebBrowserWidget::start() {
   started_ = true;
+  // The engine's pages give a screen reader nothing to read here (its accessibility tree stays
+  // empty), so while one listens, a page of the program folder is shown in the text view, which
+  // reads out line by line.
+  if (QAccessible::isActive() && urlOfAddress(browser_.address()).isLocalFile()) {
+    showTextView(QString());
+    textView_->setFocus();
+    return;
+  }
   shareOpenGLContexts();
   const ModuleEntry create = loadModule(NewsModule, NewsBrowserFactoryName);
   if (!create) {
@@ -136,6 +145,16 @@ void WebBrowserWidget::fallBack(const QString& why) {
     engine_->deleteLater();
     engine_ = nullptr;
   }
+  showTextView(fallbackReason_);
+}
+
+void WebBrowserWidget::showTextView(const QString& why) {
+  if (why.isEmpty()) {
+    addTextView();
+    loaded_ = 0;
+    loadAsked();
+    return;
+  }
   note_ = new QLabel(this);
   note_->setObjectName("fallbackNote");
   note_->setWordWrap(true);
@@ -143,18 +162,25 @@ void WebBrowserWidget::fallBack(const QString& why) {
   note_->setOpenExternalLinks(true);
   note_->setContentsMargins(6, 4, 6, 4);
   note_->setStyleSheet("background: #ffffe1; color: black; border-bottom: 1px solid #c0c0c0;");
-  note_->setToolTip(fallbackReason_);
+  note_->setToolTip(why);
+  layout()->addWidget(note_);
+  // At once, not with the layout's next round: the window is on the screen already.
+  note_->show();
+  addTextView();
+  loaded_ = 0;  // whatever the engine had is shown again here
+  loadAsked();
+}
+
+void WebBrowserWidget::addTextView() {
   textView_ = new QTextBrowser(this);
   textView_->setObjectName("textView");
   textView_->setOpenExternalLinks(true);
   textView_->setFrameShape(QFrame::NoFrame);
-  layout()->addWidget(note_);
+  // A caret the arrow keys move, line by line, for a screen reader to follow.
+  textView_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  textView_->setAccessibleName(window()->windowTitle());
   layout()->addWidget(textView_);
-  // At once, not with the layout's next round: the window is on the screen already.
-  note_->show();
   textView_->show();
-  loaded_ = 0;  // whatever the engine had is shown again here
-  loadAsked();
 }
 
 void WebBrowserWidget::loadAsked() {
@@ -166,8 +192,9 @@ void WebBrowserWidget::loadAsked() {
     return;
   }
   // The text view shows local pages only; a web page is left to the desktop's browser.
-  note_->setText(
-      toQString(i18n("The web browser is not available here: this is a plain view of the page.")));
+  if (note_)
+    note_->setText(toQString(
+        i18n("The web browser is not available here: this is a plain view of the page.")));
   if (url.isLocalFile()) {
     textView_->setSource(url);
     if (textView_->document()->isEmpty())

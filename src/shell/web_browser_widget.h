@@ -46,6 +46,9 @@ class WebBrowserWidget : public QWidget, public ControlWidget {
   void startSoon();
   void start();
   void fallBack(const QString& why);
+  // The text view in the browser's place, below a note that says why (none: no note).
+  void showTextView(const QString& why);
+  void addTextView();
   // Loads the control's address when it was asked for since the last load.
   void loadAsked();
 
