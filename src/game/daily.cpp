@@ -88,6 +88,7 @@ RoundSettings DailySettings(const Date& date) {
   s.List = DailyList;
   s.Relaxed = false;
   s.Daily = DateText(date);
+  s.Seed = DailySeed(date);
   return s;
 }
 

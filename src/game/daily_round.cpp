@@ -76,7 +76,7 @@ void TfrmMain::DailyClick() {
 
   // Its own store of its own list, drawing with its own generator: the player's list and the
   // program's generator are left as they are.
-  if (!dailyStore_) {
+  if (!dailyStore_ || dailyStoreList_ != DailyList) {
     const std::string folder = resolveIgnoringCase(program_.ProgramDir, "DICT/");
     auto store = std::make_unique<wordlists::tDictionary>(dailyRandom_, folder,
                                                           wordlists::tDictionary::Progress{}, 0);
@@ -93,12 +93,12 @@ void TfrmMain::DailyClick() {
       // The round finds no words and says why, in the words of the list's reader.
     }
     dailyStore_ = std::move(store);
+    dailyStoreList_ = DailyList;
   }
   RoundSettings settings = DailySettings(*today);
   // The same board for everyone; a player who has Relaxed Play on plays it without the penalty
   // timer, and the result says so.
   settings.Relaxed = Settings->Round.Relaxed;
-  dailyRandom_.seed(DailySeed(*today));
   if (!BuildRound(settings, WordsFrom(dailyStore_.get(), settings.Definitions), dailyStore_.get(),
                   dailyRandom_))
     return;

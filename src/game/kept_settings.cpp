@@ -433,6 +433,7 @@ std::string SavedRoundToJson(const SavedRound& round) {
       {"cells", std::move(cells)},
       {"marks", MarksText(s.Marks)}};
   if (!r.Daily.empty()) file["settings"]["daily"] = r.Daily;
+  if (r.Seed) file["settings"]["seed"] = *r.Seed;
   return file.dump(1) + "\n";
 }
 
@@ -460,6 +461,9 @@ SavedRound SavedRoundFromJson(const std::string& bytes) {
             i18n("its Round of the Day is dated \"%1\"", Text(platform::Excerpt(r.Daily, 12))),
             false);
     }
+    // Kept by a program that made no board codes: the round goes on without one.
+    if (settings.contains("seed"))
+      r.Seed = static_cast<std::uint32_t>(Number(settings, "seed", 0, 0xFFFFFFFFll));
     if (file.contains("marks")) {
       try {
         s.Marks = MarksFromText(String(file, "marks"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/round_model.h"
+#include "game/board_code_form.h"
 #include "game/board_cursor.h"
 #include "game/daily.h"
 #include "game/daily_form.h"
@@ -338,6 +339,8 @@ class TfrmMain : public platform::Form {
   // The zoomed window moves as little as it must to stand inside the screen's work area.
   void KeepZoomedWindowInWorkArea();
   void SetUpPlayControls();
+  // The code of the board on it, for the status line and a screen reader.
+  std::string BoardCode() const;
   // Today's round: begun, brought back to the board, or its result shown once it has been played.
   void DailyClick();
   // Whether a command that puts another round on the board may end the one there: a round in
@@ -390,10 +393,19 @@ class TfrmMain : public platform::Form {
   // The window shows already what the settings are being made to hold.
   bool adopting_ = false;
   void SaveBackground();
-  // The Round of the Day's generator, seeded from the date for each build, and the list it
-  // draws from, which holds that generator (loaded the first time).
+  // The generator of the rounds whose seed comes from elsewhere (the date, a board code), seeded
+  // for each build, and the list it draws from, which holds that generator: loaded the first
+  // time, and again when another list is asked for.
   platform::Random dailyRandom_;
   std::unique_ptr<wordlists::tDictionary> dailyStore_;
+  std::string dailyStoreList_;
+  // The store of list `name` drawing with dailyRandom_, or nullptr when this home has no such
+  // list.
+  wordlists::tDictionary* SeededStore(const std::string& name);
+  // Game > Copy Board Code, and Play a Board Code.
+  void CopyBoardCodeClick();
+  void PlayBoardCodeClick();
+  std::unique_ptr<TfrmBoardCode> frmBoardCode;
   platform::Random* dealRandom_ = nullptr;
   std::uint32_t dailyRound_ = 0;  // the build number of the daily round shown by tDaily
 

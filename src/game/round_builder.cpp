@@ -55,6 +55,8 @@ void TfrmMain::New1Click() {
     Options1Click();
     return;
   }
+  // A seed of its own, so that the board can be given again by its code.
+  settings.Seed = static_cast<std::uint32_t>(program_.Random.below(std::uint64_t{1} << 32));
   BuildRound(settings, WordsFrom(WordListStore.get(), settings.Definitions), WordListStore.get(),
              program_.Random);
 }
@@ -67,6 +69,7 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
   const wordlists::SplitFormat* split = wordlists::SplitFormatAt(std::max(0, settings.Format));
   if (!split) throw ListIndexError("Presets", settings.Format);
   const wordlists::SplitFormat* drawn = settings.Split();
+  if (settings.Seed) deal.seed(*settings.Seed);
   RoundRequest request;
   request.Words = settings.Words;
   request.Letters = drawn ? drawn->Letters : 0;

@@ -3,6 +3,8 @@
 // reads this instead of the controls, so the round can be built and tested without the dialog.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/round_model.h"
@@ -22,6 +24,10 @@ struct RoundSettings {
   bool Relaxed = false;     // the Options menu's "Relaxed Play": no time penalties
   // The Round of the Day's date, "2024-05-01"; empty for a round of the player's own settings.
   std::string Daily{};
+  // The seed the round's words are drawn and dealt with (none: the generator as it stands). With
+  // the list and the settings above it gives the same board again, on any machine that has the
+  // list: a board code is made of them.
+  std::optional<std::uint32_t> Seed{};
 
   // The chosen format, or nullptr when Format names none.
   const wordlists::SplitFormat* Split() const { return wordlists::SplitFormatAt(Format); }

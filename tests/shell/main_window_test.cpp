@@ -128,7 +128,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(QKeySequence::mnemonic(menus[0]), QKeySequence(Qt::ALT | Qt::Key_G));
     QCOMPARE(
         actionTexts(bar->actions()[0]->menu()),
-        (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "-", "Clue\tF11 [off]",
+        (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "Play a Board Code...",
+                     "Copy Board Code [off]", "-", "Clue\tF11 [off]",
                      "Solve\tF12 [off]", "-", "Round Story [off]", "Honor Roll", "-", "Pause\tP"}));
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",

@@ -52,20 +52,20 @@ struct Case {
 // clang-format off
 const Case kCases[] = {
     {1, 2, 4, &game::Tfo::vfirst, 0,             // 5 letters: 1-1-1-1-1
-     "E* A=N G=P L=P E=P ; D* A=E N=E C=A E=L ; "
-     "G* R=E A=L P=E E=A ; A* P=A P=C L=R E=G",
+     "G* R=E A=O P=R E=G ; B* R=U E=L A=S D=E ; "
+     "E* A=E G=R L=D E=A ; H* O=E U=A S=A E=P",
      "rating=30 Counter=30 level=1 pop=3 penalty=-1 good=1 bad=-1 word=0 start=30 delay=1 clues=2"},
     {7, 5, 5, &game::Tfo::vlast, -2,             // 6 letters: 2-2-2
-     "HA=LA RB=HA OR* ; IS=CA LA=IS ND* ; CA=RB ST=AG LE* ; "
-     "GA=ST RD=DR EN* ; DR=GA AG=RD ON*",
+     "FO=RD RE=JU ST* ; GA=ID RD=RE EN* ; JU=HA NG=FO LE* ; "
+     "HA=BR RB=GA OR* ; BR=NG ID=RB GE*",
      "rating=30 Counter=30 level=1 pop=3 penalty=-1 good=1 bad=-1 word=0 start=30 delay=20 clues=2"},
     {42, 10, 6, &game::Tfo::vmiddle, 3,          // 8 letters: 2-3-3
-     "EL=FE EPH* ANT=DAR ; BA=AB CKY* ARD=ACK ; AB=GU SOL* UTE=ANT ; "
-     "FE=EL EDB* ACK=IAN ; GU=CA ARD* IAN=ARD ; CA=BA LEN* DAR=UTE",
+     "GU=HO ARD* IAN=DAR ; HO=FE SPI* TAL=ACK ; CA=DA LEN* DAR=TAL ; "
+     "FE=GU EDB* ACK=IAN ; BA=CA CKY* ARD=TER ; DA=BA UGH* TER=ARD",
      "rating=30 Counter=30 level=1 pop=3 penalty=-3 good=1 bad=-3 word=0 start=30 delay=1 clues=2"},
     {2024, 15, 4, &game::Tfo::vNotFirst, 1,      // 9 letters: 2-3-2-2
-     "CA=RPE RPE=PPI NT* ER=RE ; HA=FU PPI=NDE NE* SS=ER ; "
-     "DA=TU NDE=ON LI* ON=HA ; FU=CA RNI* TU=SS RE=DA",
+     "ED=RE UCA=RE TI=UCA ON* ; GE=AD OGR* AP=GE HY=TU ; "
+     "FU=ED RNI* TU=AP RE=TU ; AD=HY VEN* TU=TI RE=FU",
      "rating=30 Counter=30 level=1 pop=3 penalty=-1 good=1 bad=-1 word=0 start=30 delay=1 clues=2"},
 };
 // clang-format on
