@@ -177,8 +177,7 @@ int ResultColumns(const DayRecord& day) {
 }
 
 int DayNumber(const Date& date) {
-  constexpr Date first{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
-  const auto days = (sys_days(date) - sys_days(first)).count();
+  const auto days = (sys_days(date) - sys_days(FirstDay)).count();
   return days < 0 ? 0 : static_cast<int>(days) + 1;
 }
 

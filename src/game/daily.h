@@ -93,6 +93,7 @@ int ResultColumns(const DayRecord& day);
 // The day's number: 1 for the first day the game had a Round of the Day (2026-12-13), counted
 // by calendar date; 0 for a date before it.
 int DayNumber(const Date& date);
+inline constexpr Date FirstDay{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
 
 // How the result is shared: the marks of the text above (as the game always shared it),
 // coloured squares (emoji, the not-found ones dark on a dark desktop), or plain words, which

@@ -31,6 +31,13 @@ constexpr const char* CannotNote =
     I18N_NOOP("The Round of the Day could not be noted in the Honor Roll, so it may be played "
               "again today. %1");
 constexpr const char* CannotReadDays = I18N_NOOP("The days played cannot be read: %1");
+constexpr const char* PastDayItem = I18N_NOOP("Day %1: %2");
+constexpr const char* NoPastDays =
+    I18N_NOOP("There is no past Round of the Day yet: the first one is that of %1.");
+constexpr const char* EndForPastDay =
+    I18N_NOOP("End the round in play and play a past Round of the Day?");
+constexpr const char* PastDayRound =
+    I18N_NOOP("Round of the Day %1 of %2, from the archive: your days played stay as they are");
 constexpr const char* EndForDaily =
     I18N_NOOP("End the round in play and begin today's Round of the Day?");
 }  // namespace
@@ -112,6 +119,43 @@ void TfrmMain::DailyClick() {
   }
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+}
+
+void TfrmMain::PlayPastDayClick() {
+  if (Board.Building() || !ListsReady()) return;
+  const std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  if (!today) {
+    dialogs().messageBox(i18n(NoDate), ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  std::vector<Date> dates;
+  std::vector<std::string> items;
+  for (Date day = DaysAfter(*today, -1); DayNumber(day) >= 1; day = DaysAfter(day, -1)) {
+    dates.push_back(day);
+    items.push_back(i18n(PastDayItem, DayNumber(day), DateText(day)));
+  }
+  if (dates.empty()) {
+    dialogs().messageBox(i18n(NoPastDays, DateText(FirstDay)), ApplicationTitle,
+                         MsgKind::Information, MsgButtons::Ok);
+    return;
+  }
+  if (!frmPastDay) frmPastDay = std::make_unique<TfrmPastDay>(dialogs());
+  const std::optional<int> picked = frmPastDay->Ask(items);
+  if (!picked) return;
+  const Date day = dates.at(static_cast<std::size_t>(*picked));
+  if (!MayEndRoundInPlay(i18n(EndForPastDay))) return;
+  wordlists::tDictionary* store = SeededStore(DailyList);
+  if (!store) {
+    dialogs().messageBox(i18n(NoDailyList, resolveIgnoringCase(program_.ProgramDir, "DICT/")),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
+  RoundSettings settings = DailySettings(day);
+  settings.Daily.clear();
+  settings.Relaxed = Settings->Round.Relaxed;
+  Resume();
+  if (BuildRound(settings, WordsFrom(store, settings.Definitions), store, dailyRandom_))
+    LB.Caption += "  " + i18n(PastDayRound, DayNumber(day), DateText(day));
 }
 
 void TfrmMain::DailyRoundEnded() {

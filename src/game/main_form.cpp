@@ -191,6 +191,8 @@ void TfrmMain::BuildMenus() {
          [this] { return !Board.Building(); }},
         {"mCopyCode", I18N_NOOP("Copy Board Code"), 0, [this] { CopyBoardCodeClick(); },
          [this] { return !Board.Building() && !BoardCode().empty(); }},
+        {"mPastDay", I18N_NOOP("Play a Past Day..."), 0, [this] { PlayPastDayClick(); },
+         [this] { return !Board.Building(); }},
         separator,
         {"mReveal", I18N_NOOP("Clue"), keys::F11, [this] { Clue1Click(); }, clues},
         {"mSolve", I18N_NOOP("Solve"), keys::F12, [this] { Solve1Click(); }, inPlay},

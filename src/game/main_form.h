@@ -406,6 +406,10 @@ class TfrmMain : public platform::Form {
   void CopyBoardCodeClick();
   void PlayBoardCodeClick();
   std::unique_ptr<TfrmBoardCode> frmBoardCode;
+  // Game > Play a Past Day: the board of a day of the Round of the Day before today, played as
+  // an ordinary round, so that the days played and their streaks stay as they are.
+  void PlayPastDayClick();
+  std::unique_ptr<TfrmPastDay> frmPastDay;
   platform::Random* dealRandom_ = nullptr;
   std::uint32_t dailyRound_ = 0;  // the build number of the daily round shown by tDaily
 

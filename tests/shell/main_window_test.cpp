@@ -129,7 +129,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(
         actionTexts(bar->actions()[0]->menu()),
         (QStringList{"New Game\tF2", "Round of the Day\tCtrl+D", "Play a Board Code...",
-                     "Copy Board Code [off]", "-", "Clue\tF11 [off]",
+                     "Copy Board Code [off]", "Play a Past Day...", "-", "Clue\tF11 [off]",
                      "Solve\tF12 [off]", "-", "Round Story [off]", "Honor Roll", "-", "Pause\tP"}));
     QCOMPARE(actionTexts(bar->actions()[1]->menu()),
              (QStringList{"Settings\tF7", "Styles\tF8", "-", "Banner [checked]",

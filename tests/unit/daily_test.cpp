@@ -625,3 +625,50 @@ TEST_F(DailyRound, TheShareFormChosenInTheResultWindowIsUsedAndKept) {
   daily();
   EXPECT_EQ(shown, 1) << "asked again, the squares";
 }
+
+namespace {
+
+TEST_F(DailyRound, APastDayDealsThatDaysBoardAsAnOrdinaryRoundAndLeavesTheDaysAlone) {
+  services.DateTime = "2026-12-17 10:00";
+  start();
+  daily();
+  const std::string day17 = board();
+  winByMoves();
+  resultAfterTheRound(false);
+  const std::vector<DayRecord> days = records().Days;
+  ASSERT_EQ(days.size(), 1u);
+  program.reset();
+
+  services.DateTime = "2026-12-20 10:00";
+  start();
+  std::vector<std::string> offered;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& window = dynamic_cast<TfrmPastDay&>(form);
+    offered = window.cbDay.Items;
+    window.cbDay.setItemIndex(2);
+  });
+  services.dispatch([&] { main().Command("mPastDay")->OnClick(); });
+  EXPECT_EQ(offered, (std::vector<std::string>{"Day 7: 2026-12-19", "Day 6: 2026-12-18",
+                                               "Day 5: 2026-12-17", "Day 4: 2026-12-16",
+                                               "Day 3: 2026-12-15", "Day 2: 2026-12-14",
+                                               "Day 1: 2026-12-13"}))
+      << "yesterday back to the first day; today's round is the Round of the Day's alone";
+  EXPECT_EQ(board(), day17);
+  EXPECT_TRUE(main().PlayedSettings.Daily.empty()) << "an ordinary round";
+  EXPECT_NE(main().LB.Caption.find("from the archive"), std::string::npos) << main().LB.Caption;
+  winByMoves();
+  EXPECT_EQ(records().Days, days) << "the days played, and so their streaks, are as they were";
+  EXPECT_EQ(records().Totals.Won, 2);
+
+  // On the first day there is none before it.
+  program.reset();
+  services.DateTime = "2026-12-13 08:00";
+  start();
+  takeLog();
+  services.dispatch([&] { main().Command("mPastDay")->OnClick(); });
+  const std::vector<std::string> said = messages();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("no past Round of the Day yet"), std::string::npos) << said[0];
+}
+
+}  // namespace
