@@ -14,8 +14,8 @@ Each language also has its glossary, po/glossary.LANG.tsv: the words it gives th
 (every translation of a message naming the term uses them), the words it avoids, and the names of
 its keys (which the help page test reads). And each language's typography is checked in its
 catalogue and its help page: French puts a no-break space before : ; ! ? and inside « »; German
-quotes „so“; Spanish opens a question or an exclamation with ¿ ¡; none leaves a straight quote in
-its text.
+quotes „so“; Spanish opens a question or an exclamation with ¿ ¡; Italian sets : ; ! ? tight and
+writes its apostrophes straight; none leaves a straight quote in its text.
 """
 import html
 import html.parser
@@ -195,6 +195,13 @@ def typography_problems(language, text):
     if language in ("es", "it"):
         places += [(m.start(), "keeps « » tight to the words they quote")
                    for m in re.finditer(r"«\s|\s»", text)]
+    if language == "it":
+        # Italian sets : ; ! ? tight to the word before them, as English does (a French habit
+        # would put a space there), and writes its apostrophes one way, straight (l'elenco).
+        places += [(m.start(), "sets : ; ! ? tight to the word before them")
+                   for m in re.finditer(r"[ \u00a0\u202f][:;!?]", text)]
+        places += [(m.start(), "writes its apostrophes straight (') as the rest of its text does")
+                   for m in re.finditer("\u2019", text)]
     if language == "es":
         # A question or an exclamation opens with ¿ ¡ as it closes with ? !.
         for opening, closing in (("¿", "?"), ("¡", "!")):
