@@ -4,7 +4,7 @@
 # the desktop files are in, and the run-time dependencies read off the binaries are declared.
 # MODULEs are the modules the build has ("ruzoror-sound", ...): the package holds each, and the
 # catalogue and help page of each language in RUZOROR_LANGUAGES (the build's list, which CTest
-# passes: "de fr es").
+# passes: "de fr es it").
 #   check_package.sh BUILD-FOLDER SCRATCH-FOLDER [MODULE...]
 set -u
 build=$1

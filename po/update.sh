@@ -3,7 +3,7 @@
 # are extracted as the catalogue test extracts them, a new one joins each catalogue untranslated
 # (so that the test names it until it is translated), and one the sources no longer have goes.
 # The languages are the build's (RUZOROR_LANGUAGES), which its target passes:
-#   cmake --build build --target update_translations      (or po/update.sh de fr es)
+#   cmake --build build --target update_translations      (or po/update.sh de fr es it)
 set -eu
 if [ $# -eq 0 ]; then
   echo "usage: po/update.sh LANGUAGE...; cmake --build build --target update_translations" \

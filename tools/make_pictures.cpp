@@ -2,7 +2,9 @@
 // (splash1.bmp .. splash5.bmp) and the about box's picture (about.bmp).
 //
 // The splash frames play a round in miniature: the parts of the name start scrambled and red,
-// fall into place green one by one, and the finished word turns blue.
+// fall into place green one by one, and the finished word turns blue. The pictures carry no word
+// but the program's name, so that they need no translation: the game speaks the player's
+// language from its first window.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -65,35 +67,15 @@ QImage splash(int frame) {
   p.setRenderHint(QPainter::TextAntialiasing);
   drawBoard(p, image.rect());
 
-  QFont title("DejaVu Serif");
-  title.setPixelSize(13);
-  title.setBold(true);
-  title.setItalic(true);
-  p.setFont(title);
-  p.setPen(QColor(0x40, 0, 0x80));
-  p.drawText(QRect(0, 4, 172, 18), Qt::AlignCenter, "a word puzzle");
-
-  const std::vector<std::vector<Tile>> frames[] = {
-      {{{"OR", Red}, {"ZO", Red}, {"RU", Red}}, {{"WO", Red}, {"R", Green}, {"DS", Red}}},
-      {{{"RU", Green}, {"ZO", Red}, {"OR", Red}}, {{"DS", Red}, {"R", Green}, {"WO", Red}}},
-      {{{"RUZO", Green}, {"OR", Red}}, {{"WOR", Green}, {"DS", Green}}},
-      {{{"RUZOOR", Green}}, {{"WORDS", Blue}}},
-      {{{"RUZOROR", Blue}}, {{"WORDS", Blue}}},
+  const std::vector<Tile> frames[] = {
+      {{"OR", Red}, {"ZO", Red}, {"RU", Red}},
+      {{"RU", Green}, {"ZO", Red}, {"OR", Red}},
+      {{"RUZO", Green}, {"OR", Red}},
+      // The last part still red in front of its place.
+      {{"RUZO", Green}, {"R", Red}, {"OR", Green}},
+      {{"RUZOROR", Blue}},
   };
-  // Frame 4 shows the last part still red in front of its place.
-  std::vector<std::vector<Tile>> rows = frames[frame];
-  if (frame == 3) rows[0] = {{"RUZO", Green}, {"R", Red}, {"OR", Green}};
-
-  int top = 28;
-  for (const auto& row : rows) {
-    drawRow(p, 10, top, 152, 34, row);
-    top += 40;
-  }
-  p.setPen(QColor(0x40, 0, 0x80));
-  QFont small("DejaVu Sans");
-  small.setPixelSize(10);
-  p.setFont(small);
-  p.drawText(QRect(0, 108, 172, 14), Qt::AlignCenter, frame == 4 ? "Ready!" : "Loading...");
+  drawRow(p, 10, 38, 152, 46, frames[frame]);
   return image;
 }
 

@@ -555,7 +555,7 @@ void TfrmMain::TryOtherGames1Click() {
   if (dialogs().messageBox(i18n(NewsQuestion), ApplicationTitle, MsgKind::Warning,
                            MsgButtons::YesNo) != MsgResult::Yes)
     return;
-  program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress));
+  program_.frmNews->Navigate(NewsPage(program_.ProgramDir, NewsAddress, CurrentLanguage()));
   program_.frmNews->ShowModal();
 }
 

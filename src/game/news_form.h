@@ -27,8 +27,17 @@ inline bool HasScheme(const std::string& address) {
 // What the news window loads for `address`: a web address with its scheme or a full path as it
 // is; anything else names a page of the program folder ("ty/news.htm"), found as the program's
 // other files are, so that a page shipped with the program shows with no network.
-inline std::string NewsPage(const std::string& programDir, const std::string& address) {
+// A page of the program folder comes in the player's language where the folder has one beside it
+// ("ty/news.de.htm" for "ty/news.htm"), as the help page does.
+inline std::string NewsPage(const std::string& programDir, const std::string& address,
+                            const std::string& language = {}) {
   if (HasScheme(address) || address.starts_with('/')) return address;
+  const std::size_t dot = address.rfind('.');
+  if (!language.empty() && dot != std::string::npos && address.find('/', dot) == std::string::npos) {
+    const std::string translated = platform::resolveIgnoringCase(
+        programDir, address.substr(0, dot) + "." + language + address.substr(dot));
+    if (platform::fileExists(translated)) return translated;
+  }
   return platform::resolveIgnoringCase(programDir, address);
 }
 

@@ -232,9 +232,10 @@ void TfrmMain::RestoreSavedRound() {
           } catch (const KeptFileError& error) {
             change.SetAsideAs = error.Newer ? NewerSavedRoundFile : DamagedSavedRoundFile;
             problem = error.what();
-          } catch (const std::invalid_argument& error) {
+          } catch (const rules::RoundRefused& error) {
             change.SetAsideAs = DamagedSavedRoundFile;
-            problem = i18n("it is no round that can be played: %1", error.what());
+            problem = i18n("it is no round that can be played: %1",
+                           platform::FillPlaceholders(i18n(error.Form), error.Values));
           }
           return change;
         });

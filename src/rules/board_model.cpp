@@ -388,33 +388,53 @@ bool BoardModel::RoundWon() {
 // --- a round kept between runs ------------------------------------------------------------------
 
 namespace {
-[[noreturn]] void Refuse(const std::string& why) {
-  throw std::invalid_argument(why);
+std::string Filled(const char* form, const std::vector<std::string>& values) {
+  std::string text = form;
+  for (std::size_t i = values.size(); i-- > 0;) {
+    const std::string mark = "%" + std::to_string(i + 1);
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + values[i].size()))
+      text.replace(at, mark.size(), values[i]);
+  }
+  return text;
+}
+
+// The extractor of the game's messages marks the form of every call (see po/check_catalogues.py).
+template <typename... Values>
+[[noreturn]] void Refuse(const char* form, const Values&... values) {
+  throw RoundRefused(form, {std::string(values)...});
+}
+
+std::string Number(long n) {
+  return std::to_string(n);
 }
 }  // namespace
 
+RoundRefused::RoundRefused(const char* form, std::vector<std::string> values)
+    : std::invalid_argument(Filled(form, values)), Form(form), Values(std::move(values)) {}
+
 void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   const int words = static_cast<int>(state.RoundWords.size());
-  if (words < 1 || words > MaxWords) Refuse("it has " + std::to_string(words) + " words");
+  if (words < 1 || words > MaxWords) Refuse("it has %1 words", Number(words));
   if (state.CellCount < 1 || state.CellCount > MaxCells)
-    Refuse("it has " + std::to_string(state.CellCount) + " cells");
+    Refuse("it has %1 cells", Number(state.CellCount));
   std::vector<std::string> shown, homes;
   int blue = 0;
   for (int n = 1; n <= state.CellCount; ++n) {
     const tTile& c = state.Cells[static_cast<std::size_t>(n)];
-    const std::string cell = "cell " + std::to_string(n);
+    const std::string cell = Number(n);
     if (c.State == CellState::Retired) continue;
-    if (c.WordIndex < 0 || c.WordIndex >= words) Refuse(cell + " belongs to no word");
+    if (c.WordIndex < 0 || c.WordIndex >= words) Refuse("cell %1 belongs to no word", cell);
     if (c.Column < 1 || c.RowInColumn < 1 || c.RowInColumn > MaxWords)
-      Refuse(cell + " stands nowhere on the board");
-    if (c.Shown.empty() || c.HomeText.empty()) Refuse(cell + " has no letters");
+      Refuse("cell %1 stands nowhere on the board", cell);
+    if (c.Shown.empty() || c.HomeText.empty()) Refuse("cell %1 has no letters", cell);
     if (c.Word != state.RoundWords[static_cast<std::size_t>(c.WordIndex)].Text)
-      Refuse(cell + " is part of another word than its row's");
+      Refuse("cell %1 is part of another word than its row's", cell);
     if (c.State == CellState::Red) {
       shown.push_back(c.Shown);
       homes.push_back(c.HomeText);
     } else if (!c.correct()) {
-      Refuse(cell + " is placed but shows letters of another cell");
+      Refuse("cell %1 is placed but shows letters of another cell", cell);
     }
     blue += c.State == CellState::Blue;
   }
@@ -423,10 +443,10 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   std::sort(homes.begin(), homes.end());
   if (shown != homes) Refuse("its red cells do not hold their own letters");
   if (state.WordsLeft != words - blue || state.WordsLeft < 1)
-    Refuse("it has " + std::to_string(state.WordsLeft) + " words left of " + std::to_string(words) +
-           " with " + std::to_string(blue) + " found");
+    Refuse("it has %1 words left of %2 with %3 found", Number(state.WordsLeft), Number(words),
+           Number(blue));
   if (state.Rating < 1 || state.Rating > MaxRating)
-    Refuse("its rating is " + std::to_string(state.Rating));
+    Refuse("its rating is %1", Number(state.Rating));
   if (state.CluesLeft < 0 || state.CluesLeft > ManyClues || state.ClueCost < 0)
     Refuse("its clues are out of range");
   const RoundParameters& p = state.Parameters;
@@ -435,7 +455,7 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
                      state.TimerPhase == rules::TimerPhase::Penalties;
   if (timed == state.Relaxed) Refuse("its timer does not go with its kind of play");
   if (state.PenaltyTimeLeft < 0 || state.PenaltyTimeLeft > std::max(p.pop, p.delay) * 1000)
-    Refuse("its timer has " + std::to_string(state.PenaltyTimeLeft) + " ms left");
+    Refuse("its timer has %1 ms left", Number(state.PenaltyTimeLeft));
   const RoundStory& story = state.Story;
   if (!story.started() || story.Outcome != RoundOutcome::InPlay ||
       story.FinalRating() != state.Rating)

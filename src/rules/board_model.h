@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,16 @@ struct RoundState {
   std::int32_t ClueCost = 2;
 };
 
+// Why a kept round cannot be played on. The rules know no catalogue: the reason is an English form
+// with placeholders (%1, %2, ...) and its values, which the window translates and fills; what()
+// is the English, filled.
+class RoundRefused : public std::invalid_argument {
+ public:
+  RoundRefused(const char* form, std::vector<std::string> values);
+  const char* Form;
+  std::vector<std::string> Values;
+};
+
 class BoardModel {
  public:
   // --- reading the round ----------------------------------------------------------------------
@@ -401,9 +412,8 @@ class BoardModel {
   const RoundState& State() const { return s_; }
   std::uint32_t PlayedTime() const { return StoryTime(); }
   // A kept round is on the board and in play again, its story going on from `playedTime`, its
-  // timer to go on with PenaltyTimeLeft(). Throws std::invalid_argument saying why when `state`
-  // is no round that can be played on (the model is then unchanged). The window keeps its own
-  // flags.
+  // timer to go on with PenaltyTimeLeft(). Throws RoundRefused saying why when `state` is no
+  // round that can be played on (the model is then unchanged). The window keeps its own flags.
   void RestoreRound(RoundState state, std::uint32_t playedTime);
 
  private:

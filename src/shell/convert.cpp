@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/windows1252.h"
 
@@ -168,6 +169,34 @@ int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) key += platform::keys::Ctrl;
   if (modifiers & Qt::AltModifier) key += platform::keys::Alt;
   return key;
+}
+
+QKeySequence keySequenceOf(int shortCut) {
+  namespace keys = platform::keys;
+  const int key = shortCut & keys::KeyMask;
+  int qtKey = 0;
+  if (key >= keys::F1 && key <= keys::F12)
+    qtKey = Qt::Key_F1 + (key - keys::F1);
+  else if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+    qtKey = key;
+  else {
+    const std::pair<int, int> named[] = {
+        {keys::Enter, Qt::Key_Return}, {keys::Escape, Qt::Key_Escape}, {keys::Space, Qt::Key_Space},
+        {keys::Left, Qt::Key_Left},    {keys::Up, Qt::Key_Up},         {keys::Right, Qt::Key_Right},
+        {keys::Down, Qt::Key_Down},    {keys::Plus, Qt::Key_Plus},     {keys::Minus, Qt::Key_Minus}};
+    for (const auto& [ours, qt] : named)
+      if (key == ours) qtKey = qt;
+  }
+  if (qtKey == 0) return {};
+  Qt::KeyboardModifiers modifiers;
+  if (shortCut & keys::Ctrl) modifiers |= Qt::ControlModifier;
+  if (shortCut & keys::Shift) modifiers |= Qt::ShiftModifier;
+  if (shortCut & keys::Alt) modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qtKey)));
+}
+
+QString shortCutTextOf(int shortCut) {
+  return keySequenceOf(shortCut).toString(QKeySequence::NativeText);
 }
 
 }  // namespace ruzoror::shell

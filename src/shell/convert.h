@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QString>
 #include <string>
 
@@ -42,5 +43,11 @@ void installFontSubstitutes();
 // The key as the menus' shortcuts write it (virtual-key code, plus `keys::Shift` with Shift); 0 for
 // other keys.
 int shortCutOf(int qtKey, Qt::KeyboardModifiers modifiers);
+// The reverse: a menu shortcut as Qt's key sequence, so that the menus name it in the words of the
+// player's language that Qt's own translation gives ("Strg+D", "Umschalt+F12"); an empty
+// sequence for a key Qt has no code for here.
+QKeySequence keySequenceOf(int shortCut);
+// What a menu shows beside an item: Qt's native text of its key in the language loaded.
+QString shortCutTextOf(int shortCut);
 
 }  // namespace ruzoror::shell

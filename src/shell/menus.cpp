@@ -49,8 +49,8 @@ void MenuBinding::fill(QWidget& target, platform::MenuItem& menu) {
 void MenuBinding::sync() {
   for (const Binding& b : bindings_) {
     QString text = toQString(b.item->Caption);
-    const std::string key = platform::shortCutText(b.item->ShortCut);
-    if (!key.empty()) text += "\t" + QString::fromStdString(key);
+    const QString key = shortCutTextOf(b.item->ShortCut);
+    if (!key.isEmpty()) text += "\t" + key;
     if (b.action->text() != text) b.action->setText(text);
     if (b.action->isEnabled() != b.item->enabled()) b.action->setEnabled(b.item->enabled());
     if (b.action->isVisible() != b.item->Visible) b.action->setVisible(b.item->Visible);

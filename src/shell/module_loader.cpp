@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/catalogue.h"
+#include "shell/convert.h"
+
 namespace ruzoror::shell {
 
 QString moduleFolder() {
@@ -19,12 +22,12 @@ ModuleEntry loadModule(const QString& name, const char* entryPoint, const QStrin
   const QString path = folder + "/" + moduleFileName(name);
   // Told apart from a file the loader refuses: the loader's words for a missing file are only
   // the system's "No such file", after trying names the program never gives its modules.
-  if (!QFileInfo::exists(path)) return {nullptr, path + " is not there"};
+  if (!QFileInfo::exists(path)) return {nullptr, toQString(i18n("%1 is not there", fromQString(path)))};
   QLibrary library(path);
   if (!library.load()) return {nullptr, library.errorString()};
   if (QFunctionPointer function = library.resolve(entryPoint)) return {function, {}};
   library.unload();  // of no use without its entry point
-  return {nullptr, path + " has no entry point " + QString::fromLatin1(entryPoint)};
+  return {nullptr, toQString(i18n("%1 has no entry point %2", fromQString(path), entryPoint))};
 }
 
 }  // namespace ruzoror::shell

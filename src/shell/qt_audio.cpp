@@ -1,8 +1,10 @@
 #include "shell/qt_audio.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
+#include "platform/catalogue.h"
 #include "shell/sound/audio_output.h"
 
 namespace ruzoror::shell {
@@ -47,7 +49,18 @@ void QtAudio::stopSound() {
 }
 
 void QtAudio::mediaOpen(const std::string& path) {
-  if (AudioOutput* out = output()) out->mediaOpen(path);
+  AudioOutput* out = output();
+  if (!out) return;
+  try {
+    out->mediaOpen(path);
+  } catch (const platform::MediaError& error) {
+    // The module, which holds no catalogue, says it in English ("Cannot play PATH: why"); the
+    // player reads it in the game's language, with the mixer's own reason.
+    std::string why = error.what();
+    const std::string english = "Cannot play " + path + ": ";
+    if (why.rfind(english, 0) == 0) why.erase(0, english.size());
+    throw platform::MediaError(i18n("Cannot play %1: %2", path, why));
+  }
 }
 
 void QtAudio::mediaPlay(bool loop, std::function<void()> onFinished) {

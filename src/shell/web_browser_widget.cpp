@@ -110,19 +110,19 @@ void WebBrowserWidget::start() {
   shareOpenGLContexts();
   const ModuleEntry create = loadModule(NewsModule, NewsBrowserFactoryName);
   if (!create) {
-    fallBack("module could not be loaded: " + create.why);
+    fallBack(toQString(i18n("The web browser module could not be loaded: %1", fromQString(create.why))));
     return;
   }
   QString why;
   engine_ = create.as<NewsBrowserFactory>()(this, &why);
   if (!engine_) {
-    fallBack("cannot run here: " + why);
+    fallBack(toQString(i18n("The web browser cannot run here: %1", fromQString(why))));
     return;
   }
   engine_->onFailed = [this](const QString& reason) {
     // Not from inside the engine's own signal: the browser goes away with the switch.
     QTimer::singleShot(0, this, [this, reason] {
-      if (engine_) fallBack("stopped: " + reason);
+      if (engine_) fallBack(toQString(i18n("The web browser stopped: %1", fromQString(reason))));
     });
   };
   // The engine's pages must go before the engine does, at the application's end; the windows
@@ -137,7 +137,7 @@ void WebBrowserWidget::start() {
 
 void WebBrowserWidget::fallBack(const QString& why) {
   // Why, for whoever looks: on the note's tip and on the error output.
-  fallbackReason_ = "The web browser " + why;
+  fallbackReason_ = why;
   qWarning("News window: %s", qPrintable(fallbackReason_));
   if (engine_) {
     engine_->onFailed = nullptr;

@@ -15,13 +15,16 @@ export RUZOROR_TEST_LANGUAGE=$language
 # The windows' titles in the language, and the menus' access keys (Game, Options, Help).
 case $language in
   de) options_title='Ruzoror-Optionen' honor_title='Bestenliste' story_title='Rundenverlauf'
-      styles_title='Stile' about_title='Info' menus="alt+s alt+o alt+h" ;;
+      styles_title='Stile' about_title='Über' menus="alt+s alt+o alt+h" ;;
   fr) options_title='Options de Ruzoror' honor_title="Tableau d'honneur"
       story_title='Déroulé de la manche' styles_title='Styles' about_title='À propos'
       menus="alt+j alt+o alt+a" ;;
   es) options_title='Opciones de Ruzoror' honor_title='Cuadro de honor'
       story_title='Desarrollo de la ronda' styles_title='Estilos' about_title='Acerca de'
       menus="alt+j alt+o alt+y" ;;
+  it) options_title='Opzioni di Ruzoror' honor_title="Albo d'onore"
+      story_title='Andamento della partita' styles_title='Stili' about_title='Informazioni'
+      menus="alt+g alt+o alt+a" ;;
   *) echo "no titles known for $language" >&2; exit 2 ;;
 esac
 read -r game_menu _ help_menu <<< "$menus"

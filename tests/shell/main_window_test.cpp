@@ -17,8 +17,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
+#include <QLibraryInfo>
 #include <QtTest>
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -31,13 +36,16 @@
 #include "game/options_form.h"
 #include "game/program.h"
 #include "game/style_form.h"
+#include "key_names.h"
 #include "platform/form.h"
 #include "program_folder.h"
 #include "shell/control_accessibility.h"
 #include "shell/control_widgets.h"
 #include "shell/convert.h"
 #include "shell/form_view.h"
+#include "shell/menus.h"
 #include "shell/qt_services.h"
+#include "shipped_languages.h"
 
 using ruzoror::testing::Edit;
 using namespace ruzoror;
@@ -139,6 +147,55 @@ class MainWindowTest : public QObject {
     QCOMPARE(actionTexts(bar->actions()[2]->menu()),
              (QStringList{"How to Play\tF1", "-", "E-mail Support", "News and New Games",
                           "Web Site", "-", "About"}));
+  }
+
+  // The menus name their keys in the words Qt's translation gives the player's language, and those
+  // are the words the help page of that language uses (its glossary's key names): Strg+D under
+  // German. Where Qt's translations are not installed there is nothing to compare.
+  void menusNameTheirKeysAsTheHelpPageOfEachLanguageDoes() {
+    QMenuBar* bar = mainView().menuBar();
+    std::vector<std::pair<QAction*, int>> keyed;
+    // The board's menu is made as the board's right click makes it.
+    QMenu popup;
+    shell::MenuBinding popupBinding(*services_);
+    popupBinding.fill(popup, program_->frmMain->PopupMenu1);
+    std::function<void(const platform::MenuItem&)> collect = [&](const platform::MenuItem& menu) {
+      for (const auto& child : menu.items()) {
+        if (!child->items().empty()) collect(*child);
+        if (child->ShortCut == 0) continue;
+        QAction* action = mainView().findChild<QAction*>(QString::fromStdString(child->name()));
+        if (!action) action = popup.findChild<QAction*>(QString::fromStdString(child->name()));
+        QVERIFY2(action, child->name().c_str());
+        keyed.push_back({action, child->ShortCut});
+      }
+    };
+    collect(program_->frmMain->MainMenu1);
+    collect(program_->frmMain->PopupMenu1);
+    QVERIFY(bar && keyed.size() > 5);
+    for (const std::string& language : testing::ShippedLanguages) {
+      QTranslator qt;
+      if (!qt.load(QString::fromStdString("qtbase_" + language),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+      QCoreApplication::installTranslator(&qt);
+      services_->syncAll();
+      popupBinding.sync();
+      std::ifstream file(std::string(RUZOROR_PO_DIR) + "/glossary." + language + ".tsv");
+      const std::string glossary{std::istreambuf_iterator<char>(file), {}};
+      const auto names = testing::KeyNamesOfGlossary(glossary);
+      for (const auto& [action, key] : keyed) {
+        const QString shown = action->text().section('\t', 1);
+        const QString named = QString::fromStdString(testing::ShortCutName(key, names));
+        if (shown != named) {
+          QCoreApplication::removeTranslator(&qt);
+          QFAIL(qPrintable(QString::fromStdString(language) + ": the menu shows " + shown +
+                           ", the help page's glossary names it " + named));
+        }
+      }
+      QCoreApplication::removeTranslator(&qt);
+    }
+    services_->syncAll();
+    QCOMPARE(mainView().findChild<QAction*>("mDaily")->text(), QString("Round of the Day\tCtrl+D"));
   }
 
   // The result of the Round of the Day goes onto the desktop's clipboard with its window's button,

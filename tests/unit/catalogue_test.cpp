@@ -306,6 +306,7 @@ TEST(Catalogue, TheShippedCataloguesCountInTheirLanguage) {
       {"de", {"0 W\xF6rter +4", "1 Wort +4", "2 W\xF6rter +4"}},
       {"es", {"0 palabras +4", "1 palabra +4", "2 palabras +4"}},
       {"fr", {"0 mot +4", "1 mot +4", "2 mots +4"}},
+      {"it", {"0 parole +4", "1 parola +4", "2 parole +4"}},
   };
   for (const std::string& language : ShippedLanguages) {
     const auto expected = words.find(language);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "game/board_cursor.h"
 #include "game/main_form.h"
+#include "key_names.h"
 #include "platform/catalogue.h"
 #include "platform/catalogue_file.h"
 #include "platform/files.h"
@@ -50,8 +52,9 @@ std::string Html(const std::string& text) {
   return html;
 }
 
-std::string Kbd(int shortCut) {
-  return "<kbd>" + shortCutText(shortCut) + "</kbd>";
+// The key as the page's language names it, from that language's glossary (English: as is).
+std::string Kbd(int shortCut, const std::map<std::string, std::string>& names) {
+  return "<kbd>" + ruzoror::testing::ShortCutName(shortCut, names) + "</kbd>";
 }
 
 std::string Lower(std::string text) {
@@ -85,9 +88,11 @@ std::string ItemText(const std::string& section, const std::string& caption, boo
 
 class PageCheck {
  public:
-  explicit PageCheck(const std::string& page) : page_(page), keys_(Section(page, "keys", 2)) {}
+  PageCheck(const std::string& page, std::map<std::string, std::string> names)
+      : page_(page), keys_(Section(page, "keys", 2)), names_(std::move(names)) {}
 
   const std::string& Keys() const { return keys_; }
+  std::string Kbd(int shortCut) const { return ::Kbd(shortCut, names_); }
 
   // Every item below `menu` is named in the section `id` with the key it answers to (and no key
   // when it has none), and that key is in the table of keys.
@@ -124,15 +129,16 @@ class PageCheck {
         continue;
       }
       EXPECT_NE(text.find(Kbd(item.ShortCut)), std::string::npos)
-          << "\"" << caption << "\" answers to " << shortCutText(item.ShortCut)
+          << "\"" << caption << "\" answers to " << Kbd(item.ShortCut)
           << ", which the section " << id << " does not give it: " << text;
       EXPECT_NE(keys_.find(Kbd(item.ShortCut)), std::string::npos)
-          << shortCutText(item.ShortCut) << " (\"" << caption << "\") is not in the table of keys";
+          << Kbd(item.ShortCut) << " (\"" << caption << "\") is not in the table of keys";
     }
   }
 
   const std::string& page_;
   const std::string keys_;
+  const std::map<std::string, std::string> names_;
 };
 
 // The English page, and each translation's page against the game in its language.
@@ -162,7 +168,10 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
   }
   const std::string page = readFile(p.page);
   start();
-  PageCheck check(page);
+  PageCheck check(page, p.language.empty()
+                            ? std::map<std::string, std::string>{}
+                            : ruzoror::testing::KeyNamesOfGlossary(readFile(
+                                  std::string(RUZOROR_PO_DIR) + "/glossary." + p.language + ".tsv")));
   ASSERT_FALSE(check.Keys().empty()) << "the page has no table of keys, id=\"keys\"";
 
   int menus = 0;
@@ -179,13 +188,13 @@ TEST_P(HelpPage, NamesEveryMenuItemWithItsKeyAndEveryKeyThatPlaysOnTheBoard) {
     if (!game::BoardCursor::PlaysOnBoard(key)) continue;
     ++boardKeys;
     ASSERT_FALSE(shortCutText(key).empty()) << "key " << key << " has no name";
-    EXPECT_NE(check.Keys().find(Kbd(key)), std::string::npos)
-        << shortCutText(key) << " plays on the board but is not in the table of keys";
+    EXPECT_NE(check.Keys().find(check.Kbd(key)), std::string::npos)
+        << check.Kbd(key) << " plays on the board but is not in the table of keys";
   }
   EXPECT_GT(boardKeys, 0);
   for (const int key : game::SummaryKeys)
-    EXPECT_NE(check.Keys().find(Kbd(key)), std::string::npos)
-        << shortCutText(key) << " tells the board but is not in the table of keys";
+    EXPECT_NE(check.Keys().find(check.Kbd(key)), std::string::npos)
+        << check.Kbd(key) << " tells the board but is not in the table of keys";
 }
 
 // The English page and the page of each language the game ships (ty.de.htm) beside it.

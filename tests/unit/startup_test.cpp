@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "game/about_form.h"
 #include "game/links.h"
@@ -198,6 +199,22 @@ TEST(NewsPage, AWebAddressOrFullPathIsKeptAndAnythingElseIsAPageOfTheProgramFold
   };
   for (const auto& [address, page] : table)
     EXPECT_EQ(game::NewsPage(dir, address), page) << address;
+}
+
+TEST(NewsPage, ThePlayersLanguageWhereTheFolderHasItsPageElseTheGivenOne) {
+  ruzoror::testing::ProgramFolder folder;
+  folder.put("ty/news.htm", "<p>new</p>");
+  folder.put("ty/News.DE.htm", "<p>neu</p>");
+  const std::string dir = folder.path().string() + "/";
+  const std::tuple<std::string, std::string, std::string> table[] = {
+      {"ty/news.htm", "", dir + "ty/news.htm"},
+      {"ty/news.htm", "de", dir + "ty/News.DE.htm"},
+      {"ty/news.htm", "it", dir + "ty/news.htm"},
+      // A web page is the build's to choose, in whatever language it has.
+      {"https://ruzoror.example.org/news.htm", "de", "https://ruzoror.example.org/news.htm"},
+  };
+  for (const auto& [address, language, page] : table)
+    EXPECT_EQ(game::NewsPage(dir, address, language), page) << address << " " << language;
 }
 
 TEST_F(Startup, ShortCutKeys) {
