@@ -164,8 +164,12 @@ void TfrmMain::RestoreKept() {
           }
           return change;
         });
-  } catch (const FileError&) {
-    // Nothing kept can be read (no configuration folder): a new install's start.
+  } catch (const FileError& error) {
+    // A file the reader refused to read (a pipe, a device, far too large) is told and left where
+    // it is; without a configuration folder, nothing was kept: a new install's start.
+    if (dynamic_cast<const NotRegularFile*>(&error) || dynamic_cast<const FileTooLarge*>(&error))
+      dialogs().messageBox(SetAsideNote(i18n("The remembered settings"), error.what(), ""),
+                           ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!problem.empty()) {

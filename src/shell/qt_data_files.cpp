@@ -70,16 +70,8 @@ std::string UpdateLocked(
                       i18n("Cannot update %1: %2", path.toStdString(), cannotWrite));
   }
 
-  std::optional<std::string> bytes;
-  QFile file(path);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly))
-      throw FileError(path.toStdString(), i18n("Cannot read %1: %2", path.toStdString(),
-                                               file.errorString().toStdString()));
-    const QByteArray content = file.readAll();
-    bytes = content.toStdString();
-    file.close();
-  }
+  const std::optional<std::string> bytes =
+      platform::readKeptFile(path.toStdString(), platform::MaxKeptFileBytes);
   const platform::DataFiles::DataFileChange decided = change(bytes);
   if (!cannotWrite.empty() &&
       (decided.Write || ((!decided.SetAsideAs.empty() || decided.Remove) && bytes)))

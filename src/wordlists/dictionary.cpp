@@ -163,7 +163,13 @@ void tDictionary::LoadList(int index) {
     throw;
   }
   try {
-    bytes = platform::readFile(listPaths_.at(i));
+    bytes = platform::readRegularFile(listPaths_.at(i), MaxListFileBytes);
+  } catch (const platform::NotRegularFile&) {
+    loadProblem_ = i18n("it is not an ordinary file but a folder, a device or a pipe");
+    throw;
+  } catch (const platform::FileTooLarge& error) {
+    loadProblem_ = error.why();
+    throw;
   } catch (const platform::FileError&) {
     loadProblem_ = i18n("the file cannot be opened");
     throw;

@@ -18,6 +18,7 @@
 
 #include "game/kept_settings.h"
 #include "game/records.h"
+#include "hostile_files.h"
 #include "platform/files.h"
 #include "shell/qt_services.h"
 
@@ -219,6 +220,36 @@ TEST(ConfigFiles, AFullOrReadOnlyDiskKeepsTheFileAsItWasAndSaysWhy) {
     EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
   }
   EXPECT_EQ(Read(file), kept);
+}
+
+// The real program's reader of kept files: a pipe, a link to a device or a file far too large
+// at the name of one is refused at once by name, never waited on nor read whole, and left alone.
+// A reader that waits on the pipe ends the test by the alarm.
+TEST(ConfigFiles, AHostileFileIsRefusedAtOnceByNameAndLeftAlone) {
+  Scratch scratch("ruzoror-hostile");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.Root().string()));
+  shell::QtServices services;
+  const fs::path file = fs::path(services.configFolder()) / game::SettingsFile;
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(file, hostile.Kind)) << hostile.What;
+    alarm(60);
+    bool asked = false;
+    try {
+      services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>&) {
+        asked = true;
+        platform::DataFiles::DataFileChange change;
+        change.Write = "{}";
+        return change;
+      });
+      ADD_FAILURE() << hostile.What << " was read";
+    } catch (const platform::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(hostile.Said), std::string::npos) << error.what();
+    }
+    alarm(0);
+    EXPECT_FALSE(asked) << hostile.What;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << hostile.What << " is left alone";
+  }
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // menus keep their radio groups, aligned controls fill their parents, files are found by name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 
+#include "hostile_files.h"
 #include "platform/controls.h"
+#include "platform/data_files.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -346,4 +350,51 @@ TEST(Excerpt, QuotesAFewPrintableCharactersOfAnyBytes) {
     EXPECT_EQ(Excerpt(c.text), c.start);
     EXPECT_EQ(ExcerptOfEnd(c.text), c.end);
   }
+}
+
+// What the player keeps is read by one reader: a pipe, a device or a folder at its name is
+// refused without waiting for a writer, and a file far larger than any kept one is refused before
+// a byte of it is read; each refusal names the file and why. No file at all is no error.
+TEST_F(FilesTest, TheKeptFileReaderRefusesPipesDevicesAndHugeFilesByNameBeforeReading) {
+  const std::string path = (folder / "settings.json").string();
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), std::nullopt) << "no file";
+  ASSERT_EQ(::symlink((folder / "gone").c_str(), path.c_str()), 0);
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), std::nullopt) << "a link to nowhere";
+  writeFile((folder / "real.json").string(), "{}");
+  fs::remove(path);
+  ASSERT_EQ(::symlink((folder / "real.json").c_str(), path.c_str()), 0);
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), "{}") << "a link to a file of the player's";
+
+  MemoryServices services;
+  services.ConfigFolder = folder.string();
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(path, hostile.Kind)) << hostile.What;
+    for (const bool throughTheUpdate : {false, true}) {
+      bool asked = false;
+      try {
+        if (throughTheUpdate)
+          services.updateConfigFile("settings.json", [&](const std::optional<std::string>&) {
+            asked = true;
+            DataFiles::DataFileChange change;
+            change.Write = "{}";
+            return change;
+          });
+        else
+          readKeptFile(path, MaxKeptFileBytes);
+        ADD_FAILURE() << hostile.What << " was read";
+      } catch (const FileError& error) {
+        const std::string said = error.what();
+        EXPECT_NE(said.find("Cannot read " + path + ": "), std::string::npos) << said;
+        EXPECT_NE(said.find(hostile.Said), std::string::npos) << said;
+      }
+      EXPECT_FALSE(asked) << hostile.What << ": nothing decided on a file not read";
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << hostile.What << " is left alone";
+      EXPECT_FALSE(fs::exists(path + ".saving")) << hostile.What;
+    }
+  }
+  // The same reader bounds any file to the size asked for.
+  fs::remove_all(path);
+  writeFile(path, std::string(2000, 'x'));
+  EXPECT_THROW(readRegularFile(path, 1999), FileTooLarge);
+  EXPECT_EQ(readRegularFile(path, 2000).size(), 2000u);
 }

@@ -17,6 +17,7 @@
 #include "game/kept_settings.h"
 #include "game/records.h"
 #include "game/style_form.h"
+#include "hostile_files.h"
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
@@ -194,6 +195,29 @@ TEST_F(Remember, ADamagedOrNewerFileIsSetAsideToldAndTheGameStartsFresh) {
     EXPECT_EQ(readFile((config() / c.aside).string()), c.bytes) << c.what << ": kept as it was";
     EXPECT_FALSE(fs::exists(config() / c.file)) << c.what;
     EXPECT_FALSE(main().Board.RoundInPlay()) << c.what;
+  }
+}
+
+// A kept file that is a pipe, a link to a device or far too large is refused by name before it
+// is read: the game starts at once, says which file and why, and leaves the file where it is.
+TEST_F(Remember, AHostileKeptFileIsRefusedByNameAndLeftWhereItIs) {
+  for (const char* file : {game::SettingsFile, game::SavedRoundFile}) {
+    for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+      const std::string what = std::string(file) + " as " + hostile.What;
+      fs::remove_all(config());
+      fs::create_directories(config());
+      writeFile((config() / game::SettingsFile).string(),
+                R"({"version": 1, "remember": true, "words": 11})");
+      ASSERT_TRUE(ruzoror::testing::MakeHostile(config() / file, hostile.Kind)) << what;
+      program.reset();
+      start();
+      const auto said = messages();
+      ASSERT_EQ(said.size(), 1u) << what;
+      EXPECT_NE(said[0].find((config() / file).string()), std::string::npos) << said[0];
+      EXPECT_NE(said[0].find(hostile.Said), std::string::npos) << said[0];
+      EXPECT_TRUE(fs::exists(fs::symlink_status(config() / file))) << what;
+      EXPECT_FALSE(main().Board.RoundInPlay()) << what;
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "hostile_files.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "wordlists/list_reader.h"
 #include "wordlists/list_survey.h"
 #include "wordlists/split_formats.h"
@@ -213,4 +215,37 @@ TEST(ListSurvey, LengthsReadAsRunsInWords) {
       {{4, 5, 7, 8}, "4, 5, 7 and 8"},
   };
   for (const auto& [lengths, words] : cases) EXPECT_EQ(LengthsInWords(lengths), words);
+}
+
+// A system list or a list file that is a pipe, a device or far larger than any list is refused
+// before it is read, and the reason says so; one that is no file at all is not offered.
+TEST_F(Folder, AHostileListIsRefusedBeforeItIsRead) {
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "system" / "ngerman", hostile.Kind));
+    const std::vector<CatalogueEntry> lists = SystemLists(path("system"), path("cache"));
+    if (hostile.Kind != ruzoror::testing::Hostile::Gigabyte) {
+      EXPECT_TRUE(lists.empty()) << hostile.What;
+      continue;
+    }
+    ASSERT_EQ(lists.size(), 1u);
+    try {
+      EnsureSystemCopy(lists[0]);
+      ADD_FAILURE() << hostile.What << " was read";
+    } catch (const platform::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(hostile.Said), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(lists[0].Path)) << "no copy made";
+  }
+  fs::remove(dir / "system" / "ngerman");
+  fs::create_directories(dir / "lists");
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "lists" / "big.DICT", hostile.Kind));
+    platform::Random random;
+    tDictionary store(random, path("lists") + "/", nullptr, 1);
+    EXPECT_TRUE(store.ActiveText().empty()) << hostile.What;
+    if (hostile.Kind == ruzoror::testing::Hostile::Gigabyte)
+      EXPECT_EQ(store.LoadProblem(), "it is 1024 MB, more than the 64 MB such a file may have");
+    else
+      EXPECT_EQ(store.ListNames().size(), 0u) << hostile.What << " is no list to offer";
+  }
 }
