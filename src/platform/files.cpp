@@ -211,6 +211,20 @@ bool removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+namespace {
+// The file beside is always made anew, never opened through what stands at its name: a link put
+// there would have the save written into the file it points to, and then moved into place. What
+// stands there was left by a run killed while it saved, or put there: it goes (a link goes, not
+// what it points to), and the file is made again.
+int openSaving(const std::string& saving) {
+  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(saving.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && (::unlink(saving.c_str()) == 0 || errno == ENOENT))
+    fd = ::open(saving.c_str(), flags, 0644);
+  return fd;
+}
+}  // namespace
+
 void replaceFile(const std::string& path, const std::string& bytes) {
   const std::string saving = path + ".saving";
   int fd = -1;
@@ -219,8 +233,12 @@ void replaceFile(const std::string& path, const std::string& bytes) {
     ::unlink(saving.c_str());
     throw FileError(path, i18n("Cannot save %1: %2", path, reason));
   };
-  fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail(FileProblem(errno));
+  fd = openSaving(saving);
+  if (fd < 0) {
+    const int problem = errno;
+    // What could not be taken away is not ours to delete either.
+    throw FileError(path, i18n("Cannot save %1: %2", path, FileProblem(problem)));
+  }
   // Every byte is accounted for: a write that stops short (a full disk, a quota, a size limit)
   // fails the whole save, and the old file is never replaced by a cut one.
   const char* next = bytes.data();

@@ -57,7 +57,9 @@ void writeFile(const std::string& path, const std::string& bytes);
 // must outlive a run). Writes `bytes` beside `path` first, checks that every byte was written,
 // flushed and synced to the disk and that the file has their size, and only then renames it
 // over `path`: the file holds either its old bytes or all of the new ones, whatever happens
-// meanwhile. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
+// meanwhile. The file beside ("PATH.saving") is created exclusively and never through a link: one
+// left there by a run that was killed, or a link put there, is removed (the link, not what it
+// points to) before it is made. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
 // the disk") when it cannot, the old file whole and nothing left beside it.
 void replaceFile(const std::string& path, const std::string& bytes);
 // A system error number as a player reads it: no room, read-only, ... or the system's words.

@@ -2,9 +2,11 @@
 // menus keep their radio groups, aligned controls fill their parents, files are found by name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "hostile_files.h"
@@ -397,4 +399,52 @@ TEST_F(FilesTest, TheKeptFileReaderRefusesPipesDevicesAndHugeFilesByNameBeforeRe
   writeFile(path, std::string(2000, 'x'));
   EXPECT_THROW(readRegularFile(path, 1999), FileTooLarge);
   EXPECT_EQ(readRegularFile(path, 2000).size(), 2000u);
+}
+
+// Whatever stands beside a kept file at the writer's name, a save goes into a file of its own
+// made there: never through a link into another file of the player's, and what a killed run left
+// there goes. What cannot go (a folder) fails the save with its reason, the old file whole.
+TEST_F(FilesTest, TheSafeWriterNeverWritesThroughWhatStandsAtItsFileBeside) {
+  const std::string path = (folder / "honor-roll.json").string();
+  const std::string saving = path + ".saving";
+  const fs::path other = folder / "letter.txt";
+  const struct {
+    const char* what;
+    std::function<void()> put;
+    bool saves;
+  } cases[] = {
+      {"a link to another file of the player's",
+       [&] { ASSERT_EQ(::symlink(other.c_str(), saving.c_str()), 0); }, true},
+      {"a link to nowhere", [&] { ASSERT_EQ(::symlink("/nowhere/x", saving.c_str()), 0); }, true},
+      {"a half-written file a killed run left", [&] { writeFile(saving, "{\"cut"); }, true},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(saving.c_str(), 0600), 0); }, true},
+      {"a folder with a file in it",
+       [&] {
+         fs::create_directories(saving);
+         writeFile(saving + "/x", "x");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    writeFile(other.string(), "my letter");
+    writeFile(path, "old records");
+    c.put();
+    std::string said;
+    try {
+      replaceFile(path, "new records");
+    } catch (const FileError& error) {
+      said = error.what();
+    }
+    EXPECT_EQ(readFile(other.string()), "my letter") << c.what;
+    EXPECT_FALSE(fs::is_symlink(path)) << c.what;
+    if (c.saves) {
+      EXPECT_EQ(said, "") << c.what;
+      EXPECT_EQ(readFile(path), "new records") << c.what;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(saving))) << c.what;
+    } else {
+      EXPECT_NE(said.find("Cannot save " + path + ": "), std::string::npos) << c.what << said;
+      EXPECT_EQ(readFile(path), "old records") << c.what;
+    }
+    fs::remove_all(saving);
+  }
 }
