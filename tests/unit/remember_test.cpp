@@ -459,6 +459,25 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
        [](game::RoundState& s) { s.PenaltyTimeLeft = 999999; }},
       {"a relaxed round with a timer", [](game::RoundState& s) { s.Relaxed = true; }},
       {"a story that ends elsewhere", [](game::RoundState& s) { s.Story.Events.clear(); }},
+      {"a cell far off the board", [](game::RoundState& s) { s.Cells[2].Column = 1'000'000'000; }},
+      {"a cell on another word's row", [](game::RoundState& s) { s.Cells[2].RowInColumn = 2; }},
+      {"every cell on the first word's row, the second word's row empty",
+       [](game::RoundState& s) {
+         for (int n = 1; n <= s.CellCount; ++n) {
+           game::tTile& c = s.Cells[static_cast<std::size_t>(n)];
+           if (c.State == game::CellState::Retired) continue;
+           c.WordIndex = 0;
+           c.Word = s.RoundWords[0].Text;
+           c.Column = s.Cells[1].Column;
+           c.RowInColumn = s.Cells[1].RowInColumn;
+         }
+       }},
+      {"a pop whose milliseconds overflow", [](game::RoundState& s) { s.Parameters.pop = 4294968; }},
+      {"a delay whose milliseconds overflow",
+       [](game::RoundState& s) { s.Parameters.delay = 2'147'484; }},
+      {"a penalty beyond any rating",
+       [](game::RoundState& s) { s.Parameters.penalty = -2'000'000'000; }},
+      {"a reward beyond any rating", [](game::RoundState& s) { s.Parameters.word = 2'000'000'000; }},
   };
   for (const auto& c : spoiled) {
     game::RoundState state = read.State;
