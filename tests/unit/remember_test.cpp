@@ -267,7 +267,8 @@ TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInT
   EXPECT_TRUE(main().pPause.Visible);
   EXPECT_EQ(main().pPause.Height, main().pGame.Height) << "the whole board is covered";
   EXPECT_EQ(main().pGame.Height, main().Height - main().pStatus.Height) << "the board's size";
-  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "taken up: it comes back once";
+  EXPECT_TRUE(fs::exists(config() / game::SavedRoundFile))
+      << "kept until the round ends or is kept again";
   ASSERT_EQ(a.CellCount(), before.CellCount);
   for (int n = 1; n <= a.CellCount(); ++n) {
     EXPECT_EQ(a.cell(n).Shown, before.Cells[n].Shown) << n;
@@ -295,12 +296,70 @@ TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInT
   services.advance(100);
   EXPECT_EQ(a.TimerPhase(), game::TimerPhase::Penalties);
 
-  // Given up, it is one round in the records.
+  // Given up, it is one round in the records, and its file goes with it.
   services.dispatch([&] { main().Solve1Click(); });
   std::string notice;
   EXPECT_EQ(game::ReadHonorRoll(services, notice).Totals.Played, 1);
+  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "an ended round is not kept";
   close();
   EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "an ended round is not kept";
+}
+
+// A run that ends without closing its window (killed, crashed) while it plays a round it took
+// back loses nothing: the round comes back at every start until it ends, is replaced by a new
+// one, or is kept again; and an ended round never comes back to be counted twice.
+TEST_F(Remember, ARoundTakenBackSurvivesEveryKillUntilItEnds) {
+  start();
+  rememberOn();
+  services.dispatch([&] { main().New1Click(); });
+  close();
+  const std::string kept = readFile((config() / game::SavedRoundFile).string());
+  for (int kill = 0; kill < 3; ++kill) {
+    program.reset();  // no close: the window never hears of its end
+    start();
+    ASSERT_TRUE(main().Board.RoundInPlay()) << "start " << kill;
+    EXPECT_EQ(readFile((config() / game::SavedRoundFile).string()), kept) << kill;
+  }
+  // Replaced by a new round, the one taken back has served.
+  services.dispatch([&] { main().New1Click(); });
+  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile));
+  program.reset();
+  start();
+  EXPECT_FALSE(main().Board.RoundInPlay());
+  std::string notice;
+  EXPECT_EQ(game::ReadHonorRoll(services, notice).Totals.Played, 0);
+}
+
+// Two copies of the game on one configuration, each with a round in play: the second to close
+// keeps its round where the game looks for it, and the first's aside, and says where.
+TEST_F(Remember, TwoCopiesClosingWithRoundsInPlayKeepBothRounds) {
+  start();
+  rememberOn();
+  services.dispatch([&] { main().New1Click(); });
+  close();
+  // Both copies take the same round back; the other closes first, with more played.
+  program.reset();
+  start();
+  ASSERT_TRUE(main().Board.RoundInPlay());
+  std::string others = readFile((config() / game::SavedRoundFile).string());
+  others.replace(others.find("\"played\": "), 11, "\"played\": 9");
+  writeFile((config() / game::SavedRoundFile).string(), others);
+  takeLog();
+  close();
+  const auto said = messages();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("Another copy of the game had kept its unfinished round"),
+            std::string::npos)
+      << said[0];
+  EXPECT_NE(said[0].find((config() / game::OtherSavedRoundFile).string()), std::string::npos)
+      << said[0];
+  EXPECT_EQ(readFile((config() / game::OtherSavedRoundFile).string()), others);
+  EXPECT_NE(readFile((config() / game::SavedRoundFile).string()), others);
+  // The round this copy closed with comes back; the other's stays where it was put.
+  program.reset();
+  start();
+  EXPECT_TRUE(main().Board.RoundInPlay());
+  EXPECT_EQ(readFile((config() / game::OtherSavedRoundFile).string()), others);
 }
 
 TEST_F(Remember, ARelaxedRoundTakesNoTimePenaltyAndIsRankedApartAndMarked) {
