@@ -156,8 +156,9 @@ void tDictionary::LoadList(int index) {
   loadProblem_.clear();
   loadNote_.clear();
   std::string bytes;
+  const bool system = !systemEntries_.at(i).Source.empty();
   try {
-    if (!systemEntries_.at(i).Source.empty()) EnsureSystemCopy(systemEntries_[i]);
+    if (system) EnsureSystemCopy(systemEntries_[i]);
   } catch (const platform::FileError& error) {
     loadProblem_ = error.what();
     throw;
@@ -175,6 +176,17 @@ void tDictionary::LoadList(int index) {
     throw;
   }
   ListText list = DecodeList(std::move(bytes));
+  if (list.refused() && system) {
+    // The copy is the program's own, made again from its source at will: one that no longer
+    // reads (damaged on disk) is made again, and read once more.
+    try {
+      EnsureSystemCopy(systemEntries_[i], true);
+      list = DecodeList(platform::readRegularFile(listPaths_[i], MaxListFileBytes));
+    } catch (const platform::FileError& error) {
+      loadProblem_ = error.what();
+      throw;
+    }
+  }
   loadNote_ = std::move(list.Note);
   if (list.refused()) {
     loadProblem_ = std::move(list.Reason);

@@ -171,13 +171,14 @@ std::vector<CatalogueEntry> SystemLists(const std::string& systemFolder,
   return lists;
 }
 
-bool EnsureSystemCopy(const CatalogueEntry& entry) {
+bool EnsureSystemCopy(const CatalogueEntry& entry, bool convertAgain) {
   const std::string& copy = entry.Path;
   const std::string stampFile = copy.substr(0, copy.size() - 5) + ".source";
   const std::string stamp = StampOf(entry.Source);
   if (stamp.empty()) throw platform::FileError(entry.Source, "Cannot open " + entry.Source);
   try {
-    if (platform::fileExists(copy) && platform::readRegularFile(stampFile, 4096) == stamp)
+    if (!convertAgain && platform::fileExists(copy) &&
+        platform::readRegularFile(stampFile, 4096) == stamp)
       return false;
   } catch (const platform::FileError&) {
   }

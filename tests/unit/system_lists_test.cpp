@@ -249,3 +249,32 @@ TEST_F(Folder, AHostileListIsRefusedBeforeItIsRead) {
       EXPECT_EQ(store.ListNames().size(), 0u) << hostile.What << " is no list to offer";
   }
 }
+
+// The converted copy is the program's own: one damaged on disk (bytes over it, its stamp as it
+// was) is made again from its source when it fails to read, never refused for ever.
+TEST_F(Folder, ADamagedCopyIsConvertedAgainFromItsSource) {
+  std::string german;
+  for (int i = 0; i < 300; ++i)
+    german += "Wort" + std::string(1, static_cast<char>('a' + i % 26)) +
+              std::string(1, static_cast<char>('a' + i / 26)) + "\n";
+  put("system/ngerman", german);
+  const std::vector<CatalogueEntry> lists = cached();
+  ASSERT_EQ(lists.size(), 1u);
+  const std::string good = platform::readFile(lists[0].Path);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } damage[] = {
+      {"binary bytes", std::string("\x01\x02\x03\x00\xFE", 5) + std::string(3000, '\x07')},
+      {"an archive cut short", "PK\x03\x04" + std::string(40, '\x01')},
+      {"nothing", ""},
+  };
+  for (const auto& d : damage) {
+    platform::writeFile(lists[0].Path, d.bytes);
+    platform::Random random;
+    tDictionary store(random, lists, nullptr, 1);
+    EXPECT_EQ(store.LoadProblem(), "") << d.what;
+    EXPECT_NE(store.ActiveText().find("Wortaa\r\n"), std::string::npos) << d.what;
+    EXPECT_EQ(platform::readFile(lists[0].Path), good) << d.what << ": the copy made again";
+  }
+}
