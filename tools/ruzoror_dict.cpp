@@ -12,7 +12,9 @@
 //   ruzoror-dict system IN OUT     a word list of the system's (/usr/share/dict/ngerman) made into
 //                                  the list the game reads, as the game makes it, with what was
 //                                  kept and left out
-// Both text and check exit with 2 on a list the game refuses, saying why as the game does.
+// text, check, pack and scramble exit with 2 on a list the game refuses, saying why as the game
+// does: pack and scramble write nothing then. system exits with 2, writing nothing, when not one
+// word of the list can be kept.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -49,11 +51,31 @@ std::string forTerminal(const std::string& text) {
   return platform::fileNameFromText(text);
 }
 
+// A file the tool is given, read as the game reads a list: a pipe, a device or a file larger than
+// any list is refused before it is read.
+std::string readInput(const std::string& path) {
+  return platform::readRegularFile(path, MaxListFileBytes);
+}
+
+// Writes `bytes` to `out` when the game reads them as a list; else says why and writes nothing.
+bool writeList(const std::string& in, const std::string& out, const std::string& bytes,
+               const char* making) {
+  const ListText list = DecodeList(bytes);
+  if (list.refused()) {
+    std::cerr << "ruzoror-dict: " << in << " cannot be " << making
+              << ": the game would refuse the list made of it: " << forTerminal(list.Reason)
+              << "\n";
+    return false;
+  }
+  platform::writeFile(out, bytes);
+  return true;
+}
+
 // The reader's verdict on a list file, as the game reaches it. A refused list is told on stderr
 // with the reader's reason; `strict` refuses a list too short to draw from as well, as a check of
 // the list alone must. What the maker should know of a list that reads is told on stderr too.
 bool readList(const std::string& path, bool strict, ListText& list) {
-  list = DecodeList(platform::readFile(path));
+  list = DecodeList(readInput(path));
   if (list.refused() || (strict && !list.ok())) {
     std::cerr << "ruzoror-dict: " << path << " cannot be read: " << forTerminal(list.Reason)
               << "\n";
@@ -136,15 +158,12 @@ int main(int argc, char** argv) {
   const std::string& command = args[0];
   try {
     if (command == "pack" && args.size() == 3) {
-      const std::string text = platform::readFile(args[1]);
+      const std::string text = readInput(args[1]);
       const std::string member = fs::path(args[1]).stem().string() + ".txt";
-      platform::writeFile(args[2], PackList(text, member));
-      return 0;
+      return writeList(args[1], args[2], PackList(text, member), "packed") ? 0 : 2;
     }
-    if (command == "scramble" && args.size() == 3) {
-      platform::writeFile(args[2], ScrambleArchive(platform::readFile(args[1])));
-      return 0;
-    }
+    if (command == "scramble" && args.size() == 3)
+      return writeList(args[1], args[2], ScrambleArchive(readInput(args[1])), "scrambled") ? 0 : 2;
     if (command == "text" && args.size() == 2) {
       ListText list;
       if (!readList(args[1], false, list)) return 2;
@@ -165,13 +184,19 @@ int main(int argc, char** argv) {
       bool nounsCapitalised = false;
       for (const SystemList& known : KnownSystemLists())
         if (file == known.File) nounsCapitalised = known.NounsCapitalised;
-      const ConvertedList list = ConvertSystemList(platform::readFile(args[1]), nounsCapitalised);
-      platform::writeFile(args[2], list.Text);
+      const ConvertedList list = ConvertSystemList(readInput(args[1]), nounsCapitalised);
+      if (list.Kept > 0) platform::writeFile(args[2], list.Text);
       std::cout << "kept: " << list.Kept << "\nleft out: " << list.LeftOut()
                 << "\n  letters Windows-1252 or the game's capitals lack: " << list.Unshowable
                 << "\n  digits, apostrophes, hyphens and other marks: " << list.NotWords
                 << "\n  capitals of names and abbreviations: " << list.Names
                 << "\n  the same word again: " << list.Duplicates << "\n";
+      if (list.Kept == 0) {
+        std::cerr << "ruzoror-dict: " << args[1]
+                  << " cannot be made into a list: not one of its lines is a word the game can "
+                     "show\n";
+        return 2;
+      }
       return 0;
     }
     if (command == "draw" && (args.size() == 2 || args.size() == 3)) {

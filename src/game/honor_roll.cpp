@@ -389,7 +389,7 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
   try {
     if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
       throw DamagedRecords(i18n("it has no version"));
-    const int version = file["version"].get<int>();
+    const long long version = keptjson::VersionNumber(file["version"]);
     if (version > HonorRollVersion)
       throw NewerRecords(
           i18n("it was written by a later version of the program (layout %1)", version));

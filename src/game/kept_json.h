@@ -2,6 +2,7 @@
 // numbers read within their bounds, refused by name.
 #pragma once
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,6 +20,16 @@ inline std::string Utf8(const std::string& text) {
 }
 inline std::string Text(const std::string& utf8) {
   return platform::textFromFileName(utf8);
+}
+
+// A file's layout number as written, however large: a number past what an int holds is a layout
+// no program has written yet, never one read modulo 2^32 ("4294967297" is not layout 1).
+template <typename Json>
+long long VersionNumber(const Json& value) {
+  if (value.is_number_unsigned() &&
+      value.template get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    return LLONG_MAX;
+  return value.template get<long long>();
 }
 
 // The whole number `value`, named `key`, within min..max; anything else is handed to `refuse`

@@ -67,7 +67,7 @@ json ParseKept(const std::string& bytes, int version, const char* what) {
   }
   if (!file.is_object() || !file.contains("version") || !file["version"].is_number_integer())
     throw KeptFileError(i18n("it has no version"), false);
-  const int found = file["version"].get<int>();
+  const long long found = keptjson::VersionNumber(file["version"]);
   if (found > version)
     throw KeptFileError(i18n("it was written by a later version of the program (layout %1)", found),
                         true);

@@ -23,6 +23,8 @@ inline constexpr const char* NewerSettingsFile = "settings.newer.json";
 inline constexpr const char* SavedRoundFile = "round.json";
 inline constexpr const char* DamagedSavedRoundFile = "round.damaged.json";
 inline constexpr const char* NewerSavedRoundFile = "round.newer.json";
+// Another copy's unfinished round, moved from round.json to make room for this copy's.
+inline constexpr const char* OtherSavedRoundFile = "round.other.json";
 // The layouts this program writes; a file of a later one is not ours to change.
 inline constexpr int SettingsVersion = 1;
 inline constexpr int SavedRoundVersion = 1;

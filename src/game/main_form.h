@@ -361,6 +361,9 @@ class TfrmMain : public platform::Form {
   // At close: a round in play is kept for the next start.
   void KeepRoundForNextRun();
   void RestoreSavedRound();
+  // The round this copy kept or took back is over (ended, or replaced by a new one): its file
+  // goes, unless another copy has kept its own round there since.
+  void ForgetKeptRound();
   // The tiles of a round the model took back, laid out as New Game would, and the game paused.
   void ShowRestoredBoard();
 
@@ -420,6 +423,9 @@ class TfrmMain : public platform::Form {
   bool givingClue_ = false;
   bool keepProblemSaid_ = false;
   std::optional<KeptSettings> kept_;  // what the settings file was last written with
+  // The saved round's file as this copy last read or wrote it: a file holding anything else was
+  // written by another copy, and holds that copy's round.
+  std::optional<std::string> keptRound_;
 };
 
 }  // namespace ruzoror::game

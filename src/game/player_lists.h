@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/data_files.h"
+#include "wordlists/list_reader.h"
 #include "wordlists/list_survey.h"
 
 namespace ruzoror::game {
@@ -29,7 +30,7 @@ struct ListToAdd {
 // The largest file taken as a word list: several times the largest list of words any language
 // has, with definitions. A larger one would hold the memory of the whole run and the window for
 // as long as it took to pack.
-inline constexpr std::uintmax_t MaxPlayerListBytes = 64u << 20;
+inline constexpr std::uintmax_t MaxPlayerListBytes = wordlists::MaxListFileBytes;
 
 // Reads the file at `path` and checks it with the game's reader and picking: a plain text (one
 // entry a line, "word" or "word=definition", UTF-8 or Windows-1252, any line ends) is packed

@@ -102,6 +102,8 @@ void RecordsView::OpenLastStory() {
 // --- the main window's commands -----------------------------------------------------------------
 
 void TfrmMain::RoundEnded() {
+  // Recorded now: it must not come back at the next start, nor be recorded twice.
+  ForgetKeptRound();
   if (Records.RoundEnded(PlayedSettings) && !PlayedSettings.Daily.empty()) DailyRoundEnded();
 }
 

@@ -3,6 +3,7 @@
 // close played on at the next start, paused. With the switch off (as a new install has it)
 // nothing is read or written.
 #include <algorithm>
+#include <utility>
 
 #include "game/background_form.h"
 #include "game/kept_settings.h"
@@ -52,6 +53,7 @@ void TfrmMain::RememberSwitched() {
   if (Settings->Remember) return;
   // Off: what was kept goes, so that the next start is a new install's.
   kept_.reset();
+  keptRound_.reset();
   try {
     for (const char* name : {SettingsFile, SavedRoundFile})
       dataFiles().updateConfigFile(name, [](const std::optional<std::string>&) {
@@ -164,8 +166,12 @@ void TfrmMain::RestoreKept() {
           }
           return change;
         });
-  } catch (const FileError&) {
-    // Nothing kept can be read (no configuration folder): a new install's start.
+  } catch (const FileError& error) {
+    // A file the reader refused to read (a pipe, a device, far too large) is told and left where
+    // it is; without a configuration folder, nothing was kept: a new install's start.
+    if (dynamic_cast<const NotRegularFile*>(&error) || dynamic_cast<const FileTooLarge*>(&error))
+      dialogs().messageBox(SetAsideNote(i18n("The remembered settings"), error.what(), ""),
+                           ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
   if (!problem.empty()) {
@@ -201,15 +207,43 @@ void TfrmMain::KeepRoundForNextRun() {
     round.State.PenaltyTimeLeft = 0;
   else
     round.State.PenaltyTimeLeft = Timer1.enabled() ? Timer1.remaining() : Timer1.interval();
+  const std::string bytes = SavedRoundToJson(round);
   try {
-    dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>&) {
-      DataFiles::DataFileChange change;
-      change.Write = SavedRoundToJson(round);
-      return change;
-    });
+    const std::string aside = dataFiles().updateConfigFile(
+        SavedRoundFile, [&](const std::optional<std::string>& there) {
+          DataFiles::DataFileChange change;
+          change.Write = bytes;
+          // Another copy of the game, on the same configuration, kept its round since this one
+          // last saw the file: neither round is lost.
+          if (there && there != keptRound_) change.SetAsideAs = OtherSavedRoundFile;
+          return change;
+        });
+    keptRound_ = bytes;
+    if (!aside.empty())
+      dialogs().messageBox(
+          i18n("Another copy of the game had kept its unfinished round: that round is now kept "
+               "as %1 (give it the name %2 to play it on).",
+               textFromFileName(aside), SavedRoundFile),
+          ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
   } catch (const FileError& error) {
     dialogs().messageBox(i18n(CannotKeepRound) + error.what(), ApplicationTitle, MsgKind::Warning,
                          MsgButtons::Ok);
+  }
+}
+
+void TfrmMain::ForgetKeptRound() {
+  if (!keptRound_) return;
+  const std::string mine = *std::exchange(keptRound_, std::nullopt);
+  try {
+    dataFiles().updateConfigFile(SavedRoundFile, [&](const std::optional<std::string>& there) {
+      DataFiles::DataFileChange change;
+      change.Remove = there == mine;
+      return change;
+    });
+  } catch (const FileError& error) {
+    // Left there, the round would come back at the next start though it is over.
+    dialogs().messageBox(i18n("What was remembered could not be deleted. %1", error.what()),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   }
 }
 
@@ -226,9 +260,9 @@ void TfrmMain::RestoreSavedRound() {
             Board.RestoreRound(std::move(round.State), round.PlayedTime);
             PlayedSettings = round.Settings;
             restored = true;
-            // Played on from here: should this run end without closing the window, the round is
-            // not brought back twice, nor recorded twice.
-            change.Remove = true;
+            // The file stays until the round ends or is kept again: a run that ends without
+            // closing its window (a crash, a kill) finds the round there at the next start.
+            keptRound_ = *bytes;
           } catch (const KeptFileError& error) {
             change.SetAsideAs = error.Newer ? NewerSavedRoundFile : DamagedSavedRoundFile;
             problem = error.what();

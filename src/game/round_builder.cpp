@@ -96,6 +96,8 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
   auto show = [&](BuildStage stage, const BuildStep& step) {
     switch (stage) {
       case BuildStage::Started:
+        // The round on the board is over: a kept copy of it has served.
+        ForgetKeptRound();
         Timer1.setEnabled(false);
         s.setCursor(Cursor::HourGlass);
         s.processMessages();

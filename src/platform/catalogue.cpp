@@ -208,7 +208,7 @@ std::string UseLanguageOfEnvironment(const std::string& programDir) {
   }
   const std::string path = CataloguePath(folder, language);
   try {
-    UseCatalogue(Catalogue::FromMo(readFile(path)), language);
+    UseCatalogue(Catalogue::FromMo(readRegularFile(path, MaxCatalogueBytes)), language);
     return "";
   } catch (const std::exception& error) {
     UseCatalogue({}, "");

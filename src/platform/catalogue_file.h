@@ -57,6 +57,10 @@ using Environment = std::function<const char*(const char*)>;
 std::string ChooseLanguage(const Environment& environment,
                            const std::vector<std::string>& available);
 
+// The largest catalogue read: a hundred times the game's own. A larger one (or a pipe, a device)
+// is refused before it is read.
+constexpr std::uintmax_t MaxCatalogueBytes = 4u << 20;
+
 // The languages with a catalogue under `localeFolder`: each LANG/LC_MESSAGES/ruzoror.mo.
 std::vector<std::string> AvailableLanguages(const std::string& localeFolder);
 std::string CataloguePath(const std::string& localeFolder, const std::string& language);

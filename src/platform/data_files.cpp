@@ -26,8 +26,7 @@ std::string updateFileInFolder(
     const std::string& folder, const std::string& name,
     const std::function<DataFiles::DataFileChange(const std::optional<std::string>&)>& change) {
   const std::string path = (fs::path(folder) / name).string();
-  std::optional<std::string> bytes;
-  if (fileExists(path)) bytes = readFile(path);
+  const std::optional<std::string> bytes = readKeptFile(path, MaxKeptFileBytes);
   const DataFiles::DataFileChange decided = change(bytes);
   std::string aside;
   if (!decided.SetAsideAs.empty() && bytes) {

@@ -2,11 +2,16 @@
 // changed. Also the parts of updating such a file that do not depend on how it is locked.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace ruzoror::platform {
+
+// The largest file of the player's the game reads back (settings, a round left unfinished, the
+// records): far beyond what years of play write, and refused before it is read.
+inline constexpr std::uintmax_t MaxKeptFileBytes = 32u << 20;
 
 class DataFiles {
  public:
@@ -29,7 +34,9 @@ class DataFiles {
   // file meanwhile waits its turn, so neither loses what the other wrote. New bytes are written
   // beside the file and renamed over it, so it holds either all of the old or all of the new.
   // Returns the path the old file was set aside to, or "". Throws FileError saying why it could
-  // not (the lock not had in time, the folder not writable), the file then as it was.
+  // not (the lock not had in time, the folder not writable), the file then as it was. The file is
+  // read as readKeptFile reads it, at most MaxKeptFileBytes: a pipe, a device or a file beyond
+  // that is refused (NotRegularFile, FileTooLarge) before `change` is asked, and left alone.
   virtual std::string updateDataFile(
       const std::string& name,
       const std::function<DataFileChange(const std::optional<std::string>& bytes)>& change) = 0;

@@ -110,22 +110,28 @@ std::string readFile(const std::string& path) {
   return bytes;
 }
 
-FileTooLarge::FileTooLarge(const std::string& path, std::uintmax_t size)
-    : FileError(path), size_(size) {}
+namespace {
+// Megabytes as a player reads them: a file just past a limit is not "0 MB".
+std::uintmax_t megabytes(std::uintmax_t bytes) {
+  return (bytes >> 20) + ((bytes & ((1u << 20) - 1)) != 0);
+}
 
-std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+// The file opened for reading, or -1 with errno set.
+int openForReading(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw FileError(path);
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+std::string readOpened(int fd, const std::string& path, std::uintmax_t maxBytes) {
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw FileError(path);
-  if (!S_ISREG(info.st_mode)) throw NotRegularFile(path);
+  if (!S_ISREG(info.st_mode)) throw NotRegularFile(path, NotRegularFile::Said(path));
   const auto size = static_cast<std::uintmax_t>(info.st_size);
-  if (size > maxBytes) throw FileTooLarge(path, size);
+  if (size > maxBytes) throw FileTooLarge(path, size, maxBytes);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size));
   // In pieces, up to one byte past the limit: a file that grows meanwhile is caught there.
@@ -136,9 +142,41 @@ std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes) {
     if (got < 0) throw FileError(path);
     if (got == 0) break;
     bytes.append(piece, static_cast<std::size_t>(got));
-    if (bytes.size() > maxBytes) throw FileTooLarge(path, bytes.size());
+    if (bytes.size() > maxBytes) throw FileTooLarge(path, bytes.size(), maxBytes);
   }
   return bytes;
+}
+}  // namespace
+
+std::string NotRegularFile::Said(const std::string& path) {
+  return i18n("Cannot read %1: %2", path,
+              i18n("it is not an ordinary file but a folder, a device or a pipe"));
+}
+
+namespace {
+std::string tooLarge(std::uintmax_t size, std::uintmax_t limit) {
+  return i18n("it is %1 MB, more than the %2 MB such a file may have", megabytes(size),
+              megabytes(limit));
+}
+}  // namespace
+
+FileTooLarge::FileTooLarge(const std::string& path, std::uintmax_t size, std::uintmax_t limit)
+    : FileError(path, i18n("Cannot read %1: %2", path, tooLarge(size, limit))),
+      size_(size),
+      why_(tooLarge(size, limit)) {}
+
+std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+  const int fd = openForReading(path);
+  if (fd < 0) throw FileError(path);
+  return readOpened(fd, path, maxBytes);
+}
+
+std::optional<std::string> readKeptFile(const std::string& path, std::uintmax_t maxBytes) {
+  const int fd = openForReading(path);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0)
+    throw FileError(path, i18n("Cannot read %1: %2", path, FileProblem(errno)));
+  return readOpened(fd, path, maxBytes);
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -173,6 +211,20 @@ bool removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+namespace {
+// The file beside is always made anew, never opened through what stands at its name: a link put
+// there would have the save written into the file it points to, and then moved into place. What
+// stands there was left by a run killed while it saved, or put there: it goes (a link goes, not
+// what it points to), and the file is made again.
+int openSaving(const std::string& saving) {
+  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(saving.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && (::unlink(saving.c_str()) == 0 || errno == ENOENT))
+    fd = ::open(saving.c_str(), flags, 0644);
+  return fd;
+}
+}  // namespace
+
 void replaceFile(const std::string& path, const std::string& bytes) {
   const std::string saving = path + ".saving";
   int fd = -1;
@@ -181,8 +233,12 @@ void replaceFile(const std::string& path, const std::string& bytes) {
     ::unlink(saving.c_str());
     throw FileError(path, i18n("Cannot save %1: %2", path, reason));
   };
-  fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail(FileProblem(errno));
+  fd = openSaving(saving);
+  if (fd < 0) {
+    const int problem = errno;
+    // What could not be taken away is not ours to delete either.
+    throw FileError(path, i18n("Cannot save %1: %2", path, FileProblem(problem)));
+  }
   // Every byte is accounted for: a write that stops short (a full disk, a quota, a size limit)
   // fails the whole save, and the old file is never replaced by a cut one.
   const char* next = bytes.data();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,15 +27,20 @@ std::string readFile(const std::string& path);
 class NotRegularFile : public FileError {
  public:
   using FileError::FileError;
+  // "Cannot read PATH: it is not an ordinary file ...".
+  static std::string Said(const std::string& path);
 };
 class FileTooLarge : public FileError {
  public:
-  FileTooLarge(const std::string& path, std::uintmax_t size);
+  FileTooLarge(const std::string& path, std::uintmax_t size, std::uintmax_t limit);
   // The size found: at least the limit plus one byte, perhaps more.
   std::uintmax_t size() const { return size_; }
+  // Why, as a clause: "it is 1,024 MB, more than the 32 MB such a file may have".
+  const std::string& why() const { return why_; }
 
  private:
   std::uintmax_t size_;
+  std::string why_;
 };
 // The content of a file that the player named and that may be anything: only a regular file is
 // read (a pipe, a device or a folder is refused as NotRegularFile, and opening one never waits
@@ -42,13 +48,18 @@ class FileTooLarge : public FileError {
 // anything is read, and one that grows past the limit while it is read is refused too. Throws
 // FileError when it cannot be opened or read.
 std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes);
+// As readRegularFile, but nothing when no file is there at all (a link to nowhere included): how
+// a file the game itself keeps is read, every copy of it alike.
+std::optional<std::string> readKeptFile(const std::string& path, std::uintmax_t maxBytes);
 // Creates or overwrites a file with `bytes`; throws FileError when it cannot be written.
 void writeFile(const std::string& path, const std::string& bytes);
 // The one writer of what the player keeps (records, the background picture, and whatever else
 // must outlive a run). Writes `bytes` beside `path` first, checks that every byte was written,
 // flushed and synced to the disk and that the file has their size, and only then renames it
 // over `path`: the file holds either its old bytes or all of the new ones, whatever happens
-// meanwhile. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
+// meanwhile. The file beside ("PATH.saving") is created exclusively and never through a link: one
+// left there by a run that was killed, or a link put there, is removed (the link, not what it
+// points to) before it is made. Throws FileError saying why in words ("Cannot save PATH: there is no room left on
 // the disk") when it cannot, the old file whole and nothing left beside it.
 void replaceFile(const std::string& path, const std::string& bytes);
 // A system error number as a player reads it: no room, read-only, ... or the system's words.

@@ -419,14 +419,18 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   if (state.CellCount < 1 || state.CellCount > MaxCells)
     Refuse("it has %1 cells", Number(state.CellCount));
   std::vector<std::string> shown, homes;
+  std::vector<int> cellsOfWord(static_cast<std::size_t>(words), 0);
   int blue = 0;
   for (int n = 1; n <= state.CellCount; ++n) {
     const tTile& c = state.Cells[static_cast<std::size_t>(n)];
     const std::string cell = Number(n);
     if (c.State == CellState::Retired) continue;
     if (c.WordIndex < 0 || c.WordIndex >= words) Refuse("cell %1 belongs to no word", cell);
-    if (c.Column < 1 || c.RowInColumn < 1 || c.RowInColumn > MaxWords)
-      Refuse("cell %1 stands nowhere on the board", cell);
+    // A word's cells stand on its own row, where a build of that many words puts it.
+    const RowPlace place = BoardRowPlace(words, c.WordIndex);
+    if (c.Column != place.Column || c.RowInColumn != place.RowInColumn)
+      Refuse("cell %1 stands elsewhere than on its word's row", cell);
+    ++cellsOfWord[static_cast<std::size_t>(c.WordIndex)];
     if (c.Shown.empty() || c.HomeText.empty()) Refuse("cell %1 has no letters", cell);
     if (c.Word != state.RoundWords[static_cast<std::size_t>(c.WordIndex)].Text)
       Refuse("cell %1 is part of another word than its row's", cell);
@@ -442,6 +446,9 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   std::sort(shown.begin(), shown.end());
   std::sort(homes.begin(), homes.end());
   if (shown != homes) Refuse("its red cells do not hold their own letters");
+  for (int w = 0; w < words; ++w)
+    if (cellsOfWord[static_cast<std::size_t>(w)] == 0)
+      Refuse("word %1 has no cell on the board", Number(w + 1));
   if (state.WordsLeft != words - blue || state.WordsLeft < 1)
     Refuse("it has %1 words left of %2 with %3 found", Number(state.WordsLeft), Number(words),
            Number(blue));
@@ -450,7 +457,15 @@ void BoardModel::RestoreRound(RoundState state, std::uint32_t playedTime) {
   if (state.CluesLeft < 0 || state.CluesLeft > ManyClues || state.ClueCost < 0)
     Refuse("its clues are out of range");
   const RoundParameters& p = state.Parameters;
-  if (p.level < 1 || p.pop < 1 || p.delay < 1) Refuse("its round parameters are out of range");
+  // Wide of anything play reaches, and narrow enough that a timer's milliseconds and a rating
+  // plus a change are whole numbers the program can hold.
+  constexpr int MaxSeconds = 1'000'000, MaxPoints = 1'000'000;
+  auto within = [](int value, int min, int max) { return value >= min && value <= max; };
+  if (!within(p.level, 1, MaxPoints) || !within(p.pop, 1, MaxSeconds) ||
+      !within(p.delay, 1, MaxSeconds) || !within(p.penalty, -MaxPoints, MaxPoints) ||
+      !within(p.good, -MaxPoints, MaxPoints) || !within(p.bad, -MaxPoints, MaxPoints) ||
+      !within(p.word, -MaxPoints, MaxPoints) || !within(p.start, -MaxPoints, MaxPoints))
+    Refuse("its round parameters are out of range");
   const bool timed = state.TimerPhase == rules::TimerPhase::Waiting ||
                      state.TimerPhase == rules::TimerPhase::Penalties;
   if (timed == state.Relaxed) Refuse("its timer does not go with its kind of play");

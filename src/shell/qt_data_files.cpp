@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -24,6 +26,8 @@ namespace {
 constexpr int LockWaitMilliseconds = 10000;
 // A lock older than this is left by a copy that died holding it.
 constexpr int StaleLockMilliseconds = 30000;
+// A lock file this old is written whole by the copy that made it.
+constexpr int ForeignLockMilliseconds = 1000;
 // Why the lock could not be had, in words: another copy holding it is only one of the reasons.
 std::string LockProblem(QLockFile::LockError error, const std::string& folder) {
   switch (error) {
@@ -60,26 +64,25 @@ std::string UpdateLocked(
   const QString path = folder + "/" + QString::fromStdString(name);
   QLockFile lock(path + ".lock");
   lock.setStaleLockTime(StaleLockMilliseconds);
-  // A lock that cannot be made at all (a read-only folder, a full disk) keeps every copy from
-  // writing: the file may still be read, and a full disk is no reason to show no records.
+  // A lock file that no copy of the program wrote (it names no process) is no copy's turn to
+  // wait for: it goes. One being written at this moment is empty, or new, and is waited for.
+  if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+    const QFileInfo held(path + ".lock");
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock.getLockInfo(&pid, &host, &application) && held.size() > 0 &&
+        held.lastModified().msecsTo(QDateTime::currentDateTime()) > ForeignLockMilliseconds)
+      lock.removeStaleLockFile();
+  }
+  // A lock that cannot be had keeps this copy from writing, never from reading: the file is only
+  // ever replaced whole, so what is read is what some copy wrote, and a choice kept there stays
+  // the player's (a full disk, a read-only folder, or another copy holding on).
   std::string cannotWrite;
-  if (!lock.tryLock(LockWaitMilliseconds)) {
+  if (!lock.isLocked() && !lock.tryLock(LockWaitMilliseconds))
     cannotWrite = LockProblem(lock.error(), folder.toStdString());
-    if (lock.error() == QLockFile::LockFailedError)
-      throw FileError(path.toStdString(),
-                      i18n("Cannot update %1: %2", path.toStdString(), cannotWrite));
-  }
 
-  std::optional<std::string> bytes;
-  QFile file(path);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly))
-      throw FileError(path.toStdString(), i18n("Cannot read %1: %2", path.toStdString(),
-                                               file.errorString().toStdString()));
-    const QByteArray content = file.readAll();
-    bytes = content.toStdString();
-    file.close();
-  }
+  const std::optional<std::string> bytes =
+      platform::readKeptFile(path.toStdString(), platform::MaxKeptFileBytes);
   const platform::DataFiles::DataFileChange decided = change(bytes);
   if (!cannotWrite.empty() &&
       (decided.Write || ((!decided.SetAsideAs.empty() || decided.Remove) && bytes)))

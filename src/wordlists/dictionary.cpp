@@ -156,19 +156,37 @@ void tDictionary::LoadList(int index) {
   loadProblem_.clear();
   loadNote_.clear();
   std::string bytes;
+  const bool system = !systemEntries_.at(i).Source.empty();
   try {
-    if (!systemEntries_.at(i).Source.empty()) EnsureSystemCopy(systemEntries_[i]);
+    if (system) EnsureSystemCopy(systemEntries_[i]);
   } catch (const platform::FileError& error) {
     loadProblem_ = error.what();
     throw;
   }
   try {
-    bytes = platform::readFile(listPaths_.at(i));
+    bytes = platform::readRegularFile(listPaths_.at(i), MaxListFileBytes);
+  } catch (const platform::NotRegularFile&) {
+    loadProblem_ = i18n("it is not an ordinary file but a folder, a device or a pipe");
+    throw;
+  } catch (const platform::FileTooLarge& error) {
+    loadProblem_ = error.why();
+    throw;
   } catch (const platform::FileError&) {
     loadProblem_ = i18n("the file cannot be opened");
     throw;
   }
   ListText list = DecodeList(std::move(bytes));
+  if (list.refused() && system) {
+    // The copy is the program's own, made again from its source at will: one that no longer
+    // reads (damaged on disk) is made again, and read once more.
+    try {
+      EnsureSystemCopy(systemEntries_[i], true);
+      list = DecodeList(platform::readRegularFile(listPaths_[i], MaxListFileBytes));
+    } catch (const platform::FileError& error) {
+      loadProblem_ = error.what();
+      throw;
+    }
+  }
   loadNote_ = std::move(list.Note);
   if (list.refused()) {
     loadProblem_ = std::move(list.Reason);

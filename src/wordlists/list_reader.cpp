@@ -349,6 +349,11 @@ bool Unpack(std::string_view archive, std::string& text, ListText& refusal) {
                             "unpack: it reads stored and deflated members",
                             method, MethodName(method)));
       return false;
+    case zipStatus::ChecksumMismatch:
+      refusal = refuse(ListVerdict::DamagedData,
+                       i18n("its list does not match the checksum its archive keeps: the file "
+                            "is damaged"));
+      return false;
     case zipStatus::ImplausibleSize:
       if (size > MaxListSize)
         refusal = refuse(ListVerdict::TooLarge,

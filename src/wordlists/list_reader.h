@@ -10,6 +10,10 @@
 
 namespace ruzoror::wordlists {
 
+// The largest word-list file read: several times the largest list of words any language has,
+// with definitions. A larger one (or a pipe, a device) is refused before anything is read.
+constexpr std::uintmax_t MaxListFileBytes = 64u << 20;
+
 // A text shorter than this yields no entries.
 constexpr std::size_t MinActiveText = 1000;
 // So much of a list's text is looked at for signs of binary data or of UTF-16.

@@ -171,17 +171,19 @@ std::vector<CatalogueEntry> SystemLists(const std::string& systemFolder,
   return lists;
 }
 
-bool EnsureSystemCopy(const CatalogueEntry& entry) {
+bool EnsureSystemCopy(const CatalogueEntry& entry, bool convertAgain) {
   const std::string& copy = entry.Path;
   const std::string stampFile = copy.substr(0, copy.size() - 5) + ".source";
   const std::string stamp = StampOf(entry.Source);
   if (stamp.empty()) throw platform::FileError(entry.Source, "Cannot open " + entry.Source);
   try {
-    if (platform::fileExists(copy) && platform::readFile(stampFile) == stamp) return false;
+    if (!convertAgain && platform::fileExists(copy) &&
+        platform::readRegularFile(stampFile, 4096) == stamp)
+      return false;
   } catch (const platform::FileError&) {
   }
-  const ConvertedList converted =
-      ConvertSystemList(platform::readFile(entry.Source), entry.NounsCapitalised);
+  const ConvertedList converted = ConvertSystemList(
+      platform::readRegularFile(entry.Source, MaxListFileBytes), entry.NounsCapitalised);
   platform::makeFolders(copy.substr(0, copy.find_last_of('/')));
   // The stamp goes last: a copy cut short by a full disk is never taken for a fresh one. Plain
   // text, read without unpacking; the comment in front keeps a first word beginning with "P"

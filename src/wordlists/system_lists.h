@@ -52,6 +52,7 @@ std::vector<CatalogueEntry> SystemLists(const std::string& systemFolder,
 // Makes the converted copy of a system list's entry unless the copy there was made from the
 // list as it is now (its size and time): true when it converted. Throws FileError saying why
 // when the list cannot be read or its copy written (the copy then never taken for a fresh one).
-bool EnsureSystemCopy(const CatalogueEntry& entry);
+// `convertAgain` makes it whatever the copy's stamp says: a copy the reader refused is damaged.
+bool EnsureSystemCopy(const CatalogueEntry& entry, bool convertAgain = false);
 
 }  // namespace ruzoror::wordlists

@@ -17,6 +17,8 @@ constexpr std::int32_t Unknown = 1004;
 // The header declares an uncompressed size its data cannot produce, or one far beyond any word
 // list: refused before anything is allocated.
 constexpr std::int32_t ImplausibleSize = 1005;
+// What the member unpacked to is not what its CRC-32 says: a byte of the archive is damaged.
+constexpr std::int32_t ChecksumMismatch = 1006;
 }  // namespace zipStatus
 
 // Deflate expands at most about 1032:1; a declared size beyond this ratio cannot be real.
@@ -26,7 +28,9 @@ constexpr std::uint64_t MaxListSize = 512ull * 1024 * 1024;
 
 // The first member's local header, as far as it is read.
 struct ZipMember {
+  std::uint16_t Flags = 0;
   std::uint16_t Method = 0;
+  std::uint32_t Crc = 0;
   std::uint32_t CompressedSize = 0;
   std::uint32_t UncompressedSize = 0;
   std::uint16_t NameLength = 0;
@@ -43,7 +47,8 @@ struct ExtractResult {
   bool OutputFull = false;
 };
 
-// The member's content. A caller that wants a few bytes around it (a list's line ends) passes
+// The member's content, checked against its CRC-32 (a member whose sizes follow its data has
+// its CRC there too). A caller that wants a few bytes around it (a list's line ends) passes
 // them as `before` and `after`: the text is then made in one piece, never copied again.
 ExtractResult InflateMember(std::string_view archive, const ZipMember& member,
                             std::string_view before = {}, std::string_view after = {});

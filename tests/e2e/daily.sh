@@ -75,6 +75,7 @@ remember_click() {
   xdotool key Up Return
   sleep 0.5
 }
+window_size() { xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p'; }
 # The board as the kept round holds it: its words and each cell's text and place, nothing of time.
 board_of() {
   python3 - "$1" <<'PY'
@@ -98,6 +99,7 @@ for who in a b; do
   dismiss Return || fail "account $who: the drag help did not close"
   sleep 1
   shoot "board_$who"
+  [ "$who" = a ] && board_size=$(window_size)
   close_program
   [ -s "$(kept_round "$who")" ] || fail "account $who: the round was not kept at close"
   board_of "$(kept_round "$who")" > "$work/board_$who.txt" || fail "account $who: unreadable round"
@@ -110,7 +112,8 @@ grep -q "\"date\": \"$date\"" "$(records b)" || fail "account b: the day was not
 
 # The first account plays it on: its round comes back paused, and clues finish it.
 start_as a
-wait_until 5 eval '[ ! -e "$(kept_round a)" ]' || fail "the kept round was not taken up"
+# Its file stays until the round ends: the board's size tells that it came back.
+wait_until 5 eval '[ "$(window_size)" = "$board_size" ]' || fail "the kept round was not taken up"
 xdotool windowfocus "$main" key p
 for ((clue = 0; clue < 200; clue++)); do
   grep -q '"outcome": "won"' "$(records a)" 2>/dev/null && break

@@ -49,10 +49,12 @@ close_program
 cp "$kept/round.json" "$work/first-round.json"
 
 # The next start: the zoom, and the round, paused, once the start-up is done.
+# The file stays until the round ends or is kept again: the board, at the same zoom, tells that
+# the round came back.
 start_program ./ruzoror
-wait_until 5 eval '[ ! -e "$kept/round.json" ]' || fail "the kept round was not taken up"
-# The same board at the same zoom: the window as it was.
-[ "$(size)" = "$size_round" ] || fail "the board or its zoom did not come back: $(size), not $size_round"
+wait_until 5 eval '[ "$(size)" = "$size_round" ]' ||
+  fail "the board or its zoom did not come back: $(size), not $size_round"
+[ -s "$kept/round.json" ] || fail "the kept round's file went as the round came back"
 shoot round_back
 # Played on, then the session ends: the same round is kept again.
 xdotool windowfocus "$main" key p
@@ -71,7 +73,7 @@ status=$?
 # place, as a full or failed disk would refuse it): nobody is there to read a message box, so the
 # program says why on its standard error and ends.
 start_program ./ruzoror 2> "$work/stderr"
-wait_until 5 eval '[ ! -e "$kept/round.json" ]' || fail "the kept round was not taken up"
+wait_until 5 eval '[ "$(size)" = "$size_round" ]' || fail "the kept round was not taken up"
 mv "$kept" "$kept.away"
 : > "$kept"
 kill -TERM "$pid"
@@ -86,7 +88,7 @@ mv "$kept.away" "$kept"
 
 # Off again: what was kept goes, and nothing is written from then on.
 start_program ./ruzoror
-wait_until 5 eval '[ ! -e "$kept/round.json" ]' || fail "the kept round was not taken up again"
+wait_until 5 eval '[ "$(size)" = "$size_round" ]' || fail "the kept round was not taken up again"
 remember_click
 wait_until 5 eval '[ ! -e "$kept/settings.json" ]' || fail "the settings were not deleted"
 close_program

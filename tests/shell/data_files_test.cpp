@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLockFile>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +20,7 @@
 
 #include "game/kept_settings.h"
 #include "game/records.h"
+#include "hostile_files.h"
 #include "platform/files.h"
 #include "shell/qt_services.h"
 
@@ -219,6 +222,82 @@ TEST(ConfigFiles, AFullOrReadOnlyDiskKeepsTheFileAsItWasAndSaysWhy) {
     EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
   }
   EXPECT_EQ(Read(file), kept);
+}
+
+// The real program's reader of kept files: a pipe, a link to a device or a file far too large
+// at the name of one is refused at once by name, never waited on nor read whole, and left alone.
+// A reader that waits on the pipe ends the test by the alarm.
+TEST(ConfigFiles, AHostileFileIsRefusedAtOnceByNameAndLeftAlone) {
+  Scratch scratch("ruzoror-hostile");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.Root().string()));
+  shell::QtServices services;
+  const fs::path file = fs::path(services.configFolder()) / game::SettingsFile;
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(file, hostile.Kind)) << hostile.What;
+    alarm(60);
+    bool asked = false;
+    try {
+      services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>&) {
+        asked = true;
+        platform::DataFiles::DataFileChange change;
+        change.Write = "{}";
+        return change;
+      });
+      ADD_FAILURE() << hostile.What << " was read";
+    } catch (const platform::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(hostile.Said), std::string::npos) << error.what();
+    }
+    alarm(0);
+    EXPECT_FALSE(asked) << hostile.What;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << hostile.What << " is left alone";
+  }
+}
+
+// A lock file never changes what the player chose. One that no copy of the program wrote
+// (garbage, however new) is cleared, and the settings are read and written as ever; one another
+// copy holds lets the settings be read, and only a write is refused, saying why.
+TEST(ConfigFiles, ALockFileNeverKeepsTheSettingsFromBeingRead) {
+  Scratch scratch("ruzoror-lock");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.Root().string()));
+  shell::QtServices services;
+  const fs::path file = fs::path(services.configFolder()) / game::SettingsFile;
+  const std::string kept = R"({"version": 1, "remember": true, "zoom": 150})";
+  std::ofstream(file, std::ios::binary) << kept;
+  auto read = [&] {
+    std::optional<std::string> seen;
+    services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>& bytes) {
+      seen = bytes;
+      return platform::DataFiles::DataFileChange{};
+    });
+    return seen.value_or("(none)");
+  };
+  auto write = [&](const std::string& bytes) {
+    services.updateConfigFile(game::SettingsFile, [&](const std::optional<std::string>&) {
+      platform::DataFiles::DataFileChange change;
+      change.Write = bytes;
+      return change;
+    });
+  };
+  const fs::path lockFile = file.string() + ".lock";
+  std::ofstream(lockFile, std::ios::binary) << "\x13garbage\n\xFF";
+  fs::last_write_time(lockFile, fs::file_time_type::clock::now() - std::chrono::seconds(2));
+  EXPECT_EQ(read(), kept) << "a garbage lock";
+  EXPECT_NO_THROW(write(kept + " ")) << "a garbage lock";
+  EXPECT_FALSE(fs::exists(lockFile));
+
+  // Another copy holding its lock: the same process holds it here.
+  QLockFile other(QString::fromStdString(lockFile.string()));
+  ASSERT_TRUE(other.tryLock(0));
+  EXPECT_EQ(read(), kept + " ") << "read while another copy holds the lock";
+  try {
+    write(kept);
+    ADD_FAILURE() << "written while another copy holds the lock";
+  } catch (const platform::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("another copy"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(Read(file), kept + " ");
+  other.unlock();
 }
 
 }  // namespace

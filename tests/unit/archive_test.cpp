@@ -165,3 +165,37 @@ TEST(Packing, APackedListIsAWholeZipArchiveThatOtherToolsRead) {
   EXPECT_EQ(le32(14), static_cast<unsigned>(crc32(0, reinterpret_cast<const Bytef*>(kText.data()),
                                                   static_cast<uInt>(kText.size()))));
 }
+
+// A list whose archive took a hit anywhere in its data or its checksum is never read as a good
+// list with altered entries: every single-bit flip is refused as damaged, or (where the flip
+// falls on bits deflate does not read) gives the very text packed.
+TEST(ArchiveReader, EverySingleBitFlipInAPackedListIsRefusedOrChangesNothing) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "word" + std::to_string(i) + "=[N] meaning " + std::to_string(i * 7) + "\r\n";
+  const std::string zip = PackList(text, "English.txt");
+  const auto first = FindFirstMember(zip);
+  ASSERT_TRUE(first);
+  const std::size_t from = 14, to = first->dataOffset() + first->CompressedSize;
+  int refused = 0, flips = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    if (at >= 18 && at < first->dataOffset()) continue;  // sizes and name: other checks
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string hit = zip;
+      hit[at] = static_cast<char>(hit[at] ^ (1 << bit));
+      ++flips;
+      const ExtractResult r = ExtractWordList(hit);
+      if (r.Code != 0)
+        ++refused;
+      else
+        EXPECT_EQ(r.Text, text) << "bit " << bit << " of byte " << at;
+    }
+  }
+  EXPECT_GT(refused, flips * 9 / 10) << refused << " of " << flips;
+  // Stored, a flipped bit is always refused.
+  const std::string stored = member(0, text, static_cast<std::uint32_t>(text.size()));
+  for (std::size_t at = 30 + 9; at < stored.size(); at += 97) {
+    std::string hit = stored;
+    hit[at] = static_cast<char>(hit[at] ^ 4);
+    EXPECT_EQ(ExtractWordList(hit).Code, zipStatus::ChecksumMismatch) << at;
+  }
+}

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/plural_forms.h"
 #include "shipped_languages.h"
+#include "hostile_files.h"
 
 namespace fs = std::filesystem;
 using namespace ruzoror;
@@ -445,5 +446,28 @@ TEST(Catalogue, TheProgramFolderGivesTheLanguageAndEnglishStaysTheFallback) {
   UseCatalogue({}, "");
   EXPECT_EQ(CurrentLanguage(), "");
   EXPECT_EQ(i18np("%1 word %2", "%1 words %2", 1, "+2"), "1 word +2");
+  fs::remove_all(folder);
+}
+
+// A catalogue that is a pipe, a link to a device or far too large is refused at once, named, and
+// the game goes on in English.
+TEST(Catalogue, AHostileCatalogueIsRefusedByNameBeforeItIsRead) {
+  const fs::path folder = fs::path(::testing::TempDir()) / "catalogue-hostile";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "locale/de/LC_MESSAGES");
+  const fs::path mo = folder / "locale/de/LC_MESSAGES/ruzoror.mo";
+  ::setenv("LANGUAGE", "de", 1);
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(mo, hostile.Kind)) << hostile.What;
+    const std::string problem = UseLanguageOfEnvironment(folder.string() + "/");
+    // What is no file at all is no catalogue to choose; a file too large is one, and refused.
+    if (hostile.Kind == ruzoror::testing::Hostile::Gigabyte || !problem.empty()) {
+      EXPECT_NE(problem.find(mo.string()), std::string::npos) << hostile.What << ": " << problem;
+      EXPECT_NE(problem.find(hostile.Said), std::string::npos) << hostile.What << ": " << problem;
+    }
+    EXPECT_EQ(i18n("&Game"), "&Game") << hostile.What;
+  }
+  ::unsetenv("LANGUAGE");
+  UseCatalogue({}, "");
   fs::remove_all(folder);
 }

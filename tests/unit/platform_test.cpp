@@ -2,10 +2,16 @@
 // menus keep their radio groups, aligned controls fill their parents, files are found by name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
+#include "hostile_files.h"
 #include "platform/controls.h"
+#include "platform/data_files.h"
 #include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -345,5 +351,100 @@ TEST(Excerpt, QuotesAFewPrintableCharactersOfAnyBytes) {
   for (const auto& c : table) {
     EXPECT_EQ(Excerpt(c.text), c.start);
     EXPECT_EQ(ExcerptOfEnd(c.text), c.end);
+  }
+}
+
+// What the player keeps is read by one reader: a pipe, a device or a folder at its name is
+// refused without waiting for a writer, and a file far larger than any kept one is refused before
+// a byte of it is read; each refusal names the file and why. No file at all is no error.
+TEST_F(FilesTest, TheKeptFileReaderRefusesPipesDevicesAndHugeFilesByNameBeforeReading) {
+  const std::string path = (folder / "settings.json").string();
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), std::nullopt) << "no file";
+  ASSERT_EQ(::symlink((folder / "gone").c_str(), path.c_str()), 0);
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), std::nullopt) << "a link to nowhere";
+  writeFile((folder / "real.json").string(), "{}");
+  fs::remove(path);
+  ASSERT_EQ(::symlink((folder / "real.json").c_str(), path.c_str()), 0);
+  EXPECT_EQ(readKeptFile(path, MaxKeptFileBytes), "{}") << "a link to a file of the player's";
+
+  MemoryServices services;
+  services.ConfigFolder = folder.string();
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(path, hostile.Kind)) << hostile.What;
+    for (const bool throughTheUpdate : {false, true}) {
+      bool asked = false;
+      try {
+        if (throughTheUpdate)
+          services.updateConfigFile("settings.json", [&](const std::optional<std::string>&) {
+            asked = true;
+            DataFiles::DataFileChange change;
+            change.Write = "{}";
+            return change;
+          });
+        else
+          readKeptFile(path, MaxKeptFileBytes);
+        ADD_FAILURE() << hostile.What << " was read";
+      } catch (const FileError& error) {
+        const std::string said = error.what();
+        EXPECT_NE(said.find("Cannot read " + path + ": "), std::string::npos) << said;
+        EXPECT_NE(said.find(hostile.Said), std::string::npos) << said;
+      }
+      EXPECT_FALSE(asked) << hostile.What << ": nothing decided on a file not read";
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << hostile.What << " is left alone";
+      EXPECT_FALSE(fs::exists(path + ".saving")) << hostile.What;
+    }
+  }
+  // The same reader bounds any file to the size asked for.
+  fs::remove_all(path);
+  writeFile(path, std::string(2000, 'x'));
+  EXPECT_THROW(readRegularFile(path, 1999), FileTooLarge);
+  EXPECT_EQ(readRegularFile(path, 2000).size(), 2000u);
+}
+
+// Whatever stands beside a kept file at the writer's name, a save goes into a file of its own
+// made there: never through a link into another file of the player's, and what a killed run left
+// there goes. What cannot go (a folder) fails the save with its reason, the old file whole.
+TEST_F(FilesTest, TheSafeWriterNeverWritesThroughWhatStandsAtItsFileBeside) {
+  const std::string path = (folder / "honor-roll.json").string();
+  const std::string saving = path + ".saving";
+  const fs::path other = folder / "letter.txt";
+  const struct {
+    const char* what;
+    std::function<void()> put;
+    bool saves;
+  } cases[] = {
+      {"a link to another file of the player's",
+       [&] { ASSERT_EQ(::symlink(other.c_str(), saving.c_str()), 0); }, true},
+      {"a link to nowhere", [&] { ASSERT_EQ(::symlink("/nowhere/x", saving.c_str()), 0); }, true},
+      {"a half-written file a killed run left", [&] { writeFile(saving, "{\"cut"); }, true},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(saving.c_str(), 0600), 0); }, true},
+      {"a folder with a file in it",
+       [&] {
+         fs::create_directories(saving);
+         writeFile(saving + "/x", "x");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    writeFile(other.string(), "my letter");
+    writeFile(path, "old records");
+    c.put();
+    std::string said;
+    try {
+      replaceFile(path, "new records");
+    } catch (const FileError& error) {
+      said = error.what();
+    }
+    EXPECT_EQ(readFile(other.string()), "my letter") << c.what;
+    EXPECT_FALSE(fs::is_symlink(path)) << c.what;
+    if (c.saves) {
+      EXPECT_EQ(said, "") << c.what;
+      EXPECT_EQ(readFile(path), "new records") << c.what;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(saving))) << c.what;
+    } else {
+      EXPECT_NE(said.find("Cannot save " + path + ": "), std::string::npos) << c.what << said;
+      EXPECT_EQ(readFile(path), "old records") << c.what;
+    }
+    fs::remove_all(saving);
   }
 }

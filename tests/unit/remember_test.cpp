@@ -17,6 +17,7 @@
 #include "game/kept_settings.h"
 #include "game/records.h"
 #include "game/style_form.h"
+#include "hostile_files.h"
 #include "program_fixture.h"
 #include "wordlists/packing.h"
 
@@ -171,6 +172,10 @@ TEST_F(Remember, ADamagedOrNewerFileIsSetAsideToldAndTheGameStartsFresh) {
        game::DamagedSettingsFile},
       {"settings of a later program", game::SettingsFile, R"({"version": 7, "remember": true})",
        game::NewerSettingsFile},
+      {"settings of a layout past 2^32, not layout 1", game::SettingsFile,
+       R"({"version": 4294967297, "remember": true})", game::NewerSettingsFile},
+      {"a round of a layout past 2^64", game::SavedRoundFile,
+       R"({"version": 18446744073709551615})", game::NewerSavedRoundFile},
       {"settings nested without end", game::SettingsFile, std::string(5000, '[') + "1",
        game::DamagedSettingsFile},
       {"a round that is not JSON", game::SavedRoundFile, "round", game::DamagedSavedRoundFile},
@@ -194,6 +199,29 @@ TEST_F(Remember, ADamagedOrNewerFileIsSetAsideToldAndTheGameStartsFresh) {
     EXPECT_EQ(readFile((config() / c.aside).string()), c.bytes) << c.what << ": kept as it was";
     EXPECT_FALSE(fs::exists(config() / c.file)) << c.what;
     EXPECT_FALSE(main().Board.RoundInPlay()) << c.what;
+  }
+}
+
+// A kept file that is a pipe, a link to a device or far too large is refused by name before it
+// is read: the game starts at once, says which file and why, and leaves the file where it is.
+TEST_F(Remember, AHostileKeptFileIsRefusedByNameAndLeftWhereItIs) {
+  for (const char* file : {game::SettingsFile, game::SavedRoundFile}) {
+    for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+      const std::string what = std::string(file) + " as " + hostile.What;
+      fs::remove_all(config());
+      fs::create_directories(config());
+      writeFile((config() / game::SettingsFile).string(),
+                R"({"version": 1, "remember": true, "words": 11})");
+      ASSERT_TRUE(ruzoror::testing::MakeHostile(config() / file, hostile.Kind)) << what;
+      program.reset();
+      start();
+      const auto said = messages();
+      ASSERT_EQ(said.size(), 1u) << what;
+      EXPECT_NE(said[0].find((config() / file).string()), std::string::npos) << said[0];
+      EXPECT_NE(said[0].find(hostile.Said), std::string::npos) << said[0];
+      EXPECT_TRUE(fs::exists(fs::symlink_status(config() / file))) << what;
+      EXPECT_FALSE(main().Board.RoundInPlay()) << what;
+    }
   }
 }
 
@@ -243,7 +271,8 @@ TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInT
   EXPECT_TRUE(main().pPause.Visible);
   EXPECT_EQ(main().pPause.Height, main().pGame.Height) << "the whole board is covered";
   EXPECT_EQ(main().pGame.Height, main().Height - main().pStatus.Height) << "the board's size";
-  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "taken up: it comes back once";
+  EXPECT_TRUE(fs::exists(config() / game::SavedRoundFile))
+      << "kept until the round ends or is kept again";
   ASSERT_EQ(a.CellCount(), before.CellCount);
   for (int n = 1; n <= a.CellCount(); ++n) {
     EXPECT_EQ(a.cell(n).Shown, before.Cells[n].Shown) << n;
@@ -271,12 +300,70 @@ TEST_F(Remember, AnUnfinishedRoundComesBackPausedWithItsTimeLeftAndCountsOnceInT
   services.advance(100);
   EXPECT_EQ(a.TimerPhase(), game::TimerPhase::Penalties);
 
-  // Given up, it is one round in the records.
+  // Given up, it is one round in the records, and its file goes with it.
   services.dispatch([&] { main().Solve1Click(); });
   std::string notice;
   EXPECT_EQ(game::ReadHonorRoll(services, notice).Totals.Played, 1);
+  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "an ended round is not kept";
   close();
   EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile)) << "an ended round is not kept";
+}
+
+// A run that ends without closing its window (killed, crashed) while it plays a round it took
+// back loses nothing: the round comes back at every start until it ends, is replaced by a new
+// one, or is kept again; and an ended round never comes back to be counted twice.
+TEST_F(Remember, ARoundTakenBackSurvivesEveryKillUntilItEnds) {
+  start();
+  rememberOn();
+  services.dispatch([&] { main().New1Click(); });
+  close();
+  const std::string kept = readFile((config() / game::SavedRoundFile).string());
+  for (int kill = 0; kill < 3; ++kill) {
+    program.reset();  // no close: the window never hears of its end
+    start();
+    ASSERT_TRUE(main().Board.RoundInPlay()) << "start " << kill;
+    EXPECT_EQ(readFile((config() / game::SavedRoundFile).string()), kept) << kill;
+  }
+  // Replaced by a new round, the one taken back has served.
+  services.dispatch([&] { main().New1Click(); });
+  EXPECT_FALSE(fs::exists(config() / game::SavedRoundFile));
+  program.reset();
+  start();
+  EXPECT_FALSE(main().Board.RoundInPlay());
+  std::string notice;
+  EXPECT_EQ(game::ReadHonorRoll(services, notice).Totals.Played, 0);
+}
+
+// Two copies of the game on one configuration, each with a round in play: the second to close
+// keeps its round where the game looks for it, and the first's aside, and says where.
+TEST_F(Remember, TwoCopiesClosingWithRoundsInPlayKeepBothRounds) {
+  start();
+  rememberOn();
+  services.dispatch([&] { main().New1Click(); });
+  close();
+  // Both copies take the same round back; the other closes first, with more played.
+  program.reset();
+  start();
+  ASSERT_TRUE(main().Board.RoundInPlay());
+  std::string others = readFile((config() / game::SavedRoundFile).string());
+  others.replace(others.find("\"played\": "), 11, "\"played\": 9");
+  writeFile((config() / game::SavedRoundFile).string(), others);
+  takeLog();
+  close();
+  const auto said = messages();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("Another copy of the game had kept its unfinished round"),
+            std::string::npos)
+      << said[0];
+  EXPECT_NE(said[0].find((config() / game::OtherSavedRoundFile).string()), std::string::npos)
+      << said[0];
+  EXPECT_EQ(readFile((config() / game::OtherSavedRoundFile).string()), others);
+  EXPECT_NE(readFile((config() / game::SavedRoundFile).string()), others);
+  // The round this copy closed with comes back; the other's stays where it was put.
+  program.reset();
+  start();
+  EXPECT_TRUE(main().Board.RoundInPlay());
+  EXPECT_EQ(readFile((config() / game::OtherSavedRoundFile).string()), others);
 }
 
 TEST_F(Remember, ARelaxedRoundTakesNoTimePenaltyAndIsRankedApartAndMarked) {
@@ -435,6 +522,25 @@ TEST(KeptFiles, ASavedRoundReadsBackAsItWasWrittenAndTheModelRefusesOneThatCanno
        [](game::RoundState& s) { s.PenaltyTimeLeft = 999999; }},
       {"a relaxed round with a timer", [](game::RoundState& s) { s.Relaxed = true; }},
       {"a story that ends elsewhere", [](game::RoundState& s) { s.Story.Events.clear(); }},
+      {"a cell far off the board", [](game::RoundState& s) { s.Cells[2].Column = 1'000'000'000; }},
+      {"a cell on another word's row", [](game::RoundState& s) { s.Cells[2].RowInColumn = 2; }},
+      {"every cell on the first word's row, the second word's row empty",
+       [](game::RoundState& s) {
+         for (int n = 1; n <= s.CellCount; ++n) {
+           game::tTile& c = s.Cells[static_cast<std::size_t>(n)];
+           if (c.State == game::CellState::Retired) continue;
+           c.WordIndex = 0;
+           c.Word = s.RoundWords[0].Text;
+           c.Column = s.Cells[1].Column;
+           c.RowInColumn = s.Cells[1].RowInColumn;
+         }
+       }},
+      {"a pop whose milliseconds overflow", [](game::RoundState& s) { s.Parameters.pop = 4294968; }},
+      {"a delay whose milliseconds overflow",
+       [](game::RoundState& s) { s.Parameters.delay = 2'147'484; }},
+      {"a penalty beyond any rating",
+       [](game::RoundState& s) { s.Parameters.penalty = -2'000'000'000; }},
+      {"a reward beyond any rating", [](game::RoundState& s) { s.Parameters.word = 2'000'000'000; }},
   };
   for (const auto& c : spoiled) {
     game::RoundState state = read.State;

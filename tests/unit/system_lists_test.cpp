@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "hostile_files.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "wordlists/list_reader.h"
 #include "wordlists/list_survey.h"
 #include "wordlists/split_formats.h"
@@ -213,4 +215,66 @@ TEST(ListSurvey, LengthsReadAsRunsInWords) {
       {{4, 5, 7, 8}, "4, 5, 7 and 8"},
   };
   for (const auto& [lengths, words] : cases) EXPECT_EQ(LengthsInWords(lengths), words);
+}
+
+// A system list or a list file that is a pipe, a device or far larger than any list is refused
+// before it is read, and the reason says so; one that is no file at all is not offered.
+TEST_F(Folder, AHostileListIsRefusedBeforeItIsRead) {
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "system" / "ngerman", hostile.Kind));
+    const std::vector<CatalogueEntry> lists = SystemLists(path("system"), path("cache"));
+    if (hostile.Kind != ruzoror::testing::Hostile::Gigabyte) {
+      EXPECT_TRUE(lists.empty()) << hostile.What;
+      continue;
+    }
+    ASSERT_EQ(lists.size(), 1u);
+    try {
+      EnsureSystemCopy(lists[0]);
+      ADD_FAILURE() << hostile.What << " was read";
+    } catch (const platform::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(hostile.Said), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(lists[0].Path)) << "no copy made";
+  }
+  fs::remove(dir / "system" / "ngerman");
+  fs::create_directories(dir / "lists");
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "lists" / "big.DICT", hostile.Kind));
+    platform::Random random;
+    tDictionary store(random, path("lists") + "/", nullptr, 1);
+    EXPECT_TRUE(store.ActiveText().empty()) << hostile.What;
+    if (hostile.Kind == ruzoror::testing::Hostile::Gigabyte)
+      EXPECT_EQ(store.LoadProblem(), "it is 1024 MB, more than the 64 MB such a file may have");
+    else
+      EXPECT_EQ(store.ListNames().size(), 0u) << hostile.What << " is no list to offer";
+  }
+}
+
+// The converted copy is the program's own: one damaged on disk (bytes over it, its stamp as it
+// was) is made again from its source when it fails to read, never refused for ever.
+TEST_F(Folder, ADamagedCopyIsConvertedAgainFromItsSource) {
+  std::string german;
+  for (int i = 0; i < 300; ++i)
+    german += "Wort" + std::string(1, static_cast<char>('a' + i % 26)) +
+              std::string(1, static_cast<char>('a' + i / 26)) + "\n";
+  put("system/ngerman", german);
+  const std::vector<CatalogueEntry> lists = cached();
+  ASSERT_EQ(lists.size(), 1u);
+  const std::string good = platform::readFile(lists[0].Path);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } damage[] = {
+      {"binary bytes", std::string("\x01\x02\x03\x00\xFE", 5) + std::string(3000, '\x07')},
+      {"an archive cut short", "PK\x03\x04" + std::string(40, '\x01')},
+      {"nothing", ""},
+  };
+  for (const auto& d : damage) {
+    platform::writeFile(lists[0].Path, d.bytes);
+    platform::Random random;
+    tDictionary store(random, lists, nullptr, 1);
+    EXPECT_EQ(store.LoadProblem(), "") << d.what;
+    EXPECT_NE(store.ActiveText().find("Wortaa\r\n"), std::string::npos) << d.what;
+    EXPECT_EQ(platform::readFile(lists[0].Path), good) << d.what << ": the copy made again";
+  }
 }

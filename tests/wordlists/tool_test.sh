@@ -63,8 +63,7 @@ expect "scrambling a plain list says why" "$(wc -l <<<"$err")" "1"
 : > "$work/empty.DICT"
 python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(300000)))' > "$work/random.DICT"
 { printf '\0'; cat "$work/plain.DICT"; } > "$work/nul-first.DICT"
-head -c 4000000 /dev/zero > "$work/zeros.txt"
-"$tool" pack "$work/zeros.txt" "$work/zeros.DICT"
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED).writestr("zeros.txt", bytes(4000000))' "$work/zeros.DICT"
 iconv -f UTF-8 -t UTF-16 < "$work/plain.DICT" > "$work/utf16.DICT"
 iconv -f UTF-8 -t UTF-16BE < "$work/plain.DICT" > "$work/utf16be.DICT"
 python3 - "$work" <<'PY'
@@ -145,6 +144,34 @@ report=$("$tool" check "$work/utf8.DICT" 2>/dev/null)
 expect "check tells the encoding" "$(grep '^encoding:' <<<"$report")" "encoding: UTF-8, read as Windows-1252"
 expect "check counts what was left out" "$(grep '^entries left out:' <<<"$report")" "entries left out: 1"
 expect "check counts the entries read" "$(grep '^entries:' <<<"$report")" "entries: 81"
+
+# pack, scramble and system write nothing and exit with 2, saying why, where the game would refuse
+# what they made: random bytes, a list already packed, a system list without one word.
+head -c 3000 /dev/urandom | tr -d 'P\377' > "$work/noise.txt"
+for input in noise.txt zip.DICT; do
+  rm -f "$work/out.DICT"
+  err=$("$tool" pack "$work/$input" "$work/out.DICT" 2>&1 >/dev/null); status=$?
+  expect "pack of $input exits with 2" "$status" "2"
+  expect "pack of $input says why" "${err%%: it holds*}" \
+    "ruzoror-dict: $work/$input cannot be packed: the game would refuse the list made of it"
+  expect "pack of $input writes nothing" "$(test -e "$work/out.DICT" && echo written)" ""
+done
+mkdir -p "$work/noise"
+head -c 3000 /dev/urandom > "$work/noise/ngerman"
+rm -f "$work/out.DICT"
+out=$("$tool" system "$work/noise/ngerman" "$work/out.DICT" 2>"$work/err"); status=$?
+expect "system of random bytes exits with 2" "$status" "2"
+expect "system of random bytes keeps nothing" "$(grep '^kept:' <<<"$out")" "kept: 0"
+expect "system of random bytes says why" "$(cat "$work/err")" \
+  "ruzoror-dict: $work/noise/ngerman cannot be made into a list: not one of its lines is a word the game can show"
+expect "system of random bytes writes nothing" "$(test -e "$work/out.DICT" && echo written)" ""
+# A pipe or a device is refused before it is read, never waited on.
+mkfifo "$work/pipe.txt"
+for input in "$work/pipe.txt" /dev/zero; do
+  err=$(timeout 20 "$tool" pack "$input" "$work/out.DICT" 2>&1); status=$?
+  expect "pack of $input" "$err / $status" \
+    "ruzoror-dict: Cannot read $input: it is not an ordinary file but a folder, a device or a pipe / 1"
+done
 
 # system: a word list of the system's made into the game's, named by its file: German keeps the
 # capital of its nouns, "ß" is written "ss"; names, abbreviations and words with marks go.
