@@ -43,7 +43,7 @@ TfrmDaily::TfrmDaily(Dialogs& dialogs, Clipboard& clipboard)
   Caption = i18n(DailyCaption);
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
-  Width = 420;
+  Width = 700;
   Color = 0xF89CBC;
   Font = {"MS Sans Serif", 11, false, false, colors::Black};
 

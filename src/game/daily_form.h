@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/daily.h"
+#include "game/day_statistics.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -39,6 +40,8 @@ class TfrmDaily : public platform::Form {
   platform::Panel pMarks{"pMarks", this};
   std::vector<std::unique_ptr<platform::Panel>> Squares;
   platform::Label lLegend{"lLegend", this};  // the streak and what the marks mean
+  // Beside the result: how the days went.
+  DayStatistics Statistics{*this, 426, 48, 264};
   platform::Label lCopied{"lCopied", this};
   platform::Label lShare{"lShare", this};
   platform::ComboBox cbShare{"cbShare", this, false};  // marks, squares or words

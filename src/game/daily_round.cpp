@@ -75,7 +75,8 @@ void TfrmMain::DailyClick() {
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (const DayRecord* day = roll.Day(date)) {
     ShowDailyResult(*day, SummarizeDays(roll.Days, *today),
-                    i18n(day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed));
+                    i18n(day->Outcome == RoundOutcome::InPlay ? LeftUnfinished : AlreadyPlayed),
+                    DistributeDays(roll.Days, date));
     return;
   }
 
@@ -180,11 +181,12 @@ void TfrmMain::tDailyTimer() {
   const std::optional<Date> today = DateOf(dataFiles().localDateTime());
   const DayTotals totals =
       SummarizeDays(roll.Days, today ? *today : DateOf(ended->Date).value_or(Date{}));
-  ShowDailyResult(kept ? *kept : *ended, totals, i18n(RoundOver));
+  ShowDailyResult(kept ? *kept : *ended, totals, i18n(RoundOver),
+                  DistributeDays(roll.Days, today ? DateText(*today) : ended->Date));
 }
 
 void TfrmMain::ShowDailyResult(const DayRecord& day, const DayTotals& totals,
-                               const std::string& note) {
+                               const std::string& note, const DayDistribution& days) {
   if (!frmDaily) {
     frmDaily = std::make_unique<TfrmDaily>(dialogs(), services_);
     frmDaily->OnShareForm = [this](ShareForm form) {
@@ -194,6 +196,7 @@ void TfrmMain::ShowDailyResult(const DayRecord& day, const DayTotals& totals,
   frmDaily->Dark = desktopLook_.Dark;
   frmDaily->ShowShareForm(ShareFormNamed(Settings->ShareAs));
   frmDaily->ShowResult(day, totals, note);
+  frmDaily->Statistics.Show(days);
   frmDaily->ShowModal();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/daily.h"
+#include "game/day_statistics.h"
 #include "game/honor_roll.h"
 #include "platform/controls.h"
 #include "platform/data_files.h"
@@ -51,6 +52,8 @@ class TfrmHonorRoll : public platform::Form {
   platform::Label lNote{"lNote", this};
   platform::Label lDays{"lDays", this};
   platform::StringGrid DaysGrid{"DaysGrid", this};
+  // Beside the calendar: how the days went.
+  DayStatistics Statistics{*this, 720, 378, 270};
   platform::Button StoryButton{"StoryButton", this};
   platform::Button CloseButton{"CloseButton", this};
 

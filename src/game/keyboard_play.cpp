@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/day_statistics.h"
 #include "game/honor_roll.h"
 #include "game/main_form.h"
 #include "game/zoom.h"
@@ -15,13 +16,8 @@ using namespace platform;
 
 std::string TfrmMain::RatingDescription(int rating) {
   // The words follow the colour bands of the rating label.
-  const std::string band = rating >= 86   ? i18n("superb")
-                           : rating >= 71 ? i18n("excellent")
-                           : rating >= 56 ? i18n("great")
-                           : rating >= 41 ? i18n("very good")
-                           : rating >= LowRating ? i18n("good")
-                                          : i18n("low");
-  return i18n("Rating %1, %2", rating, band);
+  static_assert(RatingBandFloors[RatingBands - 2] == LowRating);
+  return i18n("Rating %1, %2", rating, RatingBandName(RatingBand(rating)));
 }
 
 std::string TfrmMain::MoveReport(const Effects& steps, const std::string& prefix) const {

@@ -350,7 +350,8 @@ class TfrmMain : public platform::Form {
   platform::Timer tDaily;
   void tDailyTimer();
   // Shows a day's result with its button to copy it; `note` says why it shows.
-  void ShowDailyResult(const DayRecord& day, const DayTotals& totals, const std::string& note);
+  void ShowDailyResult(const DayRecord& day, const DayTotals& totals, const std::string& note,
+                       const DayDistribution& days);
   // The Round of the Day ended: its day takes the result with the round's record.
   void DailyRoundEnded();
   // Makes kept choices the settings; what no longer applies keeps its value and is named in

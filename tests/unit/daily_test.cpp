@@ -13,6 +13,7 @@
 
 #include "fixture_board.h"
 #include "game/daily_form.h"
+#include "game/day_statistics.h"
 #include "game/honor_roll_form.h"
 #include "game/records.h"
 #include "program_fixture.h"
@@ -138,6 +139,30 @@ TEST(DailyStreaks, TheCalendarShowsWholeWeeksUpToThisOne) {
   EXPECT_EQ(six.front()[0].State, DayState::Before) << "before the first day played: not missed";
   EXPECT_EQ(CalendarText(six.front()[0]), "25") << "its date only";
   EXPECT_EQ(DayCalendar({}, D("2024-05-01"), 1)[0][2].State, DayState::Open);
+}
+
+TEST(DailyStatistics, DaysWonGoIntoTheirRatingBandAndTodaysRoundInPlayIntoNone) {
+  const struct {
+    int Rating, Band;
+  } bands[] = {{100, 0}, {86, 0}, {85, 1}, {71, 1}, {70, 2}, {56, 2}, {55, 3},
+               {41, 3},  {40, 4}, {26, 4}, {25, 5}, {1, 5},  {-3, 5}};
+  for (const auto& b : bands) EXPECT_EQ(RatingBand(b.Rating), b.Band) << b.Rating;
+
+  auto won = [](const char* date, int rating) {
+    DayRecord d = Day(date, W);
+    d.Rating = rating;
+    return d;
+  };
+  const std::vector<DayRecord> days = {won("2024-04-20", 90), won("2024-04-21", 60),
+                                       Day("2024-04-22", L),  won("2024-04-23", 57),
+                                       Day("2024-04-24", S),  Day("2024-04-25", P),
+                                       Day("2024-04-26", P)};
+  DayDistribution expected;
+  expected.Won = {1, 0, 2, 0, 0, 0};
+  expected.NotWon = 3;  // lost, given up, and a day left unfinished before today
+  EXPECT_EQ(DistributeDays(days, "2024-04-26"), expected);
+  expected.NotWon = 4;
+  EXPECT_EQ(DistributeDays(days, "2024-04-27"), expected) << "yesterday's round unfinished";
 }
 
 TEST(DailyResult, IsPlainTextWithALineOfMarksPerWordAndNoAnswer) {
@@ -669,6 +694,40 @@ TEST_F(DailyRound, APastDayDealsThatDaysBoardAsAnOrdinaryRoundAndLeavesTheDaysAl
   const std::vector<std::string> said = messages();
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("no past Round of the Day yet"), std::string::npos) << said[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyRound, TheResultWindowAndTheHonorRollShowHowTheDaysWent) {
+  services.DateTime = "2026-12-17 10:00";
+  start();
+  daily();
+  winByMoves();
+  const int rating = main().Board.Rating();
+  std::vector<std::vector<std::string>> table;
+  std::string title;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& window = dynamic_cast<TfrmDaily&>(form);
+    table = window.Statistics.Table.Cells;
+    title = window.Statistics.lTitle.Caption;
+  });
+  services.advance(DailyResultDelay);
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(RatingBands + 2)) << "a heading, the bands, not won";
+  EXPECT_EQ(title, "How your days went: 100% won");
+  for (int band = 0; band < RatingBands; ++band)
+    EXPECT_EQ(table[static_cast<std::size_t>(band + 1)][1], band == RatingBand(rating) ? "1" : "0")
+        << table[static_cast<std::size_t>(band + 1)][0];
+  EXPECT_EQ(table.back(), (std::vector<std::string>{"not won", "0"}));
+
+  TfrmHonorRoll& roll = program->HonorRollWindow();
+  services.closeNextModal(modal::Ok);
+  services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+  EXPECT_EQ(roll.Statistics.Table.Cells, table);
+  const auto& bars = roll.Statistics.Bars;
+  EXPECT_TRUE(bars[static_cast<std::size_t>(RatingBand(rating))]->Visible);
+  EXPECT_FALSE(bars.back()->Visible) << "no day lost: no bar";
 }
 
 }  // namespace
