@@ -45,25 +45,25 @@ DayDistribution DistributeDays(const std::vector<DayRecord>& days, const std::st
 
 DayStatistics::DayStatistics(Control& parent, int left, int top, int width)
     : lTitle("lStatistics", &parent), Table("StatisticsTable", &parent),
-      pChart("pStatistics", &parent) {
+      pChart("pStatistics", &parent), parent_(parent) {
   lTitle.Caption = i18n("How your days went");
   lTitle.Left = left;
   lTitle.Top = top;
   lTitle.Width = width;
   lTitle.Height = 18;
   lTitle.Font = {"MS Sans Serif", 11, true, false, colors::Navy};
-  const int tableWidth = width * 11 / 20;
+  const int tableWidth = width * 7 / 10;
   Table.Left = left;
   Table.Top = top + 22;
   Table.Width = tableWidth;
   Table.Height = RowPitch * (Rows + 1) + 6;
   Table.AccessibleName = lTitle.Caption;
+  Table.RowHeight = RowPitch;
   pChart.Left = left + tableWidth + 8;
   pChart.Top = Table.Top + RowPitch;
   pChart.Width = width - tableWidth - 8;
   pChart.Height = RowPitch * Rows;
   pChart.BevelOuter = Bevel::None;
-  pChart.ParentColor = true;
   pChart.AccessibleName = lTitle.Caption;
   for (int row = 0; row < Rows; ++row) {
     auto bar = std::make_unique<Panel>("Bar" + std::to_string(row + 1), &pChart);
@@ -78,6 +78,8 @@ DayStatistics::DayStatistics(Control& parent, int left, int top, int width)
 }
 
 void DayStatistics::Show(const DayDistribution& days) {
+  // The window's own colour, which it takes after its controls are made.
+  pChart.Color = parent_.Color;
   Table.Cells = {{i18n("Rating"), i18n("Days")}};
   std::vector<int> counts(days.Won.begin(), days.Won.end());
   counts.push_back(days.NotWon);
@@ -91,7 +93,7 @@ void DayStatistics::Show(const DayDistribution& days) {
             ? RatingBandName(row) +
                   (row == RatingBands - 1
                        ? i18n(" (below %1)", RatingBandFloors[static_cast<std::size_t>(row - 1)])
-                       : i18n(" (%1 and up)", RatingBandFloors[static_cast<std::size_t>(row)]))
+                       : i18n(" (%1+)", RatingBandFloors[static_cast<std::size_t>(row)]))
             : i18n("not won");
     Table.Cells.push_back({name, std::to_string(counts[static_cast<std::size_t>(row)])});
   }

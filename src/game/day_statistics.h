@@ -45,6 +45,9 @@ class DayStatistics {
   platform::Panel pChart;
   // One bar a row of the table, as long as its count is against the largest, its count on it.
   std::vector<std::unique_ptr<platform::Panel>> Bars;
+
+ private:
+  platform::Control& parent_;
 };
 
 }  // namespace ruzoror::game

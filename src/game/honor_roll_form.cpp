@@ -77,7 +77,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   Caption = i18n("Honor Roll");
   BorderStyle = FormBorder::Dialog;
   Position = FormPosition::MainFormCenter;
-  Width = 1000;
+  Width = 1030;
   Height = 660;
   Color = 0xF89CBC;
   Font = {"MS Sans Serif", 11, false, false, colors::Black};
@@ -90,7 +90,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
 
   Grid.Left = 10;
   Grid.Top = 32;
-  Grid.Width = 980;
+  Grid.Width = 1010;
   Grid.Height = 300;
   // Named for a screen reader, which otherwise calls it "table" and no more.
   Grid.AccessibleName = i18n("Honor Roll");
@@ -99,7 +99,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
 
   lNote.Left = 10;
   lNote.Top = 338;
-  lNote.Width = 980;
+  lNote.Width = 1010;
   lNote.Height = 36;
   lNote.WordWrap = true;
 
@@ -121,7 +121,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   lDays.Focusable = true;
 
   StoryButton.Caption = i18n("Round Story");
-  StoryButton.Left = 400;
+  StoryButton.Left = 415;
   StoryButton.Top = 624;
   StoryButton.Width = 100;
   StoryButton.Height = 27;
@@ -132,7 +132,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   CloseButton.Cancel = true;
   CloseButton.Default = true;
   CloseButton.ModalResult = modal::Ok;
-  CloseButton.Left = 510;
+  CloseButton.Left = 525;
   CloseButton.Top = 624;
   CloseButton.Width = 90;
   CloseButton.Height = 27;

@@ -53,7 +53,7 @@ class TfrmHonorRoll : public platform::Form {
   platform::Label lDays{"lDays", this};
   platform::StringGrid DaysGrid{"DaysGrid", this};
   // Beside the calendar: how the days went.
-  DayStatistics Statistics{*this, 720, 378, 270};
+  DayStatistics Statistics{*this, 720, 378, 300};
   platform::Button StoryButton{"StoryButton", this};
   platform::Button CloseButton{"CloseButton", this};
 

@@ -60,6 +60,9 @@ class StringGrid : public Control {
   // Every column as wide as the others, together the grid's width (a calendar); otherwise each
   // fits its texts and the last takes what is left.
   bool EqualColumns = false;
+  // Each row's height, where the grid is laid out to show every row at once (0: the desktop's
+  // own height of a row).
+  int RowHeight = 0;
   // The selected row (1 for the first below the heading), or -1 for none.
   int Row = -1;
   // The player selected another row; a double click (OnDblClick) acts on the one selected.

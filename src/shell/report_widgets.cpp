@@ -143,6 +143,13 @@ void StringGridWidget::sync() {
         setItem(r, k, item);
       }
     }
+    if (grid_.RowHeight > 0) {
+      verticalHeader()->setMinimumSectionSize(1);
+      verticalHeader()->setDefaultSectionSize(grid_.RowHeight * zoom() / 100);
+      horizontalHeader()->setFixedHeight(grid_.RowHeight * zoom() / 100);
+      setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     if (grid_.EqualColumns) {
       horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
       setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -57,8 +57,9 @@ new_game
 win_with_clues 2 || fail "the second round was not added to the records: $(cat "$records")"
 grep -q '"won": 2' "$records" || fail "the first round did not survive the restart"
 
-# Below New Game: Round of the Day, then (Clue and Solve being off) Round Story and Honor Roll.
-game_menu 3
+# Below New Game: Round of the Day, Play a Board Code, Copy Board Code, Play a Past Day, then
+# (Clue and Solve being off) Round Story and Honor Roll.
+game_menu 6
 wait_until 5 titled "Honor Roll" || fail "the Honor Roll did not open"
 sleep 0.5
 shoot honor_roll
@@ -68,7 +69,7 @@ wait_until 5 eval '! titled "Honor Roll"' || fail "the Honor Roll did not close"
 # Qt Charts comes with the chart module, which the story's window loads when it first opens.
 chart_loaded() { grep -q -e ruzoror-chart -e libQt6Charts "/proc/$pid/maps"; }
 chart_loaded && fail "the chart module was loaded before the Round Story opened"
-game_menu 2
+game_menu 5
 wait_until 5 titled "Round Story" || fail "the Round Story did not open"
 if [ "$chart" = with-chart ]; then
   chart_loaded || fail "the Round Story opened without the chart module"
