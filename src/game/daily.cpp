@@ -1,5 +1,7 @@
 #include "game/daily.h"
 
+#include "game/board_code.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -204,6 +206,11 @@ std::string ShareText(const DayRecord& day, const DayTotals& totals, ShareForm f
   auto Utf8 = [](const std::string& text) { return platform::fileNameFromText(text); };
   if (form == ShareForm::Marks) return Utf8(ResultText(day, totals));
   const std::string streak = i18n("Days won in a row: %1", totals.CurrentStreak);
+  // The day's board, for whoever the result reaches to play it too (Play a Board Code).
+  const std::optional<Date> date = DateOf(day.Date);
+  const std::string code =
+      date ? i18n("Board code %1", BoardCodeText(DailySettings(*date), DailySeed(*date))) + "\n"
+           : std::string();
   if (form == ShareForm::Words) {
     int byMoves = 0, withClue = 0;
     for (const WordMark mark : day.Marks) {
@@ -219,7 +226,7 @@ std::string ShareText(const DayRecord& day, const DayTotals& totals, ShareForm f
                        i18np("%1 of %2 word by moves", "%1 of %2 words by moves", byMoves, words) +
                        ", " + i18np("%1 with a clue", "%1 with a clue", withClue) + ", " +
                        i18np("%1 not found", "%1 not found", words - byMoves - withClue) + ". " +
-                       streak + ".\n";
+                       streak + ".\n" + code;
     return Utf8(text);
   }
   // Squares: blue for a word found by moves, orange for one found with a clue, white (black on
@@ -243,7 +250,7 @@ std::string ShareText(const DayRecord& day, const DayTotals& totals, ShareForm f
     for (int k = 0; k < parts; ++k) text += square;
     text += "\n";
   }
-  return text + Utf8(streak) + "\n";
+  return text + Utf8(streak + "\n" + code);
 }
 
 std::string ResultText(const DayRecord& day, const DayTotals& totals) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixture_board.h"
+#include "game/board_code.h"
 #include "game/daily_form.h"
 #include "game/day_statistics.h"
 #include "game/honor_roll_form.h"
@@ -605,15 +606,20 @@ TEST(DailyResult, IsSharedAsMarksSquaresOrPlainWords) {
             "Ruzoror #2 - Round of the Day 2026-12-14\nWon - rating 57 - 3:25 - 1 clue\n"
             "# # #\n+ + +\n# # #\nDays won in a row: 2\n(# found, + found with a clue, . not "
             "found)\n");
+  // The squares and the words end with the day's board code, which gives that day's board.
+  const std::string code = BoardCodeText(DailySettings(D("2026-12-14")), DailySeed(D("2026-12-14")));
+  const BoardCode read = ReadBoardCode(code, {DailyList});
+  EXPECT_EQ(read.Seed, DailySeed(D("2026-12-14")));
+  EXPECT_EQ(read.Settings.Format, DailyFormat(D("2026-12-14")));
   EXPECT_EQ(ShareText(day, totals, ShareForm::Words, false),
             "Ruzoror #2, 2026-12-14: Won, rating 57, 3:25, 1 clue, 2 of 3 words by moves, 1 with "
-            "a clue, 0 not found. Days won in a row: 2.\n");
+            "a clue, 0 not found. Days won in a row: 2.\nBoard code " + code + "\n");
   const std::string blue = "\U0001F7E6", orange = "\U0001F7E7", white = "\u2B1C",
                     black = "\u2B1B";
   EXPECT_EQ(ShareText(day, totals, ShareForm::Squares, false),
             "Ruzoror #2 - 2026-12-14\n\u2705 Won - rating 57 - 3:25 - 1 clue\n" + blue + blue +
                 blue + "\n" + orange + orange + orange + "\n" + blue + blue + blue +
-                "\nDays won in a row: 2\n");
+                "\nDays won in a row: 2\nBoard code " + code + "\n");
   day.Outcome = RoundOutcome::Lost;
   day.Relaxed = true;
   day.Marks = {WordMark::ByMoves, WordMark::NotFound, WordMark::Clued};
