@@ -138,6 +138,9 @@ json DayToJson(const DayRecord& d) {
               {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
   // Written only when true, so that a timed day's record is what older versions wrote.
   if (d.Relaxed) day["relaxed"] = true;
+  // Also only when true: an older copy reads such a day as in play, which it counted as not won
+  // all the same.
+  if (d.Ended) day["ended"] = true;
   return day;
 }
 
@@ -156,6 +159,11 @@ DayRecord DayFromJson(const json& j) {
   if (const auto relaxed = j.find("relaxed"); relaxed != j.end()) {
     if (!relaxed->is_boolean()) throw DamagedRecords(i18n("its \"relaxed\" is not true or false"));
     d.Relaxed = relaxed->get<bool>();
+  }
+  if (const auto ended = j.find("ended"); ended != j.end()) {
+    if (!ended->is_boolean())
+      throw DamagedRecords(i18n("its \"%1\" is missing or not true or false", "ended"));
+    d.Ended = ended->get<bool>() && d.Outcome == RoundOutcome::InPlay;
   }
   return d;
 }
@@ -345,7 +353,8 @@ void HonorRoll::EndDay(const DayRecord& day) {
   const auto at = DayPlace(Days, day.Date);
   if (at == Days.end() || at->Date != day.Date)
     Days.insert(at, day);
-  else if (at->Outcome == RoundOutcome::InPlay)  // the first end of a day stands
+  else if (at->Outcome == RoundOutcome::InPlay &&
+           !(at->Ended && day.Outcome == RoundOutcome::InPlay))  // the first end of a day stands
     *at = day;
 }
 

@@ -566,8 +566,10 @@ void TfrmMain::Close() {
 }
 
 void TfrmMain::FormClose() {
-  // Kept before the close stops the timer and clears the status line.
-  KeepRoundForNextRun();
+  // Kept before the close stops the timer and clears the status line. A Round of the Day that is
+  // not kept can never be finished: its day is left unfinished rather than open for ever.
+  if (const std::optional<DayRecord> day = DayInPlay(); !KeepRoundForNextRun() && day)
+    NoteDayLeftUnfinished(*day);
   LB.Caption.clear();
   eventLoop().processMessages();
   const std::uint32_t volume = audio().waveOutGetVolume();
