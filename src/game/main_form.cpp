@@ -1,6 +1,7 @@
 #include "game/main_form.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -530,6 +531,19 @@ std::string HelpPage(const std::string& programDir, const std::string& language)
 
 void TfrmMain::Contents1Click() {
   const std::string page = HelpPage(program_.ProgramDir, CurrentLanguage());
+  // Read first, as every file of the program folder is: a page missing, a pipe or one far too
+  // large is said with its path and why, instead of a blank window or a frozen browser.
+  std::string problem;
+  try {
+    if (!readKeptFile(page, MaxPageBytes))
+      problem = i18n("Cannot read %1: %2", textFromFileName(page), FileProblem(ENOENT));
+  } catch (const FileError& error) {
+    problem = error.what();
+  }
+  if (!problem.empty()) {
+    dialogs().messageBox(problem, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
   // Without a desktop handler for pages the help still opens, in a window of our own.
   if (!desktop().shellOpen(page)) program_.HelpWindow().ShowPage(page);
 }
