@@ -87,7 +87,7 @@ int Int(const json& j, const char* key, long long min, long long max) {
 json StoryToJson(const RoundStory& story) {
   return {{"outcome", OutcomeKey(story.Outcome)},
           {"end", story.EndTime},
-          {"moves", story.Moves},
+          {"moves", std::min<long long>(story.Moves, MaxCount)},
           {"events", StoryEventsText(story)}};
 }
 
@@ -105,8 +105,10 @@ json RoundToJson(const RoundRecord& r) {
   json round = {
       {"date", r.Date},     {"list", Utf8(r.List)},           {"format", Utf8(r.Format)},
       {"words", r.Words},   {"handicap", r.Handicap},         {"outcome", OutcomeKey(r.Outcome)},
-      {"rating", r.Rating}, {"milliseconds", r.Milliseconds}, {"moves", r.Moves},
-      {"clues", r.Clues},   {"story", StoryToJson(r.Story)}};
+      {"rating", r.Rating}, {"milliseconds", r.Milliseconds},
+      {"moves", std::min<long long>(r.Moves, MaxCount)},
+      {"clues", std::min<long long>(r.Clues, MaxCount)},
+      {"story", StoryToJson(r.Story)}};
   if (r.Relaxed) round["relaxed"] = true;
   return round;
 }
@@ -135,7 +137,8 @@ RoundRecord RoundFromJson(const json& j) {
 json DayToJson(const DayRecord& d) {
   json day = {{"date", d.Date},         {"format", Utf8(d.Format)}, {"words", d.Words},
               {"outcome", OutcomeKey(d.Outcome)}, {"rating", d.Rating},
-              {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
+              {"milliseconds", d.Milliseconds},
+              {"clues", std::min<long long>(d.Clues, MaxCount)},  {"marks", MarksText(d.Marks)}};
   // Written only when true, so that a timed day's record is what older versions wrote.
   if (d.Relaxed) day["relaxed"] = true;
   // Also only when true: an older copy reads such a day as in play, which it counted as not won
@@ -272,18 +275,24 @@ bool RanksAbove(const RoundRecord& a, const RoundRecord& b) {
 
 int HonorRoll::Add(const RoundRecord& round) {
   RecordTotals& t = Totals;
-  ++t.Played;
+  // A count stops where the reader's bound is: the file written must read back, however long
+  // the player plays.
+  auto count = [](int& n) {
+    if (n < MaxCount) ++n;
+  };
+  count(t.Played);
   switch (round.Outcome) {
     case RoundOutcome::Won:
-      ++t.Won;
-      t.BestRun = std::max(t.BestRun, ++t.CurrentRun);
+      count(t.Won);
+      count(t.CurrentRun);
+      t.BestRun = std::max(t.BestRun, t.CurrentRun);
       break;
     case RoundOutcome::Lost:
-      ++t.Lost;
+      count(t.Lost);
       t.CurrentRun = 0;
       break;
     case RoundOutcome::Solved:
-      ++t.Solved;
+      count(t.Solved);
       t.CurrentRun = 0;
       break;
     case RoundOutcome::InPlay:
@@ -386,6 +395,8 @@ std::string RecordsToJson(const HonorRoll& roll) {
 }
 
 HonorRoll RecordsFromJson(const std::string& bytes) {
+  if (const std::optional<std::string> why = keptjson::NotJson(bytes))
+    throw DamagedRecords(i18n("it is not JSON (%1)", ShortParseError(*why)));
   if (const int depth = JsonDepth(bytes, MaxDepth); depth > MaxDepth)
     throw DamagedRecords(
         i18n("its parts nest more than %1 levels deep, as no records file does", MaxDepth));
