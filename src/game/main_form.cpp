@@ -335,7 +335,7 @@ void TfrmMain::FormShow() {
   for (const SplashStep& step : SplashSteps) {
     const std::string path = resolveIgnoringCase(program_.ProgramDir, step.Picture);
     try {
-      std::string bytes = readFile(path);
+      std::string bytes = readRegularFile(path, MaxPictureBytes);
       if (!screen().isBitmap(bytes)) throw std::runtime_error(i18n("Cannot load picture %1", path));
       splash->Image1.Picture.Bytes = std::move(bytes);
     } catch (const std::exception& error) {
@@ -368,7 +368,7 @@ void TfrmMain::FormActivate() {
     const std::string path = findIgnoringCase(folder, BackgroundPicture);
     if (path.empty()) continue;
     try {
-      std::string bytes = readFile(path);
+      std::string bytes = readRegularFile(path, MaxPictureBytes);
       if (screen().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
     } catch (const FileError&) {
     }

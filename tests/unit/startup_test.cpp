@@ -132,6 +132,25 @@ TEST_F(Startup, AMissingSplashPictureIsReportedAndTheMainWindowStillComesUp) {
   EXPECT_TRUE(main().bTimer.enabled());
 }
 
+// A splash picture that is a pipe, a device or a file of 1 GB is refused by name before it is
+// read: start-up goes on at once, as with a missing one.
+TEST_F(Startup, AHostileSplashPictureIsRefusedUnreadAndTheMainWindowStillComesUp) {
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    SCOPED_TRACE(hostile.What);
+    program.reset();
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "ty/splash3.bmp", hostile.Kind));
+    takeLog();
+    start();
+    const auto log = takeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].rfind("error \"Cannot read " + (dir / "ty/splash3.bmp").string() + ": ", 0),
+              0u)
+        << log[0];
+    EXPECT_NE(log[0].find(hostile.Said), std::string::npos) << log[0];
+    EXPECT_TRUE(main().Visible);
+  }
+}
+
 TEST_F(Startup, FirstActivationAsksForNewsOnceAndAppliesTheStartupStyle) {
   start();
   EXPECT_EQ(takeLog(), (std::vector<std::string>{
