@@ -40,7 +40,8 @@ TfrmAbout::TfrmAbout(Program& program, Screen& screen) : Form(program.dialogs(),
   ProgramIcon.Stretch = true;
   // The picture is optional: without it the box shows its panel colour there.
   try {
-    std::string bytes = readFile(resolveIgnoringCase(program.ProgramDir, AboutPicture));
+    std::string bytes =
+        readRegularFile(resolveIgnoringCase(program.ProgramDir, AboutPicture), MaxPictureBytes);
     if (screen.isBitmap(bytes)) ProgramIcon.Picture.Bytes = std::move(bytes);
   } catch (const FileError&) {
   }

@@ -86,7 +86,11 @@ void TfrmBG::FileListBox1Change() {
   if (path.empty()) return;
   std::string bytes;
   try {
-    bytes = readFile(path);
+    bytes = readRegularFile(path, MaxPictureBytes);
+  } catch (const NotRegularFile&) {
+    throw;
+  } catch (const FileTooLarge&) {
+    throw;
   } catch (const FileError&) {
     throw FileError(path, i18n("Cannot open file %1", textFromFileName(path)));
   }

@@ -44,6 +44,12 @@ bool Won(const DayRecord* day) {
   return day && day->Outcome == RoundOutcome::Won;
 }
 
+// Today's round may still be played or finished: no record yet, or one in play whose round has
+// not left the board unfinished.
+bool StillOpen(const DayRecord* day) {
+  return !day || (day->Outcome == RoundOutcome::InPlay && !day->Ended);
+}
+
 }  // namespace
 
 std::optional<Date> DateOf(const std::string& text) {
@@ -125,7 +131,7 @@ DayTotals SummarizeDays(const std::vector<DayRecord>& days, const Date& today) {
   }
   // Today's round still to be played or finished keeps yesterday's streak standing.
   const DayRecord* now = DayAt(days, today);
-  Date from = now && now->Outcome != RoundOutcome::InPlay ? today : DaysAfter(today, -1);
+  Date from = StillOpen(now) ? DaysAfter(today, -1) : today;
   for (; Won(DayAt(days, from)); from = DaysAfter(from, -1)) ++t.CurrentStreak;
   return t;
 }
@@ -146,8 +152,7 @@ std::vector<std::array<CalendarDay, 7>> DayCalendar(const std::vector<DayRecord>
         cell.State = sys_days(day) == sys_days(today) ? DayState::Open : DayState::Before;
       else if (record && record->Outcome == RoundOutcome::Won)
         cell.State = DayState::Won;
-      else if (sys_days(day) == sys_days(today) &&
-               (!record || record->Outcome == RoundOutcome::InPlay))
+      else if (sys_days(day) == sys_days(today) && StillOpen(record))
         cell.State = DayState::Open;
       else
         cell.State = record ? DayState::Lost : DayState::Missed;

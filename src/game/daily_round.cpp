@@ -40,6 +40,9 @@ constexpr const char* PastDayRound =
     I18N_NOOP("Round of the Day %1 of %2, from the archive: your days played stay as they are");
 constexpr const char* EndForDaily =
     I18N_NOOP("End the round in play and begin today's Round of the Day?");
+constexpr const char* EndEarlierDay =
+    I18N_NOOP("The Round of the Day of %1 is still on the board. End it unfinished and begin "
+              "today's?");
 }  // namespace
 
 bool TfrmMain::MayEndRoundInPlay(const std::string& question) {
@@ -80,7 +83,15 @@ void TfrmMain::DailyClick() {
     return;
   }
 
-  if (!MayEndRoundInPlay(i18n(EndForDaily))) return;
+  // A day gone by whose round is still in play: it may still be finished and count for its
+  // day, so it is ended only when the player says so, even without a move.
+  if (b.RoundInPlay() && !PlayedSettings.Daily.empty()) {
+    if (dialogs().messageBox(i18n(EndEarlierDay, PlayedSettings.Daily), ApplicationTitle,
+                             MsgKind::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+      return;
+  } else if (!MayEndRoundInPlay(i18n(EndForDaily))) {
+    return;
+  }
 
   // Its own store of its own list, drawing with its own generator: the player's list and the
   // program's generator are left as they are.
@@ -157,6 +168,26 @@ void TfrmMain::PlayPastDayClick() {
   Resume();
   if (BuildRound(settings, WordsFrom(store, settings.Definitions), store, dailyRandom_))
     LB.Caption += "  " + i18n(PastDayRound, DayNumber(day), DateText(day));
+}
+
+std::optional<DayRecord> TfrmMain::DayInPlay() const {
+  const BoardModel& b = Board;
+  if (!b.RoundInPlay() || b.Building() || PlayedSettings.Daily.empty()) return std::nullopt;
+  DayRecord day = DayOf(PlayedSettings, RoundOutcome::InPlay, b.Rating(), b.PlayedTime(),
+                        b.Story().Total(RatingCause::Clue).Count, b.Marks());
+  day.Ended = true;
+  return day;
+}
+
+void TfrmMain::NoteDayLeftUnfinished(const DayRecord& day) {
+  std::string notice;
+  try {
+    EndDayRecord(dataFiles(), day, notice);
+  } catch (const FileError& error) {
+    notice = i18n("The round could not be added to the Honor Roll. %1", error.what());
+  }
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
 }
 
 void TfrmMain::DailyRoundEnded() {

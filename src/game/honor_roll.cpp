@@ -87,7 +87,7 @@ int Int(const json& j, const char* key, long long min, long long max) {
 json StoryToJson(const RoundStory& story) {
   return {{"outcome", OutcomeKey(story.Outcome)},
           {"end", story.EndTime},
-          {"moves", story.Moves},
+          {"moves", std::min<long long>(story.Moves, MaxCount)},
           {"events", StoryEventsText(story)}};
 }
 
@@ -105,8 +105,10 @@ json RoundToJson(const RoundRecord& r) {
   json round = {
       {"date", r.Date},     {"list", Utf8(r.List)},           {"format", Utf8(r.Format)},
       {"words", r.Words},   {"handicap", r.Handicap},         {"outcome", OutcomeKey(r.Outcome)},
-      {"rating", r.Rating}, {"milliseconds", r.Milliseconds}, {"moves", r.Moves},
-      {"clues", r.Clues},   {"story", StoryToJson(r.Story)}};
+      {"rating", r.Rating}, {"milliseconds", r.Milliseconds},
+      {"moves", std::min<long long>(r.Moves, MaxCount)},
+      {"clues", std::min<long long>(r.Clues, MaxCount)},
+      {"story", StoryToJson(r.Story)}};
   if (r.Relaxed) round["relaxed"] = true;
   return round;
 }
@@ -135,9 +137,13 @@ RoundRecord RoundFromJson(const json& j) {
 json DayToJson(const DayRecord& d) {
   json day = {{"date", d.Date},         {"format", Utf8(d.Format)}, {"words", d.Words},
               {"outcome", OutcomeKey(d.Outcome)}, {"rating", d.Rating},
-              {"milliseconds", d.Milliseconds},   {"clues", d.Clues},  {"marks", MarksText(d.Marks)}};
+              {"milliseconds", d.Milliseconds},
+              {"clues", std::min<long long>(d.Clues, MaxCount)},  {"marks", MarksText(d.Marks)}};
   // Written only when true, so that a timed day's record is what older versions wrote.
   if (d.Relaxed) day["relaxed"] = true;
+  // Also only when true: an older copy reads such a day as in play, which it counted as not won
+  // all the same.
+  if (d.Ended) day["ended"] = true;
   return day;
 }
 
@@ -156,6 +162,11 @@ DayRecord DayFromJson(const json& j) {
   if (const auto relaxed = j.find("relaxed"); relaxed != j.end()) {
     if (!relaxed->is_boolean()) throw DamagedRecords(i18n("its \"relaxed\" is not true or false"));
     d.Relaxed = relaxed->get<bool>();
+  }
+  if (const auto ended = j.find("ended"); ended != j.end()) {
+    if (!ended->is_boolean())
+      throw DamagedRecords(i18n("its \"%1\" is missing or not true or false", "ended"));
+    d.Ended = ended->get<bool>() && d.Outcome == RoundOutcome::InPlay;
   }
   return d;
 }
@@ -264,18 +275,24 @@ bool RanksAbove(const RoundRecord& a, const RoundRecord& b) {
 
 int HonorRoll::Add(const RoundRecord& round) {
   RecordTotals& t = Totals;
-  ++t.Played;
+  // A count stops where the reader's bound is: the file written must read back, however long
+  // the player plays.
+  auto count = [](int& n) {
+    if (n < MaxCount) ++n;
+  };
+  count(t.Played);
   switch (round.Outcome) {
     case RoundOutcome::Won:
-      ++t.Won;
-      t.BestRun = std::max(t.BestRun, ++t.CurrentRun);
+      count(t.Won);
+      count(t.CurrentRun);
+      t.BestRun = std::max(t.BestRun, t.CurrentRun);
       break;
     case RoundOutcome::Lost:
-      ++t.Lost;
+      count(t.Lost);
       t.CurrentRun = 0;
       break;
     case RoundOutcome::Solved:
-      ++t.Solved;
+      count(t.Solved);
       t.CurrentRun = 0;
       break;
     case RoundOutcome::InPlay:
@@ -345,7 +362,8 @@ void HonorRoll::EndDay(const DayRecord& day) {
   const auto at = DayPlace(Days, day.Date);
   if (at == Days.end() || at->Date != day.Date)
     Days.insert(at, day);
-  else if (at->Outcome == RoundOutcome::InPlay)  // the first end of a day stands
+  else if (at->Outcome == RoundOutcome::InPlay &&
+           !(at->Ended && day.Outcome == RoundOutcome::InPlay))  // the first end of a day stands
     *at = day;
 }
 
@@ -377,6 +395,8 @@ std::string RecordsToJson(const HonorRoll& roll) {
 }
 
 HonorRoll RecordsFromJson(const std::string& bytes) {
+  if (const std::optional<std::string> why = keptjson::NotJson(bytes))
+    throw DamagedRecords(i18n("it is not JSON (%1)", ShortParseError(*why)));
   if (const int depth = JsonDepth(bytes, MaxDepth); depth > MaxDepth)
     throw DamagedRecords(
         i18n("its parts nest more than %1 levels deep, as no records file does", MaxDepth));

@@ -58,7 +58,9 @@ struct RecordTotals {
 
 // One day's Round of the Day: its date, and how it ended. A day is noted as the round begins
 // (InPlay), so that it is played once, and then takes the round's end; one never finished stays
-// InPlay and counts as not won.
+// InPlay and counts as not won. One whose round left the board unfinished (another round took
+// its place, or the game closed without keeping it) is InPlay and Ended: it can no longer be
+// finished, today included.
 struct DayRecord {
   std::string Date;    // the local calendar date, "2024-05-01"
   std::string Format;  // the split format's caption
@@ -71,6 +73,8 @@ struct DayRecord {
   std::vector<WordMark> Marks;
   // Played without the penalty timer (Relaxed Play on): the result and the calendar say so.
   bool Relaxed = false;
+  // Left unfinished for good: its round is no longer on the board nor kept (InPlay only).
+  bool Ended = false;
   bool operator==(const DayRecord&) const = default;
 };
 
@@ -96,7 +100,9 @@ struct HonorRoll {
   const DayRecord* Day(const std::string& date) const;
   // Notes a day begun, once: false (and nothing changes) when the date has a record already.
   bool BeginDay(const DayRecord& day);
-  // A day's round ended: its record takes the result, unless that day already has one.
+  // A day's round ended: its record takes the result, unless that day already has one. A day
+  // left unfinished takes a result still, should its round have been kept elsewhere and
+  // finished there (another copy's board).
   void EndDay(const DayRecord& day);
 };
 

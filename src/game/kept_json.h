@@ -3,7 +3,9 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/catalogue.h"
@@ -20,6 +22,34 @@ inline std::string Utf8(const std::string& text) {
 }
 inline std::string Text(const std::string& utf8) {
   return platform::textFromFileName(utf8);
+}
+
+// Why `bytes` are not JSON, in the parser's words; none when they are. Found without building
+// anything (the checker keeps a bit a level): bytes of anything are refused as what they are,
+// before their nesting, which counts brackets and so runs deep in random bytes, is judged.
+inline std::optional<std::string> NotJson(const std::string& bytes) {
+  struct Checker : nlohmann::json_sax<json> {
+    std::optional<std::string> why;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+      why = error.what();
+      return false;
+    }
+  } checker;
+  json::sax_parse(bytes, &checker);
+  return checker.why;
 }
 
 // A file's layout number as written, however large: a number past what an int holds is a layout

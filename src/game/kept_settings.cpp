@@ -1,5 +1,6 @@
 #include "game/kept_settings.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -57,6 +58,8 @@ bool FixedOfKey(const std::string& key, FixedCell& fixed) {
 // The JSON of a kept file, or KeptFileError: not JSON, nested past reason, no version, or one
 // of a later program.
 json ParseKept(const std::string& bytes, int version, const char* what) {
+  if (const std::optional<std::string> why = keptjson::NotJson(bytes))
+    throw KeptFileError(i18n("it is not JSON (%1)", platform::Excerpt(*why, 120)), false);
   if (JsonDepth(bytes, MaxDepth) > MaxDepth)
     throw KeptFileError(i18n("its parts nest deeper than a %1 does", i18n(what)), false);
   json file;
@@ -427,7 +430,7 @@ std::string SavedRoundToJson(const SavedRound& round) {
         {"start", p.start},
         {"delay", p.delay}}},
       {"played", round.PlayedTime},
-      {"moves", s.Story.Moves},
+      {"moves", std::min<long long>(s.Story.Moves, Big)},
       {"story", StoryEventsText(s.Story)},
       {"words", std::move(words)},
       {"cells", std::move(cells)},

@@ -1,6 +1,7 @@
 #include "game/main_form.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -334,7 +335,7 @@ void TfrmMain::FormShow() {
   for (const SplashStep& step : SplashSteps) {
     const std::string path = resolveIgnoringCase(program_.ProgramDir, step.Picture);
     try {
-      std::string bytes = readFile(path);
+      std::string bytes = readRegularFile(path, MaxPictureBytes);
       if (!screen().isBitmap(bytes)) throw std::runtime_error(i18n("Cannot load picture %1", path));
       splash->Image1.Picture.Bytes = std::move(bytes);
     } catch (const std::exception& error) {
@@ -367,7 +368,7 @@ void TfrmMain::FormActivate() {
     const std::string path = findIgnoringCase(folder, BackgroundPicture);
     if (path.empty()) continue;
     try {
-      std::string bytes = readFile(path);
+      std::string bytes = readRegularFile(path, MaxPictureBytes);
       if (screen().isBitmap(bytes)) Image2.Picture.Bytes = std::move(bytes);
     } catch (const FileError&) {
     }
@@ -530,6 +531,19 @@ std::string HelpPage(const std::string& programDir, const std::string& language)
 
 void TfrmMain::Contents1Click() {
   const std::string page = HelpPage(program_.ProgramDir, CurrentLanguage());
+  // Read first, as every file of the program folder is: a page missing, a pipe or one far too
+  // large is said with its path and why, instead of a blank window or a frozen browser.
+  std::string problem;
+  try {
+    if (!readKeptFile(page, MaxPageBytes))
+      problem = i18n("Cannot read %1: %2", textFromFileName(page), FileProblem(ENOENT));
+  } catch (const FileError& error) {
+    problem = error.what();
+  }
+  if (!problem.empty()) {
+    dialogs().messageBox(problem, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    return;
+  }
   // Without a desktop handler for pages the help still opens, in a window of our own.
   if (!desktop().shellOpen(page)) program_.HelpWindow().ShowPage(page);
 }
@@ -566,8 +580,10 @@ void TfrmMain::Close() {
 }
 
 void TfrmMain::FormClose() {
-  // Kept before the close stops the timer and clears the status line.
-  KeepRoundForNextRun();
+  // Kept before the close stops the timer and clears the status line. A Round of the Day that is
+  // not kept can never be finished: its day is left unfinished rather than open for ever.
+  if (const std::optional<DayRecord> day = DayInPlay(); !KeepRoundForNextRun() && day)
+    NoteDayLeftUnfinished(*day);
   LB.Caption.clear();
   eventLoop().processMessages();
   const std::uint32_t volume = audio().waveOutGetVolume();

@@ -354,13 +354,18 @@ class TfrmMain : public platform::Form {
                        const DayDistribution& days);
   // The Round of the Day ended: its day takes the result with the round's record.
   void DailyRoundEnded();
+  // The day of the Round of the Day in play on the board, as it stands, should its round leave
+  // the board unfinished; none when the board holds no such round.
+  std::optional<DayRecord> DayInPlay() const;
+  // That round left the board without a result: its day is noted unfinished for good.
+  void NoteDayLeftUnfinished(const DayRecord& day);
   // Makes kept choices the settings; what no longer applies keeps its value and is named in
   // `fellBack`.
   void ApplySettings(const KeptSettings& settings, std::vector<std::string>& fellBack);
   // At start, once the lists are loaded: the kept settings and an unfinished round come back.
   void RestoreKept();
-  // At close: a round in play is kept for the next start.
-  void KeepRoundForNextRun();
+  // At close: a round in play is kept for the next start; false when none was.
+  bool KeepRoundForNextRun();
   void RestoreSavedRound();
   // The round this copy kept or took back is over (ended, or replaced by a new one): its file
   // goes, unless another copy has kept its own round there since.

@@ -59,8 +59,18 @@ std::optional<ListToAdd> PrepareList(const std::string& path, std::string& why) 
   // the way the list tool packs one, its line ends made those the store reads.
   const std::string file = path.substr(path.find_last_of('/') + 1);
   const std::size_t dot = file.find_last_of('.');
-  std::string stem = file.substr(0, dot);
-  if (stem.empty()) stem = file;
+  // A name that begins with a dot would be written as a hidden file, which the catalogue passes
+  // over and Remove could never reach: the leading dots go ("..txt" is the list "txt").
+  auto visible = [](std::string name) {
+    name.erase(0, name.find_first_not_of('.'));
+    return name;
+  };
+  std::string stem = visible(file.substr(0, dot));
+  if (stem.empty()) stem = visible(file);
+  if (stem.empty()) {
+    why = i18n("its name is made of dots alone, which would hide the list");
+    return std::nullopt;
+  }
   const bool packed = (dot != std::string::npos && equalsIgnoringCase(file.substr(dot), ".DICT")) ||
                       bytes.starts_with("PK\x03\x04");
   // The file is judged as the player wrote it (an empty text is empty, not an empty archive);

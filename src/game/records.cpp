@@ -100,4 +100,13 @@ bool BeginDayRecord(DataFiles& files, const DayRecord& day, DayRecord& noted,
   return begun;
 }
 
+void EndDayRecord(DataFiles& files, const DayRecord& day, std::string& notice) {
+  UpdateRecords(files, notice, [&](HonorRoll& roll) {
+    const DayRecord* had = roll.Day(day.Date);
+    const std::optional<DayRecord> before = had ? std::optional<DayRecord>(*had) : std::nullopt;
+    roll.EndDay(day);
+    return !before || *before != *roll.Day(day.Date);
+  });
+}
+
 }  // namespace ruzoror::game

@@ -24,6 +24,9 @@ int RecordRound(platform::DataFiles& files, const RoundRecord& round, std::strin
 // record; false, with the record it has in `noted`, when it had one.
 bool BeginDayRecord(platform::DataFiles& files, const DayRecord& day, DayRecord& noted,
                     std::string& notice);
+// A Round of the Day's round left the board without a result: its day takes `day` (InPlay and
+// Ended, with the marks and rating it had), unless it has a result already.
+void EndDayRecord(platform::DataFiles& files, const DayRecord& day, std::string& notice);
 // The full path of the records file.
 std::string HonorRollPath(platform::DataFiles& files);
 

@@ -192,10 +192,10 @@ void TfrmMain::RestoreKept() {
   RestoreSavedRound();
 }
 
-void TfrmMain::KeepRoundForNextRun() {
-  if (!Settings->Remember) return;
+bool TfrmMain::KeepRoundForNextRun() {
+  if (!Settings->Remember) return false;
   const BoardModel& b = Board;
-  if (!b.RoundInPlay() || b.Building() || b.CellCount() == 0) return;
+  if (!b.RoundInPlay() || b.Building() || b.CellCount() == 0) return false;
   SavedRound round;
   round.State = b.State();
   round.PlayedTime = b.PlayedTime();
@@ -225,10 +225,12 @@ void TfrmMain::KeepRoundForNextRun() {
                "as %1 (give it the name %2 to play it on).",
                textFromFileName(aside), SavedRoundFile),
           ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+    return true;
   } catch (const FileError& error) {
     dialogs().messageBox(i18n(CannotKeepRound) + error.what(), ApplicationTitle, MsgKind::Warning,
                          MsgButtons::Ok);
   }
+  return false;
 }
 
 void TfrmMain::ForgetKeptRound() {

@@ -149,9 +149,12 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
   };
   // The cells are cut and scrambled with the round's own generator (the words are drawn with the
   // store's); tiles shown and hidden, and play, go on with the program's.
+  // Taken before the build clears the board; noted once the round is gone from it.
+  const std::optional<DayRecord> left = DayInPlay();
   const RoundBuilt built = b.BuildRound(
       request, words, [&deal](int n) { return deal(n); }, show);
   if (!built.Began) return false;
+  if (left) NoteDayLeftUnfinished(*left);
   if (!built.Built) {
     return false;
   }

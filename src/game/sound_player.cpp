@@ -49,7 +49,7 @@ std::string WithZeroByte(const std::string& bytes) {
 }
 
 std::string ReadSoundImage(const std::string& path) {
-  std::string image = readFile(path);
+  std::string image = readRegularFile(path, MaxSoundImage);
   if (contains(path.substr(path.find_last_of('/') + 1), ".music"))
     image = RestoreWaveImage(image);
   return WithZeroByte(image);

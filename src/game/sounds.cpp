@@ -106,7 +106,7 @@ void Tfo::FormCreate() {
       // A file marked for conversion is stored once in the ".music" form beside itself, or in
       // the user's sound folder when the program's cannot be written; the stored form is
       // listed from the next start on and is not converted again.
-      image = StoreWaveImage(readFile(path));
+      image = StoreWaveImage(readRegularFile(path, MaxSoundImage));
       if (FindInFolders(soundFolders, file + ".music").empty()) {
         const std::string folder = resolveIgnoringCase(program_.WriteDir, "sound/");
         if (program_.WriteDir != program_.ProgramDir) makeFolders(folder);
@@ -141,7 +141,7 @@ void Tfo::LoadMusic() {
   if (sounds.MusicFile.empty()) sounds.MusicFile = resolveIgnoringCase(MusicFolder(), name);
   if (const std::string why = SoundTooLarge(sounds.MusicFile); !why.empty())
     throw FileError(sounds.MusicFile, why);
-  sounds.MusicData = readFile(sounds.MusicFile);
+  sounds.MusicData = readRegularFile(sounds.MusicFile, MaxSoundImage);
 }
 
 void Tfo::tbSoundChange() {

@@ -48,6 +48,11 @@ class FileTooLarge : public FileError {
 // anything is read, and one that grows past the limit while it is read is refused too. Throws
 // FileError when it cannot be opened or read.
 std::string readRegularFile(const std::string& path, std::uintmax_t maxBytes);
+// Bounds for the program's own files and the player's additions to them, far above any that the
+// game ships or makes (a help page of some 40 KB, pictures of a few hundred KB) and far below what
+// would hold the memory of the run. Sounds have theirs where they are played (MaxSoundImage).
+inline constexpr std::uintmax_t MaxPageBytes = 4u << 20;
+inline constexpr std::uintmax_t MaxPictureBytes = 64u << 20;
 // As readRegularFile, but nothing when no file is there at all (a link to nowhere included): how
 // a file the game itself keeps is read, every copy of it alike.
 std::optional<std::string> readKeptFile(const std::string& path, std::uintmax_t maxBytes);

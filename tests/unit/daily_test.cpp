@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ DayRecord Day(const char* date, RoundOutcome outcome) {
   DayRecord d;
   d.Date = date;
   d.Outcome = outcome;
+  return d;
+}
+
+// A day whose round left the board unfinished for good.
+DayRecord Left(const char* date) {
+  DayRecord d = Day(date, RoundOutcome::InPlay);
+  d.Ended = true;
   return d;
 }
 
@@ -115,6 +123,14 @@ TEST(DailyStreaks, CountAcrossMonthsYearsAndLeapDaysAndBreakOnMissedAndLostDays)
        {Day("2024-04-29", W), Day("2024-04-30", W), Day("2024-05-01", L)},
        "2024-05-01",
        {3, 2, 0, 2}},
+      {"today's round gone from the board unfinished ends it as a loss does",
+       {Day("2024-04-29", W), Day("2024-04-30", W), Left("2024-05-01")},
+       "2024-05-01",
+       {3, 2, 0, 2}},
+      {"a day gone by still in play counts as unfinished",
+       {Day("2024-04-29", W), Day("2024-04-30", P)},
+       "2024-05-01",
+       {2, 1, 0, 1}},
   };
   for (const Case& c : table)
     EXPECT_EQ(SummarizeDays(c.days, D(c.today)), c.totals)
@@ -140,6 +156,8 @@ TEST(DailyStreaks, TheCalendarShowsWholeWeeksUpToThisOne) {
   EXPECT_EQ(six.front()[0].State, DayState::Before) << "before the first day played: not missed";
   EXPECT_EQ(CalendarText(six.front()[0]), "25") << "its date only";
   EXPECT_EQ(DayCalendar({}, D("2024-05-01"), 1)[0][2].State, DayState::Open);
+  EXPECT_EQ(DayCalendar({Left("2024-05-01")}, D("2024-05-01"), 1)[0][2].State, DayState::Lost)
+      << "today's round left unfinished is no longer to be played";
 }
 
 TEST(DailyStatistics, DaysWonGoIntoTheirRatingBandAndTodaysRoundInPlayIntoNone) {
@@ -229,10 +247,27 @@ TEST(DailyRecords, DaysGoInTheThirdLayoutOnlyAndReadBackWhole) {
   roll.EndDay(Day("2024-04-29", L));  // ended without a noted start: noted in its place
   ASSERT_EQ(roll.Days.size(), 2u);
   EXPECT_EQ(roll.Days[0].Date, "2024-04-29");
+  // A day left unfinished takes no later "unfinished", but a result still: its round may have
+  // been kept by another copy and finished there.
+  roll.EndDay(Left("2024-04-29"));
+  EXPECT_EQ(roll.Days[0].Outcome, L) << "a result is not undone by leaving";
+  roll.BeginDay(Day("2024-04-28", P));
+  DayRecord left = Left("2024-04-28");
+  left.Rating = 12;
+  roll.EndDay(left);
+  roll.EndDay(Left("2024-04-28"));
+  EXPECT_EQ(*roll.Day("2024-04-28"), left) << "the first leaving stands";
+  roll.EndDay(Left("2024-04-27"));
+  roll.EndDay(Day("2024-04-27", W));
+  EXPECT_EQ(roll.Day("2024-04-27")->Outcome, W) << "finished elsewhere after all";
+  roll.Days.erase(roll.Days.begin());
+  ASSERT_EQ(roll.Days.size(), 3u);
 
   const std::string json = RecordsToJson(roll);
   EXPECT_EQ(json.find("{\n  \"version\": 3,"), 0u) << json;
   EXPECT_NE(json.find("\"marks\": \"wm\""), std::string::npos) << json;
+  EXPECT_EQ(json.find("\"ended\""), json.rfind("\"ended\"")) << "written for the day left only";
+  EXPECT_NE(json.find("\"ended\": true"), std::string::npos) << json;
   const HonorRoll back = RecordsFromJson(json);
   EXPECT_EQ(back.Days, roll.Days);
   EXPECT_EQ(RecordsToJson(back), json);
@@ -241,7 +276,8 @@ TEST(DailyRecords, DaysGoInTheThirdLayoutOnlyAndReadBackWhole) {
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
            {"\"date\": \"2024-04-29\"", "\"date\": \"2024-02-30\""},
            {"\"marks\": \"wm\"", "\"marks\": \"wx\""},
-           {"\"outcome\": \"lost\"", "\"outcome\": \"maybe\""}}) {
+           {"\"outcome\": \"lost\"", "\"outcome\": \"maybe\""},
+           {"\"ended\": true", "\"ended\": 1"}}) {
     std::string bytes = json;
     ASSERT_NE(bytes.find(from), std::string::npos) << from;
     bytes.replace(bytes.find(from), from.size(), to);
@@ -503,6 +539,114 @@ TEST_F(DailyRound, ARoundInPlayWithAMoveEndsOnlyWhenThePlayerSaysSo) {
   daily();
   EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-01");
   EXPECT_NE(board(), played);
+}
+
+// Played up to midnight and on: yesterday's round stays until the player ends it, and is noted
+// then as what it is, a round left unfinished with the marks it had.
+TEST_F(DailyRound, YesterdaysRoundOnTheBoardAfterMidnightEndsOnlyWhenThePlayerSaysSo) {
+  put("c999", "");
+  services.DateTime = "2024-05-01 23:50";
+  start();
+  daily();
+  services.dispatch([&] { main().Clue1Click(); });
+  const std::vector<WordMark> marks = main().Board.Marks();
+  const std::string yesterday = board();
+  services.DateTime = "2024-05-02 00:10";
+
+  takeLog();
+  services.answerMessageBox(MsgResult::No);
+  daily();
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "message confirmation \"Ruzoror\" \"The Round of the Day of "
+                            "2024-05-01 is still on the board. End it unfinished and begin "
+                            "today's?\" -> No"}));
+  EXPECT_EQ(board(), yesterday);
+  EXPECT_TRUE(main().Board.RoundInPlay());
+  EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-01");
+  EXPECT_EQ(records().Days.size(), 1u) << "today is not taken";
+  EXPECT_FALSE(records().Day("2024-05-01")->Ended);
+
+  services.answerMessageBox(MsgResult::Yes);
+  daily();
+  EXPECT_EQ(main().PlayedSettings.Daily, "2024-05-02");
+  const HonorRoll roll = records();
+  ASSERT_NE(roll.Day("2024-05-01"), nullptr);
+  const DayRecord& left = *roll.Day("2024-05-01");
+  EXPECT_EQ(left.Outcome, RoundOutcome::InPlay);
+  EXPECT_TRUE(left.Ended);
+  EXPECT_EQ(left.Marks, marks) << "the word found with the clue, the rest not found";
+  EXPECT_EQ(ResultText(left, {}).find("Not finished - "), ResultText(left, {}).find('\n') + 1)
+      << ResultText(left, {});
+  ASSERT_NE(roll.Day("2024-05-02"), nullptr);
+  EXPECT_EQ(roll.Day("2024-05-02")->Outcome, RoundOutcome::InPlay);
+  EXPECT_EQ(roll.Totals.Played, 0) << "a round left is counted as New Game leaves one: not at all";
+}
+
+TEST_F(DailyRound, YesterdaysRoundFinishedAfterMidnightCountsForItsDayAndKeepsTheStreak) {
+  services.DateTime = "2024-04-30 20:00";
+  start();
+  daily();
+  winByMoves();
+  resultAfterTheRound(false);
+  services.DateTime = "2024-05-01 23:58";
+  daily();
+  services.DateTime = "2024-05-02 00:03";
+  winByMoves();
+  const std::string shown = resultAfterTheRound(false);
+  EXPECT_NE(shown.find("Round of the Day 2024-05-01\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Days won in a row: 2\n"), std::string::npos) << shown;
+  EXPECT_EQ(records().Day("2024-05-01")->Outcome, RoundOutcome::Won);
+  EXPECT_EQ(records().Day("2024-05-02"), nullptr) << "today's is still to play";
+}
+
+// However the day's round leaves the board unfinished, the day is over: the calendar shows it
+// not won and the streak no longer waits for it, as Ctrl+D already says. Kept for the next run,
+// it stays open.
+TEST_F(DailyRound, ADayWhoseRoundLeftTheBoardUnfinishedIsNotInPlayForEver) {
+  const struct {
+    const char* how;
+    bool remember;
+    std::function<void(TfrmMain&)> leave;
+    bool ended;
+  } table[] = {
+      {"New Game", false, [](TfrmMain& m) { m.New1Click(); }, true},
+      {"closed, not remembered", false, [](TfrmMain& m) { m.Close(); }, true},
+      {"closed and kept for the next run", true, [](TfrmMain& m) { m.Close(); }, false},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.how);
+    program.reset();
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::remove_all(dir / "config");
+    services.ConfigFolder = (dir / "config").string();
+    services.DateTime = "2024-04-30 10:00";
+    start();
+    if (c.remember != main().Settings->Remember)
+      services.dispatch([&] { main().mRememberClick(); });
+    daily();
+    winByMoves();
+    resultAfterTheRound(false);
+    services.DateTime = "2024-05-01 10:00";
+    daily();
+    services.dispatch([&] { c.leave(main()); });
+    program.reset();
+
+    start();
+    std::string days;
+    std::vector<std::vector<std::string>> calendar;
+    services.closeNextModal(modal::Ok, [&](Form& form) {
+      auto& roll = dynamic_cast<TfrmHonorRoll&>(form);
+      days = roll.lDays.Caption;
+      calendar = roll.DaysGrid.Cells;
+    });
+    services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+    ASSERT_FALSE(calendar.empty());
+    EXPECT_EQ(records().Day("2024-05-01")->Ended, c.ended);
+    EXPECT_EQ(calendar.back()[2], c.ended ? "1 lost" : "1 today");  // Wednesday
+    EXPECT_EQ(days, std::string("Rounds of the Day played: 2, won 1. Days won in a row: ") +
+                        (c.ended ? "0" : "1") + ", at best 1.");
+    EXPECT_EQ(main().PlayedSettings.Daily, c.ended ? "" : "2024-05-01");
+  }
 }
 
 TEST_F(DailyRound, ARoundBegunMeanwhileKeepsTheResultWindowAway) {

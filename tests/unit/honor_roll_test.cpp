@@ -480,6 +480,22 @@ TEST_F(Records, ANewerFileIsKeptAsideWhenTheHonorRollOpens) {
   EXPECT_FALSE(fileExists(file()));
 }
 
+// Counts at the bound the reader takes stay there as rounds are added: the game never writes a
+// file it would then set aside as damaged.
+TEST_F(Records, CountsAtTheirBoundStayThereAndTheFileReadsBack) {
+  fs::create_directories(dir / "data");
+  writeFile(file(), R"({"version": 1, "totals": {"played": 1000000000, "won": 1000000000,
+      "lost": 999999999, "solved": 0, "currentRun": 1000000000, "bestRun": 1000000000},
+      "best": []})");
+  win(50);
+  for (const std::string& line : takeLog())
+    EXPECT_NE(line.rfind("message warning", 0), 0u) << line;
+  const RecordTotals totals = RecordsFromJson(readFile(file())).Totals;
+  EXPECT_EQ(totals, (RecordTotals{1'000'000'000, 1'000'000'000, 999'999'999, 0, 1'000'000'000,
+                                  1'000'000'000}));
+  EXPECT_FALSE(fs::exists(dir / "data" / DamagedHonorRollFile));
+}
+
 TEST(HonorRollFile, ALongRoundsTimeReadsBackUpToItsBound) {
   HonorRoll roll;
   RoundRecord r = Won(60, 2'000'000'000u);  // 23 days: past 10^9, within the 32 bits it is kept in

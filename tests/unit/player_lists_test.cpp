@@ -281,6 +281,35 @@ TEST_F(PlayerLists, RemoveTakesThePlayersListsOnlyAndUncoversAProgramListOfTheSa
   EXPECT_EQ(fo().lListNote.Caption, "");
 }
 
+// A file whose name begins with a dot would become a hidden list file, which the Dictionary box
+// never shows and Remove cannot reach: the list takes its name without the leading dots.
+TEST_F(PlayerLists, ANameBeginningWithADotIsAddedVisibleAndCanBeRemoved) {
+  const struct {
+    const char* file;
+    const char* name;  // empty: refused
+  } table[] = {{".x.txt", "x"}, {"..txt", "txt"}, {".hidden", "hidden"}, {"...", ""}};
+  start();
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.file);
+    takeLog();
+    add(file(c.file, lines(fiveLetterWords(12))));
+    if (!*c.name) {
+      const std::vector<std::string> said = messages();
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_NE(said[0].find("its name is made of dots alone"), std::string::npos) << said[0];
+      EXPECT_EQ(playerFiles(), std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(playerFiles(), std::vector<std::string>{std::string(c.name) + ".DICT"});
+    EXPECT_EQ(fo().Dictionary.Items, (std::vector<std::string>{"English", c.name}));
+    EXPECT_EQ(fo().Dictionary.text(), c.name);
+    remove(MsgResult::Yes);
+    EXPECT_EQ(playerFiles(), std::vector<std::string>{});
+    EXPECT_EQ(fo().Dictionary.Items, std::vector<std::string>{"English"});
+  }
+}
+
 TEST_F(PlayerLists, RemoveAndTheNoteFollowTheListChosenHoweverItIsChosen) {
   start();
   add(file("Mine.txt", lines(fiveLetterWords(12))));

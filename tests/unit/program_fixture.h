@@ -30,6 +30,7 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.splashPictures(bitmap());
+    put("ty/ty.htm", "<html><body><p>How to play</p></body></html>");
     services.ExecutablePath = folder.executable();
     services.Volume = 0xC000;
   }

@@ -202,6 +202,42 @@ TEST_F(Remember, ADamagedOrNewerFileIsSetAsideToldAndTheGameStartsFresh) {
   }
 }
 
+// Random bytes within the size the reader takes are no JSON, and are said to be so: counting
+// their brackets before knowing they are JSON called them nested too deep.
+TEST_F(Remember, RandomBytesInAKeptFileAreSaidToBeNoJson) {
+  const struct {
+    const char* file;
+    std::size_t size;
+    unsigned seed;
+  } table[] = {{game::SettingsFile, 1u << 20, 1},
+               {game::SettingsFile, 8u << 20, 2},
+               {game::SavedRoundFile, 1u << 20, 3},
+               {game::HonorRollFile, 1u << 20, 4}};
+  for (const auto& c : table) {
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.size) + " bytes");
+    std::mt19937 random(c.seed);
+    std::string bytes(c.size, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    ASSERT_GT(game::JsonDepth(bytes, 8), 8) << "random enough to look nested";
+    const bool records = std::string(c.file) == game::HonorRollFile;
+    fs::remove_all(config());
+    fs::remove_all(dir / "data");
+    fs::create_directories(config());
+    fs::create_directories(dir / "data");
+    services.DataFolder = (dir / "data").string();
+    writeFile((config() / game::SettingsFile).string(),
+              R"({"version": 1, "remember": true, "words": 11})");
+    writeFile(((records ? dir / "data" : config()) / c.file).string(), bytes);
+    program.reset();
+    start();
+    if (records) services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+    const auto said = messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("it is not JSON ("), std::string::npos) << said[0];
+    EXPECT_EQ(said[0].find("nest"), std::string::npos) << said[0];
+  }
+}
+
 // A kept file that is a pipe, a link to a device or far too large is refused by name before it
 // is read: the game starts at once, says which file and why, and leaves the file where it is.
 TEST_F(Remember, AHostileKeptFileIsRefusedByNameAndLeftWhereItIs) {

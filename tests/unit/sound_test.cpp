@@ -9,6 +9,7 @@
 
 #include "fixture_board.h"
 #include "game/sound_images.h"
+#include "hostile_files.h"
 #include "program_fixture.h"
 
 using ruzoror::testing::Edit;
@@ -287,17 +288,44 @@ TEST_F(Sounds, ChosenMusicLoopsFromMemoryAndAnMp3LoopsInTheMediaPlayer) {
   EXPECT_EQ(services.PlayingWave, nullptr);
 }
 
+// Music or an effect that is a pipe, a device or a file of 1 GB is refused by name before it is
+// read: the choice answers at once and nothing plays.
+TEST_F(Sounds, AHostileSoundFileIsRefusedUnreadAndNothingPlays) {
+  put("music/Tune.WAV", waveFile(50));
+  put("sound/Ding.WAV", waveFile(40));
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    SCOPED_TRACE(hostile.What);
+    program.reset();
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "music" / "Tune.WAV", hostile.Kind));
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "sound" / "Ding.WAV", hostile.Kind));
+    start();
+    takeLog();
+    choose(fo().music, "Tune.WAV");
+    const auto log = takeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find((dir / "music" / "Tune.WAV").string()), std::string::npos)
+        << log.back();
+    EXPECT_NE(log.back().find(hostile.Said), std::string::npos) << log.back();
+    EXPECT_EQ(services.PlayingWave, nullptr);
+    EXPECT_LT(fo().Sounds().MusicData.size(), 1u << 20) << "never read whole";
+    for (const std::string& image : fo().Sounds().SoundData)
+      EXPECT_LT(image.size(), 1u << 20) << "an effect never read whole";
+  }
+}
+
 TEST_F(Sounds, MusicThatCannotBeReadIsReportedAndDoesNotStart) {
   put("music/Tune.WAV", waveFile(50));
   start();
   choose(fo().music, "Tune.WAV");
   takeLog();
-  for (const char* text : {"Gone.WAV", ""}) {
+  for (const auto& [text, said] :
+       std::vector<std::pair<std::string, std::string>>{
+           {"Gone.WAV", "Cannot open file " + (dir / "music").string() + "/Gone.WAV"},
+           {"", "Cannot read " + (dir / "music").string() + "/: it is not an ordinary file"}}) {
     choose(fo().music, text);
     const auto log = takeLog();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().rfind("error \"Cannot open file " + (dir / "music").string(), 0), 0u)
-        << log.back();
+    EXPECT_EQ(log.back().rfind("error \"" + said, 0), 0u) << log.back();
     EXPECT_EQ(fo().Sounds().MusicData, text) << "the text stays until the next choice";
     EXPECT_EQ(services.PlayingWave, nullptr);
   }

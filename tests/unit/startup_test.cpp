@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/memory/memory_services.h"
 #include "game/help_form.h"
+#include "hostile_files.h"
 #include "program_fixture.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +130,25 @@ TEST_F(Startup, AMissingSplashPictureIsReportedAndTheMainWindowStillComesUp) {
   EXPECT_EQ(log[0], "error \"Cannot open file " + (dir / "ty/splash3.bmp").string() + "\"");
   EXPECT_TRUE(main().Visible);
   EXPECT_TRUE(main().bTimer.enabled());
+}
+
+// A splash picture that is a pipe, a device or a file of 1 GB is refused by name before it is
+// read: start-up goes on at once, as with a missing one.
+TEST_F(Startup, AHostileSplashPictureIsRefusedUnreadAndTheMainWindowStillComesUp) {
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    SCOPED_TRACE(hostile.What);
+    program.reset();
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(dir / "ty/splash3.bmp", hostile.Kind));
+    takeLog();
+    start();
+    const auto log = takeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].rfind("error \"Cannot read " + (dir / "ty/splash3.bmp").string() + ": ", 0),
+              0u)
+        << log[0];
+    EXPECT_NE(log[0].find(hostile.Said), std::string::npos) << log[0];
+    EXPECT_TRUE(main().Visible);
+  }
 }
 
 TEST_F(Startup, FirstActivationAsksForNewsOnceAndAppliesTheStartupStyle) {
@@ -325,6 +345,30 @@ TEST_F(Startup, WithoutADesktopHandlerHelpOpensInItsOwnWindowAndTheLinksAreShown
   key(platform::keys::F1);
   EXPECT_EQ(program->frmHelp.get(), window);
   EXPECT_EQ(program->frmHelp->page.navigations(), 2u);
+}
+
+// A help page that is missing, or that no page would be (a pipe, a device, a file of 1 GB), is
+// refused with its path and why before any window or browser is given it.
+TEST_F(Startup, AHelpPageThatCannotBeReadIsNamedWithWhyAndNothingOpens) {
+  start();
+  const std::string page = dir.string() + "/ty/ty.htm";
+  std::filesystem::remove(page);
+  takeLog();
+  key(platform::keys::F1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"message warning \"Ruzoror\" \"Cannot read " + page +
+                                                ": No such file or directory\" -> OK"});
+  for (const auto& hostile : ruzoror::testing::HostileKinds()) {
+    SCOPED_TRACE(hostile.What);
+    ASSERT_TRUE(ruzoror::testing::MakeHostile(page, hostile.Kind));
+    services.ShellOpens = false;
+    key(platform::keys::F1);
+    const std::vector<std::string> log = takeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("message warning \"Ruzoror\" \"Cannot read " + page + ": ", 0), 0u)
+        << log[0];
+    EXPECT_NE(log[0].find(hostile.Said), std::string::npos) << log[0];
+  }
+  EXPECT_FALSE(program->frmHelp) << "no blank window";
 }
 
 TEST_F(Startup, ClosingWithoutMusicRestoresTheVolumeWithoutAFade) {
