@@ -111,6 +111,14 @@ const DayRecord* DayAt(const std::vector<DayRecord>& days, const Date& date) {
 }
 }  // namespace
 
+Date DaysToday(const std::vector<DayRecord>& days, const Date& clock) {
+  Date today = clock;
+  for (const DayRecord& d : days)
+    if (const std::optional<Date> date = DateOf(d.Date); date && sys_days(*date) > sys_days(today))
+      today = *date;
+  return today;
+}
+
 DayTotals SummarizeDays(const std::vector<DayRecord>& days, const Date& today) {
   DayTotals t;
   int run = 0;

@@ -65,6 +65,10 @@ struct DayTotals {
   bool operator==(const DayTotals&) const = default;
 };
 DayTotals SummarizeDays(const std::vector<DayRecord>& days, const Date& today);
+// The date the days are counted to: the clock's, or the last day played when the clock (or the
+// time zone) has been put back before it. A day played stays played whatever the clock says
+// now, and no day before it can be taken as today's round to mend a streak.
+Date DaysToday(const std::vector<DayRecord>& days, const Date& clock);
 
 // One day of the calendar: Open is today while its round is still to be played or finished,
 // Later a day after today, Before a day before the first Round of the Day the player played

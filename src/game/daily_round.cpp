@@ -54,11 +54,21 @@ bool TfrmMain::MayEndRoundInPlay(const std::string& question) {
 void TfrmMain::DailyClick() {
   BoardModel& b = Board;
   if (b.Building() || !ListsReady()) return;
-  const std::optional<Date> today = DateOf(dataFiles().localDateTime());
-  if (!today) {
+  const std::optional<Date> clock = DateOf(dataFiles().localDateTime());
+  if (!clock) {
     dialogs().messageBox(i18n(NoDate), ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
     return;
   }
+
+  HonorRoll roll;
+  std::string notice;
+  try {
+    roll = ReadHonorRoll(dataFiles(), notice);
+  } catch (const FileError& error) {
+    notice = i18n(CannotReadDays, error.what());
+  }
+  // A clock put back behind the last day played does not make an earlier day today's.
+  const std::optional<Date> today = DaysToday(roll.Days, *clock);
   const std::string date = DateText(*today);
   if (b.RoundInPlay() && PlayedSettings.Daily == date) {
     Resume();
@@ -67,13 +77,6 @@ void TfrmMain::DailyClick() {
   }
 
   // Once a day: a day noted in the records, whatever became of its round, shows its result.
-  HonorRoll roll;
-  std::string notice;
-  try {
-    roll = ReadHonorRoll(dataFiles(), notice);
-  } catch (const FileError& error) {
-    notice = i18n(CannotReadDays, error.what());
-  }
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   if (const DayRecord* day = roll.Day(date)) {
@@ -209,7 +212,8 @@ void TfrmMain::tDailyTimer() {
     // The result is shown all the same, from the round; the streak as far as it is known.
   }
   const DayRecord* kept = roll.Day(ended->Date);
-  const std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  if (today) today = DaysToday(roll.Days, *today);
   const DayTotals totals =
       SummarizeDays(roll.Days, today ? *today : DateOf(ended->Date).value_or(Date{}));
   ShowDailyResult(kept ? *kept : *ended, totals, i18n(RoundOver),

@@ -206,7 +206,9 @@ void TfrmHonorRoll::ShowRecords() {
     note = i18n("The Honor Roll cannot be read: %1", error.what());
   }
   Fill(roll, note);
-  FillDays(roll, DateOf(dataFiles().localDateTime()));
+  std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  if (today) today = DaysToday(roll.Days, *today);
+  FillDays(roll, today);
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   ShowModal();

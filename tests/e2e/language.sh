@@ -102,9 +102,9 @@ open_window() {
   gone() { [ -z "$(titled "$title")" ]; }
   wait_until 10 gone || fail "the window \"$title\" did not close"
 }
-# The Game menu after a round: New Game, (Clue and Solve, off), Round Story, Honor Roll, Pause.
-open_window "$honor_title" honor_roll "$game_menu" Down Down Return
-open_window "$story_title" round_story "$game_menu" Down Return
+# The Game menu's last items, reached upwards from its first: Round Story, Honor Roll, Pause.
+open_window "$honor_title" honor_roll "$game_menu" Up Up Return
+open_window "$story_title" round_story "$game_menu" Up Up Up Return
 open_window "$styles_title" styles F8
 # About is the Help menu's last item.
 open_window "$about_title" about "$help_menu" Up Return

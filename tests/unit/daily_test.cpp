@@ -881,3 +881,40 @@ TEST_F(DailyRound, TheResultWindowAndTheHonorRollShowHowTheDaysWent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyRound, AClockPutBackNeitherUnplaysADayNorOpensAnEarlierOne) {
+  services.DateTime = "2026-12-15 00:30";
+  start();
+  daily();
+  winByMoves();
+  resultAfterTheRound(false);
+  const std::string played = board();
+
+  // The time zone moves the clock back into the day before, which was never played.
+  services.DateTime = "2026-12-14 23:40";
+  std::string note, result;
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    auto& window = dynamic_cast<TfrmDaily&>(form);
+    note = window.lNote.Caption;
+    result = window.lResult.Caption;
+  });
+  daily();
+  EXPECT_EQ(board(), played) << "no round of an earlier day dealt";
+  EXPECT_NE(note.find("You have played today's Round of the Day"), std::string::npos) << note;
+  EXPECT_NE(result.find("2026-12-15"), std::string::npos) << result;
+  const HonorRoll kept = records();
+  ASSERT_EQ(kept.Days.size(), 1u);
+  EXPECT_EQ(kept.Days[0].Date, "2026-12-15");
+  EXPECT_EQ(SummarizeDays(kept.Days, DaysToday(kept.Days, D("2026-12-14"))).CurrentStreak, 1)
+      << "the day won still counts in the streak";
+
+  // Once the clock is past it again, the next day is today's as ever.
+  services.DateTime = "2026-12-16 08:00";
+  daily();
+  EXPECT_NE(board(), played);
+  EXPECT_EQ(main().PlayedSettings.Daily, "2026-12-16");
+}
+
+}  // namespace
