@@ -1,6 +1,7 @@
 #include "game/honor_roll.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <tuple>
 
@@ -72,6 +73,10 @@ constexpr long long MaxRows = 250;
 // A records file is four levels deep; a parser that follows a file into thousands of levels
 // runs out of stack.
 constexpr int MaxDepth = 16;
+// A home's name is made by the game, sixteen hex digits; the homes merged, far more than a
+// player has machines.
+constexpr std::size_t MaxHomeName = 64;
+constexpr std::size_t MaxHomes = 1000;
 
 // The integer `key` of `j`, refused by name when it is missing, not a whole number, or outside
 // min..max.
@@ -299,6 +304,10 @@ int HonorRoll::Add(const RoundRecord& round) {
       t.CurrentRun = 0;
       break;
   }
+  return Place(round);
+}
+
+int HonorRoll::Place(const RoundRecord& round) {
   if (round.Outcome != RoundOutcome::Won) return 0;
 
   // The table's rounds stand together, best first; the new one goes below every round that
@@ -367,15 +376,103 @@ void HonorRoll::EndDay(const DayRecord& day) {
     *at = day;
 }
 
+RecordTotals HonorRoll::AllTotals() const {
+  RecordTotals all = Totals;
+  auto add = [](int& sum, int n) {
+    sum = static_cast<int>(std::min<long long>(MaxCount, 1LL * sum + n));
+  };
+  for (const auto& [home, t] : OtherHomes) {
+    add(all.Played, t.Played);
+    add(all.Won, t.Won);
+    add(all.Lost, t.Lost);
+    add(all.Solved, t.Solved);
+    all.BestRun = std::max(all.BestRun, t.BestRun);
+  }
+  return all;
+}
+
+namespace {
+bool SameRound(const RoundRecord& a, const RoundRecord& b) {
+  return std::tie(a.Date, a.List, a.Format, a.Words, a.Handicap, a.Outcome, a.Rating,
+                  a.Milliseconds, a.Moves, a.Clues, a.Relaxed) ==
+         std::tie(b.Date, b.List, b.Format, b.Words, b.Handicap, b.Outcome, b.Rating,
+                  b.Milliseconds, b.Moves, b.Clues, b.Relaxed);
+}
+// Whether day `a` went better than day `b` of the same date.
+bool BetterDay(const DayRecord& a, const DayRecord& b) {
+  auto rank = [](const DayRecord& d) {
+    return d.Outcome == RoundOutcome::Won ? 2 : d.Outcome == RoundOutcome::InPlay ? 0 : 1;
+  };
+  if (rank(a) != rank(b)) return rank(a) > rank(b);
+  if (a.Rating != b.Rating) return a.Rating > b.Rating;
+  return a.Milliseconds < b.Milliseconds;
+}
+// Each count the larger of the two: a home's totals only grow.
+RecordTotals Larger(const RecordTotals& a, const RecordTotals& b) {
+  return {std::max(a.Played, b.Played),
+          std::max(a.Won, b.Won),
+          std::max(a.Lost, b.Lost),
+          std::max(a.Solved, b.Solved),
+          a.Played >= b.Played ? a.CurrentRun : b.CurrentRun,
+          std::max(a.BestRun, b.BestRun)};
+}
+}  // namespace
+
+MergeCount MergeRecords(HonorRoll& into, const HonorRoll& from) {
+  MergeCount taken;
+  for (const RoundRecord& r : from.Best) {
+    if (std::any_of(into.Best.begin(), into.Best.end(),
+                    [&](const RoundRecord& mine) { return SameRound(mine, r); }))
+      continue;
+    taken.Rounds += into.Place(r) > 0;
+  }
+  for (const DayRecord& d : from.Days) {
+    const auto at = DayPlace(into.Days, d.Date);
+    if (at == into.Days.end() || at->Date != d.Date) {
+      into.Days.insert(at, d);
+      ++taken.Days;
+    } else if (BetterDay(d, *at)) {
+      *at = d;
+      ++taken.Days;
+    }
+  }
+  std::vector<std::pair<std::string, RecordTotals>> homes = from.OtherHomes;
+  if (!from.Home.empty()) {
+    homes.emplace_back(from.Home, from.Totals);
+  } else {
+    // Named by what it holds, so that the same file imported again is the same home.
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : RecordsToJson(from)) hash = (hash ^ c) * 16777619u;
+    char name[16];
+    std::snprintf(name, sizeof name, "file-%08x", static_cast<unsigned>(hash));
+    homes.emplace_back(name, from.Totals);
+  }
+  for (const auto& [home, totals] : homes) {
+    if (home == into.Home) continue;
+    const auto mine = std::find_if(into.OtherHomes.begin(), into.OtherHomes.end(),
+                                   [&](const auto& h) { return h.first == home; });
+    if (mine == into.OtherHomes.end()) {
+      into.OtherHomes.emplace_back(home, totals);
+      ++taken.Homes;
+    } else if (Larger(mine->second, totals) != mine->second) {
+      mine->second = Larger(mine->second, totals);
+      ++taken.Homes;
+    }
+  }
+  return taken;
+}
+
 std::string RecordsToJson(const HonorRoll& roll) {
   json best = json::array();
   for (const RoundRecord& r : roll.Best) best.push_back(RoundToJson(r));
   const RecordTotals& t = roll.Totals;
   const bool anyRelaxed = std::any_of(roll.Best.begin(), roll.Best.end(),
                                       [](const RoundRecord& r) { return r.Relaxed; });
-  const int version = !roll.Days.empty() ? HonorRollVersion
-                      : anyRelaxed          ? RelaxedHonorRollVersion
-                                            : TimedOnlyHonorRollVersion;
+  const bool homes = !roll.Home.empty() || !roll.OtherHomes.empty();
+  const int version = homes                ? HonorRollVersion
+                      : !roll.Days.empty() ? DaysHonorRollVersion
+                      : anyRelaxed         ? RelaxedHonorRollVersion
+                                           : TimedOnlyHonorRollVersion;
   json file = {{"version", version},
                      {"totals",
                       {{"played", t.Played},
@@ -389,6 +486,19 @@ std::string RecordsToJson(const HonorRoll& roll) {
     json days = json::array();
     for (const DayRecord& d : roll.Days) days.push_back(DayToJson(d));
     file["days"] = std::move(days);
+  }
+  if (!roll.Home.empty()) file["home"] = roll.Home;
+  if (!roll.OtherHomes.empty()) {
+    json others = json::array();
+    for (const auto& [home, h] : roll.OtherHomes)
+      others.push_back({{"home", home},
+                        {"played", h.Played},
+                        {"won", h.Won},
+                        {"lost", h.Lost},
+                        {"solved", h.Solved},
+                        {"currentRun", h.CurrentRun},
+                        {"bestRun", h.BestRun}});
+    file["homes"] = std::move(others);
   }
   // Rounds on one line each would be unreadable; two-space indents keep it a file to look into.
   return file.dump(2) + "\n";
@@ -423,6 +533,28 @@ HonorRoll RecordsFromJson(const std::string& bytes) {
     if (const auto days = file.find("days"); days != file.end()) {
       // A date listed twice keeps its first record.
       for (const json& d : *days) roll.BeginDay(DayFromJson(d));
+    }
+    auto name = [](const json& j) {
+      const auto n = j.find("home");
+      if (n == j.end() || !n->is_string() || n->get_ref<const std::string&>().empty() ||
+          n->get_ref<const std::string&>().size() > MaxHomeName)
+        throw DamagedRecords(i18n("a home's name is missing or too long"));
+      return n->get<std::string>();
+    };
+    if (file.contains("home")) roll.Home = name(file);
+    if (const auto homes = file.find("homes"); homes != file.end()) {
+      if (!homes->is_array() || homes->size() > MaxHomes)
+        throw DamagedRecords(i18n("it names more than %1 homes", static_cast<int>(MaxHomes)));
+      for (const json& h : *homes) {
+        const std::string home = name(h);
+        if (home == roll.Home || std::any_of(roll.OtherHomes.begin(), roll.OtherHomes.end(),
+                                             [&](const auto& o) { return o.first == home; }))
+          continue;
+        roll.OtherHomes.emplace_back(
+            home, RecordTotals{Int(h, "played", 0, MaxCount), Int(h, "won", 0, MaxCount),
+                               Int(h, "lost", 0, MaxCount), Int(h, "solved", 0, MaxCount),
+                               Int(h, "currentRun", 0, MaxCount), Int(h, "bestRun", 0, MaxCount)});
+      }
     }
     return roll;
   } catch (const json::exception& error) {

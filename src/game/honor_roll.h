@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/round_model.h"
@@ -25,7 +26,10 @@ inline constexpr const char* NewerHonorRollFile = "honor-roll.newer.json";
 // The third adds the days of the Round of the Day: a file that holds none stays in the layout its
 // rounds need, and one that holds some is set aside by an older copy, which would otherwise write
 // it back without them and break the player's streak.
-inline constexpr int HonorRollVersion = 3;
+// The fourth adds the homes whose records were merged in: an older copy would write the file back
+// without them, and their rounds counted in the totals would be lost.
+inline constexpr int HonorRollVersion = 4;
+inline constexpr int DaysHonorRollVersion = 3;
 inline constexpr int RelaxedHonorRollVersion = 2;
 inline constexpr int TimedOnlyHonorRollVersion = 1;
 // Rounds kept for each split format and word count.
@@ -104,7 +108,35 @@ struct HonorRoll {
   // left unfinished takes a result still, should its round have been kept elsewhere and
   // finished there (another copy's board).
   void EndDay(const DayRecord& day);
+  // Puts a won round into its table when it ranks among the best, counting nothing: its place,
+  // or 0.
+  int Place(const RoundRecord& round);
+
+  // This home's name in records it exports (made the first time it exports or imports), and the
+  // totals of the other homes whose records were imported, by their names. A home's totals only
+  // grow: importing the same records twice, or records that came back by way of another home,
+  // counts nothing twice.
+  std::string Home;
+  std::vector<std::pair<std::string, RecordTotals>> OtherHomes;
+  // The totals of every home together (the current run is this home's).
+  RecordTotals AllTotals() const;
 };
+
+// What an import took: won rounds new to the tables, days new or better than this home's, and
+// homes whose totals were new or grew.
+struct MergeCount {
+  int Rounds = 0;
+  int Days = 0;
+  int Homes = 0;
+  bool operator==(const MergeCount&) const = default;
+};
+// Merges records exported by another home into `into`: each won round not already listed goes
+// into its table where it ranks; each day not played here is taken, and a day played in both
+// keeps the better result (won before not won, then the higher rating, then the quicker time);
+// the other homes' totals are kept beside this home's, each the larger of what the two files
+// say. Records without a home's name (a records file copied as it was) are named by their
+// content.
+MergeCount MergeRecords(HonorRoll& into, const HonorRoll& from);
 
 // The file could not be read as records: damaged (DamagedRecords) or of a later layout
 // (NewerRecords); the message says why.

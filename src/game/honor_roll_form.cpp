@@ -128,6 +128,19 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
   StoryButton.Enabled = false;
   StoryButton.OnClick = [this] { StoryClick(); };
 
+  ExportButton.Caption = i18n("Export Records") + "\x85";
+  ExportButton.Left = 10;
+  ExportButton.Top = 624;
+  ExportButton.Width = 130;
+  ExportButton.Height = 27;
+  ExportButton.OnClick = [this] { ExportClick(); };
+  ImportButton.Caption = i18n("Import Records") + "\x85";
+  ImportButton.Left = 150;
+  ImportButton.Top = 624;
+  ImportButton.Width = 130;
+  ImportButton.Height = 27;
+  ImportButton.OnClick = [this] { ImportClick(); };
+
   CloseButton.Caption = i18n("Close");
   CloseButton.Cancel = true;
   CloseButton.Default = true;
@@ -141,7 +154,7 @@ TfrmHonorRoll::TfrmHonorRoll(Program& program, DataFiles& dataFiles)
 void TfrmHonorRoll::Fill(const HonorRoll& roll, const std::string& note) {
   roll_ = roll;
   listed_.clear();
-  lTotals.Caption = TotalsText(roll_.Totals);
+  lTotals.Caption = TotalsText(roll_.AllTotals());
   Grid.Cells = {{i18n("Format"), i18n("Words"), i18n("Place"), i18n("Date"), i18n("List"),
                  i18n("Rating"), i18n("Time"), i18n("Moves"), i18n("Clues")}};
   int place = 0;
@@ -212,6 +225,67 @@ void TfrmHonorRoll::ShowRecords() {
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   ShowModal();
+}
+
+namespace {
+constexpr const char* RecordsFilter = I18N_NOOP("Ruzoror records (*.json);;All files (*)");
+}  // namespace
+
+void TfrmHonorRoll::ExportClick() {
+  const std::optional<std::string> path =
+      dialogs().chooseFileToSave(i18n("Export Records"), i18n(RecordsFilter), "ruzoror-records.json");
+  if (!path) return;
+  std::string notice;
+  try {
+    ExportRecords(dataFiles(), *path, notice);
+    dialogs().messageBox(i18n("Your records are exported to %1. Import them with the Honor Roll's "
+                              "Import Records on another computer.",
+                              textFromFileName(*path)),
+                         ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  } catch (const FileError& error) {
+    dialogs().messageBox(i18n("The records could not be exported: %1", error.what()),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  }
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+}
+
+void TfrmHonorRoll::ImportClick() {
+  const std::optional<std::string> path =
+      dialogs().chooseFileToOpen(i18n("Import Records"), i18n(RecordsFilter));
+  if (!path) return;
+  std::string notice;
+  try {
+    const MergeCount taken = ImportRecords(dataFiles(), *path, notice);
+    dialogs().messageBox(
+        i18n("Imported from %1: %2, %3, and the totals of %4.", textFromFileName(*path),
+             i18np("%1 best round", "%1 best rounds", taken.Rounds),
+             i18np("%1 day", "%1 days", taken.Days),
+             i18np("%1 other home", "%1 other homes", taken.Homes)),
+        ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
+  } catch (const FileError& error) {
+    dialogs().messageBox(i18n("The records %1 could not be imported, and nothing changed: %2",
+                              textFromFileName(*path), error.what()),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  } catch (const RecordsError& error) {
+    dialogs().messageBox(i18n("The records %1 could not be imported, and nothing changed: %2",
+                              textFromFileName(*path), error.what()),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  }
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  // The window shows the records as they now stand.
+  std::string unused;
+  HonorRoll roll;
+  try {
+    roll = ReadHonorRoll(dataFiles(), unused);
+  } catch (const FileError&) {
+    return;
+  }
+  Fill(roll, lNote.Caption);
+  std::optional<Date> today = DateOf(dataFiles().localDateTime());
+  if (today) today = DaysToday(roll.Days, *today);
+  FillDays(roll, today);
 }
 
 void TfrmHonorRoll::StoryClick() {

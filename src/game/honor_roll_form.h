@@ -46,6 +46,8 @@ class TfrmHonorRoll : public platform::Form {
   const RoundRecord* RoundAt(int row) const;
   // Opens the story of the round selected in the grid.
   void StoryClick();
+  void ExportClick();
+  void ImportClick();
 
   platform::Label lTotals{"lTotals", this};
   platform::StringGrid Grid{"Grid", this};
@@ -54,6 +56,9 @@ class TfrmHonorRoll : public platform::Form {
   platform::StringGrid DaysGrid{"DaysGrid", this};
   // Beside the calendar: how the days went.
   DayStatistics Statistics{*this, 720, 378, 300};
+  // Records taken to another computer, and brought from one.
+  platform::Button ExportButton{"ExportButton", this};
+  platform::Button ImportButton{"ImportButton", this};
   platform::Button StoryButton{"StoryButton", this};
   platform::Button CloseButton{"CloseButton", this};
 

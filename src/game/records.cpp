@@ -1,6 +1,8 @@
 #include "game/records.h"
 
+#include <cstdio>
 #include <optional>
+#include <random>
 
 #include "platform/catalogue.h"
 #include "platform/files.h"
@@ -87,6 +89,40 @@ int RecordRound(DataFiles& files, const RoundRecord& round, std::string& notice,
     return true;
   });
   return place;
+}
+
+namespace {
+// A home's name: random, so that no two homes share one.
+void NameHome(HonorRoll& roll) {
+  if (!roll.Home.empty()) return;
+  std::random_device device;
+  char name[17];
+  std::snprintf(name, sizeof name, "%08x%08x", static_cast<unsigned>(device()),
+                static_cast<unsigned>(device()));
+  roll.Home = name;
+}
+}  // namespace
+
+void ExportRecords(DataFiles& files, const std::string& path, std::string& notice) {
+  HonorRoll kept;
+  UpdateRecords(files, notice, [&](HonorRoll& roll) {
+    const bool named = roll.Home.empty();
+    NameHome(roll);
+    kept = roll;
+    return named;
+  });
+  platform::replaceFile(path, RecordsToJson(kept));
+}
+
+MergeCount ImportRecords(DataFiles& files, const std::string& path, std::string& notice) {
+  const HonorRoll from = RecordsFromJson(platform::readRegularFile(path, platform::MaxKeptFileBytes));
+  MergeCount taken;
+  UpdateRecords(files, notice, [&](HonorRoll& roll) {
+    NameHome(roll);
+    taken = MergeRecords(roll, from);
+    return true;
+  });
+  return taken;
 }
 
 bool BeginDayRecord(DataFiles& files, const DayRecord& day, DayRecord& noted,

@@ -27,6 +27,15 @@ bool BeginDayRecord(platform::DataFiles& files, const DayRecord& day, DayRecord&
 // A Round of the Day's round left the board without a result: its day takes `day` (InPlay and
 // Ended, with the marks and rating it had), unless it has a result already.
 void EndDayRecord(platform::DataFiles& files, const DayRecord& day, std::string& notice);
+// Writes the records to `path` (the one safe writer), for another home to import, this home's
+// name made and kept first if it had none. Throws platform::FileError.
+void ExportRecords(platform::DataFiles& files, const std::string& path, std::string& notice);
+// Merges the records of `path`, exported by another home (or a records file copied from one),
+// into this home's in one locked step; what it took. A file that is no regular file, larger than
+// a records file may be, damaged or of a later layout changes nothing: platform::FileError or
+// RecordsError say why.
+MergeCount ImportRecords(platform::DataFiles& files, const std::string& path,
+                         std::string& notice);
 // The full path of the records file.
 std::string HonorRollPath(platform::DataFiles& files);
 

@@ -43,6 +43,11 @@ class Dialogs {
   // path as the file system spells it, nothing when the player cancels.
   virtual std::optional<std::string> chooseFileToOpen(const std::string& caption,
                                                       const std::string& filter) = 0;
+  // The same for a file to write, starting with `name` in the player's home folder; the
+  // platform's dialog asks before a file there is replaced.
+  virtual std::optional<std::string> chooseFileToSave(const std::string& caption,
+                                                      const std::string& filter,
+                                                      const std::string& name) = 0;
 
   // Tells a screen reader `text` at once, without moving the focus: what a move did, how a
   // round ended. Nothing shows on the screen.

@@ -192,6 +192,17 @@ std::optional<std::string> QtWindows::chooseFileToOpen(const std::string& captio
   return QFile::encodeName(chosen).toStdString();
 }
 
+std::optional<std::string> QtWindows::chooseFileToSave(const std::string& caption,
+                                                      const std::string& filter,
+                                                      const std::string& name) {
+  syncAll();
+  const QString chosen = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), toQString(caption),
+      QDir::home().filePath(toQString(name)), toQString(filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
+}
+
 }  // namespace ruzoror::shell
 
 namespace ruzoror::shell {

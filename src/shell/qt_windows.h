@@ -50,6 +50,9 @@ class QtWindows : public virtual platform::Dialogs {
   std::optional<platform::Font> chooseFont(const platform::Font& initial) override;
   std::optional<std::string> chooseFileToOpen(const std::string& caption,
                                               const std::string& filter) override;
+  std::optional<std::string> chooseFileToSave(const std::string& caption,
+                                              const std::string& filter,
+                                              const std::string& name) override;
   // Through a notice of the main window that a screen reader speaks as it shows.
   void announce(const std::string& text) override;
 

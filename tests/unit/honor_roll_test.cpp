@@ -13,6 +13,7 @@
 #include "game/honor_roll_form.h"
 #include "game/records.h"
 #include "game/story_form.h"
+#include "hostile_files.h"
 #include "program_fixture.h"
 
 using ruzoror::testing::Edit;
@@ -181,7 +182,7 @@ TEST(HonorRollFile, RefusesDamagedAndNewerFiles) {
        R"({"version": 1, "totals": {"played": 1, "won": 1, "lost": 0, "solved": 0,
           "currentRun": 1, "bestRun": 1}, "best": [{"date": "x"}]})",
        false},
-      {"a later layout", R"({"version": 4, "something": "else"})", true},
+      {"a later layout", R"({"version": 5, "something": "else"})", true},
   };
   EXPECT_NO_THROW(RecordsFromJson(good));
   for (const Case& c : table) {
@@ -509,4 +510,143 @@ TEST(HonorRollFile, ALongRoundsTimeReadsBackUpToItsBound) {
   std::string json = RecordsToJson(roll);
   json.replace(json.find("2000000000"), 10, "4294967296");
   EXPECT_THROW(RecordsFromJson(json), DamagedRecords) << "one past the bound";
+}
+
+namespace {
+
+DayRecord DayOf(const char* date, RoundOutcome outcome, int rating) {
+  DayRecord d;
+  d.Date = date;
+  d.Outcome = outcome;
+  d.Rating = rating;
+  return d;
+}
+
+}  // namespace
+
+TEST(RecordsMerge, TakesWhatIsNewKeepsTheBetterDayAndCountsNothingTwice) {
+  HonorRoll a;
+  a.Home = "aaaa";
+  a.Add(Won(40));
+  a.Add(Won(30));
+  a.BeginDay(DayOf("2026-12-13", RoundOutcome::Won, 40));
+  a.BeginDay(DayOf("2026-12-14", RoundOutcome::Lost, 20));
+  HonorRoll b;
+  b.Home = "bbbb";
+  b.Add(Won(30));  // the same round as a's: listed once
+  RoundRecord later = Won(50);
+  later.Date = "2026-12-20 10:00";
+  b.Add(later);
+  b.Add(Won(45, 1000, 5, "B"));
+  b.BeginDay(DayOf("2026-12-14", RoundOutcome::Won, 35));  // better than a's loss
+  b.BeginDay(DayOf("2026-12-13", RoundOutcome::Won, 30));  // worse than a's win
+  b.BeginDay(DayOf("2026-12-15", RoundOutcome::Lost, 10));
+
+  HonorRoll merged = a;
+  EXPECT_EQ(MergeRecords(merged, b), (MergeCount{2, 2, 1}));
+  EXPECT_EQ(Tables(merged), "A/10: 50 40 30 B/10: 45");
+  ASSERT_EQ(merged.Days.size(), 3u);
+  EXPECT_EQ(merged.Day("2026-12-13")->Rating, 40);
+  EXPECT_EQ(merged.Day("2026-12-14")->Outcome, RoundOutcome::Won);
+  EXPECT_EQ(merged.AllTotals().Played, 5);
+  EXPECT_EQ(merged.AllTotals().Won, 5);
+  EXPECT_EQ(merged.Totals, a.Totals) << "this home's own totals stay its own";
+
+  // Again, and back by way of the other home: nothing is taken twice, nothing counted twice.
+  EXPECT_EQ(MergeRecords(merged, b), MergeCount{});
+  HonorRoll back = b;
+  MergeRecords(back, merged);
+  EXPECT_EQ(back.AllTotals().Played, 5);
+  EXPECT_EQ(MergeRecords(merged, back), MergeCount{});
+  EXPECT_EQ(merged.AllTotals().Played, 5);
+
+  // The other home played on: its totals grow, once.
+  b.Add(Won(20));
+  EXPECT_EQ(MergeRecords(merged, b).Homes, 1);
+  EXPECT_EQ(merged.AllTotals().Played, 6);
+
+  // The merged records read back whole, in the layout that knows homes.
+  const std::string json = RecordsToJson(merged);
+  EXPECT_NE(json.find("\"version\": 4"), std::string::npos);
+  const HonorRoll read = RecordsFromJson(json);
+  EXPECT_EQ(read.Home, "aaaa");
+  EXPECT_EQ(read.OtherHomes, merged.OtherHomes);
+  EXPECT_EQ(read.AllTotals(), merged.AllTotals());
+  // A records file copied as it was, with no home's name, is named by what it holds.
+  HonorRoll plain;
+  plain.Add(Won(10));
+  EXPECT_EQ(MergeRecords(merged, plain).Homes, 1);
+  EXPECT_EQ(MergeRecords(merged, plain).Homes, 0);
+}
+
+TEST_F(Records, ExportedRecordsMergeIntoAnotherHomeAndAFileThatCannotBeReadChangesNothing) {
+  win(50);
+  const std::string exported = (dir / "records-export.json").string();
+  services.answerFileDialog(exported);
+  services.closeNextModal(modal::Ok, [&](Form& form) {
+    dynamic_cast<TfrmHonorRoll&>(form).ExportButton.OnClick();
+  });
+  services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+  ASSERT_TRUE(fs::exists(exported));
+  std::vector<std::string> said = messages();
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().find("exported to"), std::string::npos) << said.back();
+
+  // Another home with a round of its own takes them in.
+  program.reset();
+  services.DataFolder = (dir / "data2").string();
+  start();
+  win(40);
+  const std::string home2 = (dir / "data2" / HonorRollFile).string();
+  auto import = [&](const std::string& path) {
+    takeLog();
+    services.answerFileDialog(path);
+    std::string totals;
+    services.closeNextModal(modal::Ok, [&](Form& form) {
+      auto& window = dynamic_cast<TfrmHonorRoll&>(form);
+      window.ImportButton.OnClick();
+      totals = window.lTotals.Caption;
+    });
+    services.dispatch([&] { main().Command("mHonorRoll")->OnClick(); });
+    return totals;
+  };
+  EXPECT_NE(import(exported).find("Rounds played: 2 (won 2"), std::string::npos);
+  said = messages();
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().find("1 best round, 0 days, and the totals of 1 other home"),
+            std::string::npos)
+      << said.back();
+  EXPECT_NE(import(exported).find("Rounds played: 2 (won 2"), std::string::npos)
+      << "imported twice, counted once";
+
+  // A file that cannot be imported says why, and the records are as they were.
+  const std::string before = readFile(home2);
+  const std::string bad = (dir / "bad.json").string();
+  struct Case {
+    std::string What, Said;
+  };
+  std::vector<Case> cases = {{"damaged", "not JSON"}, {"newer", "later version"}};
+  for (const auto& kind : ruzoror::testing::HostileKinds()) cases.push_back({kind.What, kind.Said});
+  for (const Case& c : cases) {
+    if (c.What == "damaged") {
+      writeFile(bad, "{\"version\": 4, \"totals\": ");
+    } else if (c.What == "newer") {
+      writeFile(bad, "{\"version\": 99}");
+    } else {
+      for (const auto& kind : ruzoror::testing::HostileKinds()) {
+        if (kind.What == c.What) {
+          ASSERT_TRUE(ruzoror::testing::MakeHostile(bad, kind.Kind));
+        }
+      }
+    }
+    import(bad);
+    said = messages();
+    ASSERT_FALSE(said.empty()) << c.What;
+    EXPECT_NE(said.back().find("could not be imported, and nothing changed"), std::string::npos)
+        << c.What << ": " << said.back();
+    EXPECT_NE(said.back().find(c.Said), std::string::npos) << c.What << ": " << said.back();
+    EXPECT_EQ(readFile(home2), before) << c.What;
+  }
+  std::error_code ignored;
+  fs::remove_all(bad, ignored);
 }

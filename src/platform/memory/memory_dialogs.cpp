@@ -121,4 +121,17 @@ std::optional<std::string> MemoryServices::chooseFileToOpen(const std::string& c
   return chosen;
 }
 
+std::optional<std::string> MemoryServices::chooseFileToSave(const std::string& caption,
+                                                           const std::string& filter,
+                                                           const std::string& name) {
+  std::optional<std::string> chosen;
+  if (!files_.empty()) {
+    chosen = files_.front();
+    files_.pop_front();
+  }
+  Log.push_back("save dialog \"" + caption + "\" (" + filter + ") " + name + " -> " +
+                (chosen ? *chosen : std::string("cancelled")));
+  return chosen;
+}
+
 }  // namespace ruzoror::platform

@@ -113,6 +113,9 @@ class MemoryServices : public Services {
   std::optional<Font> chooseFont(const Font& initial) override;
   std::optional<std::string> chooseFileToOpen(const std::string& caption,
                                               const std::string& filter) override;
+  std::optional<std::string> chooseFileToSave(const std::string& caption,
+                                              const std::string& filter,
+                                              const std::string& name) override;
 
   // --- Audio (memory_audio.cpp) ----------------------------------------------------------
   std::uint32_t waveOutGetVolume() override { return Volume; }
