@@ -53,7 +53,10 @@ std::string Read(const fs::path& path) {
 // A folder of the test's own, and a tmpfs of `kilobytes` mounted on it when the process may.
 class Scratch {
  public:
-  explicit Scratch(const std::string& name) : root_(fs::temp_directory_path() / name) {
+  // A folder of this run's own: two runs of the tests at once (a build's and another's) never
+  // share one.
+  explicit Scratch(const std::string& name)
+      : root_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
