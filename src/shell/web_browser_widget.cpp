@@ -116,13 +116,16 @@ void WebBrowserWidget::start() {
   QString why;
   engine_ = create.as<NewsBrowserFactory>()(this, &why);
   if (!engine_) {
-    fallBack(toQString(i18n("The web browser cannot run here: %1", fromQString(why))));
+    // The module's reason is a message of the catalogue, or else the engine's own words.
+    const std::string reason = fromQString(why);
+    fallBack(toQString(i18n("The web browser cannot run here: %1", i18n(reason.c_str()))));
     return;
   }
-  engine_->onFailed = [this](const QString& reason) {
+  engine_->onFailed = [this](const char* form, int code) {
+    const std::string reason = i18n(form, code);
     // Not from inside the engine's own signal: the browser goes away with the switch.
     QTimer::singleShot(0, this, [this, reason] {
-      if (engine_) fallBack(toQString(i18n("The web browser stopped: %1", fromQString(reason))));
+      if (engine_) fallBack(toQString(i18n("The web browser stopped: %1", reason)));
     });
   };
   // The engine's pages must go before the engine does, at the application's end; the windows

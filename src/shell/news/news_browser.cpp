@@ -2,6 +2,8 @@
 // loads when the window first opens; see news_browser.h.
 #include "shell/news/news_browser.h"
 
+#include "platform/catalogue.h"
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -86,8 +88,9 @@ class WebEngineBrowser : public NewsBrowser {
                      [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
                        if (status == QWebEnginePage::NormalTerminationStatus || !onFailed) return;
                        onFailed(status == QWebEnginePage::CrashedTerminationStatus
-                                    ? QString("its page process crashed (%1)").arg(code)
-                                    : QString("its page process ended (%1)").arg(code));
+                                    ? I18N_NOOP("its page process crashed (%1)")
+                                    : I18N_NOOP("its page process ended (%1)"),
+                                code);
                      });
   }
 
@@ -136,7 +139,7 @@ extern "C" Q_DECL_EXPORT ruzoror::shell::NewsBrowser* ruzoror_news_create(QWidge
   using namespace ruzoror::shell;
   try {
     if (helperProcess().isEmpty()) {
-      *why = "Qt WebEngine's helper program, QtWebEngineProcess, is not installed";
+      *why = I18N_NOOP("Qt WebEngine's helper program, QtWebEngineProcess, is not installed");
       return nullptr;
     }
     prepareEngine();
@@ -144,7 +147,7 @@ extern "C" Q_DECL_EXPORT ruzoror::shell::NewsBrowser* ruzoror_news_create(QWidge
   } catch (const std::exception& e) {
     *why = QString::fromLocal8Bit(e.what());
   } catch (...) {
-    *why = "the browser could not be made";
+    *why = I18N_NOOP("the browser could not be made");
   }
   return nullptr;
 }

@@ -19,15 +19,17 @@ class NewsBrowser : public QWidget {
   virtual void navigate(const QUrl& url) = 0;
 
   // Called, on the user-interface thread, when the browser stopped working (its page process
-  // ended abnormally), saying why.
-  std::function<void(const QString& why)> onFailed;
+  // ended abnormally), saying why: a message of the game's catalogue (the module has none of its
+  // own; the program translates it) with the process's exit code in its placeholder.
+  std::function<void(const char* why, int code)> onFailed;
 };
 
 // The module's name, as the program looks for it (module_loader.h).
 inline constexpr const char* NewsModule = "ruzoror-news";
 
 // The module's one export, found by this name: makes the browser on `parent`, or returns null
-// with `why` set when no browser can run here. Nothing it raises crosses back.
+// with `why` set when no browser can run here (a message of the game's catalogue, which the
+// program translates, or the engine's own words). Nothing it raises crosses back.
 using NewsBrowserFactory = NewsBrowser* (*)(QWidget* parent, QString* why);
 inline constexpr const char* NewsBrowserFactoryName = "ruzoror_news_create";
 
