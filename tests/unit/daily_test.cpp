@@ -918,3 +918,21 @@ TEST_F(DailyRound, AClockPutBackNeitherUnplaysADayNorOpensAnEarlierOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyRound, AClockPutForwardBreaksNoStreakUntilADateHasPassedWithoutItsRound) {
+  services.DateTime = "2026-12-14 20:00";
+  start();
+  daily();
+  winByMoves();
+  resultAfterTheRound(false);
+  const std::vector<DayRecord> days = records().Days;
+  // Flown east overnight: the clock jumps into the next date, whose round is still to be played.
+  EXPECT_EQ(SummarizeDays(days, DaysToday(days, D("2026-12-15"))).CurrentStreak, 1);
+  // A whole date gone by without its round: that day was missed.
+  EXPECT_EQ(SummarizeDays(days, DaysToday(days, D("2026-12-16"))).CurrentStreak, 0);
+  EXPECT_EQ(SummarizeDays(days, DaysToday(days, D("2026-12-16"))).BestStreak, 1);
+}
+
+}  // namespace
