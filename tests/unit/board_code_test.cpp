@@ -111,7 +111,7 @@ class BoardCodeRound : public ruzoror::testing::ProgramFixture {
   std::string board() { return ruzoror::testing::DescribeBoard(main()); }
   void play(const std::string& typed) {
     services.closeNextModal(platform::modal::Ok, [&](platform::Form& form) {
-      dynamic_cast<TfrmBoardCode&>(form).cbCode.setText(typed);
+      dynamic_cast<TfrmBoardCode&>(form).cbAnswer.setText(typed);
     });
     services.dispatch([&] { main().Command("mPlayCode")->OnClick(); });
   }

@@ -819,8 +819,8 @@ TEST_F(DailyRound, APastDayDealsThatDaysBoardAsAnOrdinaryRoundAndLeavesTheDaysAl
   std::vector<std::string> offered;
   services.closeNextModal(modal::Ok, [&](Form& form) {
     auto& window = dynamic_cast<TfrmPastDay&>(form);
-    offered = window.cbDay.Items;
-    window.cbDay.setItemIndex(2);
+    offered = window.cbAnswer.Items;
+    window.cbAnswer.setItemIndex(2);
   });
   services.dispatch([&] { main().Command("mPastDay")->OnClick(); });
   EXPECT_EQ(offered, (std::vector<std::string>{"Day 7: 2026-12-19", "Day 6: 2026-12-18",
