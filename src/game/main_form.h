@@ -313,6 +313,8 @@ class TfrmMain : public platform::Form {
   void ShowDrawStart(const RoundSettings& settings);
   void ShowTooFewWords(const wordlists::tDictionary* store);
   void ShowRoundStart(const RoundSettings& settings);
+  // "Round started: 10 words to find.", for a screen reader.
+  std::string RoundStartNotice(const RoundSettings& settings) const;
   void RevealTiles();
   void HideTiles();
   // The program's lists, the player's and the system's, as one catalogue.

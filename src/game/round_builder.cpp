@@ -162,12 +162,20 @@ bool TfrmMain::BuildRound(const RoundSettings& settings, const WordSource& words
   if (!DragHelpShown) {
     dialogs().messageBox(i18n(DragHelp), ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
     DragHelpShown = true;
+    // Told again once the box is gone: a screen reader speaking the box drowned the first.
+    Announce(RoundStartNotice(settings));
   }
   if (Settings->Banner) {
     BannerText = i18n(DragBanner);
     NextBannerTip();
   }
   return true;
+}
+
+std::string TfrmMain::RoundStartNotice(const RoundSettings& settings) const {
+  return i18np("Round started: %1 word to find.", "Round started: %1 words to find.",
+               static_cast<std::int64_t>(Board.RoundWords().size())) +
+         (settings.Relaxed ? " " + i18n("Relaxed play: no timer.") : std::string());
 }
 
 void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
@@ -184,9 +192,7 @@ void TfrmMain::ShowRoundStart(const RoundSettings& settings) {
                             settings.List)) +
                (settings.Daily.empty() ? std::string() : i18n(DailyOnStatusLine, settings.Daily));
   bTimer.setEnabled(true);
-  Announce(i18np("Round started: %1 word to find.", "Round started: %1 words to find.",
-                 static_cast<std::int64_t>(b.RoundWords().size())) +
-           (settings.Relaxed ? " " + i18n("Relaxed play: no timer.") : std::string()));
+  Announce(RoundStartNotice(settings));
   if (b.CluesLeft() < 100) Command("mReveal")->Caption = i18n("Clue (%1)", b.CluesLeft());
   Timer1.setInterval(b.delay() * 1000);
   Timer1.setEnabled(!b.Relaxed());
