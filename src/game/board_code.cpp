@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "game/fingerprint.h"
 #include "rules/board_model.h"
 #include "wordlists/split_formats.h"
 
@@ -18,15 +19,6 @@ constexpr char Digits[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int PayloadDigits = 14;
 constexpr int CodeDigits = PayloadDigits + 2;
 constexpr int ListBits = 15;
-
-std::uint32_t Fnv1a(const std::uint8_t* bytes, std::size_t size) {
-  std::uint32_t hash = 2166136261u;
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 16777619u;
-  }
-  return hash;
-}
 
 // The code's digits as numbers 0..31.
 using Values = std::array<int, CodeDigits>;
@@ -70,10 +62,10 @@ int LuhnDigit(const Values& values) {
 }
 
 int HashDigit(const Values& values) {
-  std::array<std::uint8_t, PayloadDigits> bytes{};
+  std::string bytes;
   for (int k = 0; k < PayloadDigits; ++k)
-    bytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(values[static_cast<std::size_t>(k)]);
-  return static_cast<int>(Fnv1a(bytes.data(), bytes.size()) >> 27);
+    bytes += static_cast<char>(values[static_cast<std::size_t>(k)]);
+  return static_cast<int>(Fingerprint(bytes) >> 27);
 }
 
 int DigitValue(char c) {
@@ -88,8 +80,7 @@ int DigitValue(char c) {
 }  // namespace
 
 std::uint32_t ListPrint(const std::string& listName) {
-  return Fnv1a(reinterpret_cast<const std::uint8_t*>(listName.data()), listName.size()) &
-         ((1u << ListBits) - 1);
+  return Fingerprint(listName) & ((1u << ListBits) - 1);
 }
 
 std::string BoardCodeText(const RoundSettings& settings, std::uint32_t seed) {

@@ -44,8 +44,8 @@ void TfrmMain::CopyBoardCodeClick() {
 }
 
 wordlists::tDictionary* TfrmMain::SeededStore(const std::string& name) {
-  if (dailyStore_ && dailyStoreList_ == name) return dailyStore_.get();
-  auto store = std::make_unique<wordlists::tDictionary>(dailyRandom_, WordListCatalogue(),
+  if (seededStore_ && seededStoreList_ == name) return seededStore_.get();
+  auto store = std::make_unique<wordlists::tDictionary>(seededRandom_, WordListCatalogue(),
                                                         wordlists::tDictionary::Progress{}, 0);
   const auto& names = store->ListNames();
   const auto at = std::find(names.begin(), names.end(), name);
@@ -55,9 +55,9 @@ wordlists::tDictionary* TfrmMain::SeededStore(const std::string& name) {
   } catch (const FileError&) {
     // The round finds no words and says why, in the words of the list's reader.
   }
-  dailyStore_ = std::move(store);
-  dailyStoreList_ = name;
-  return dailyStore_.get();
+  seededStore_ = std::move(store);
+  seededStoreList_ = name;
+  return seededStore_.get();
 }
 
 void TfrmMain::PlayBoardCodeClick() {
@@ -83,11 +83,16 @@ void TfrmMain::PlayBoardCodeClick() {
   if (!store) return;
   RoundSettings settings = code.Settings;
   settings.Seed = code.Seed;
+  DealSeededBoard(settings, *store, i18n(PlayingCode, BoardCodeText(settings, code.Seed)));
+}
+
+void TfrmMain::DealSeededBoard(RoundSettings settings, wordlists::tDictionary& store,
+                               const std::string& note) {
   // Relaxed Play is the player's own choice, whatever board they play.
   settings.Relaxed = Settings->Round.Relaxed;
   Resume();
-  if (BuildRound(settings, WordsFrom(store, settings.Definitions), store, dailyRandom_))
-    LB.Caption += "  " + i18n(PlayingCode, BoardCodeText(settings, code.Seed));
+  if (BuildRound(settings, WordsFrom(&store, settings.Definitions), &store, seededRandom_))
+    LB.Caption += "  " + note;
 }
 
 }  // namespace ruzoror::game

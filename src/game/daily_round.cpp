@@ -1,8 +1,6 @@
 // The Round of the Day seen from the main window: Game > Round of the Day (Ctrl+D) begins today's
 // round once, brings it back while it is on the board, and shows its result once it has been
 // played; the result window opens by itself a moment after the round ends.
-#include <algorithm>
-
 #include "game/daily.h"
 #include "game/daily_form.h"
 #include "game/main_form.h"
@@ -98,32 +96,13 @@ void TfrmMain::DailyClick() {
 
   // Its own store of its own list, drawing with its own generator: the player's list and the
   // program's generator are left as they are.
-  if (!dailyStore_ || dailyStoreList_ != DailyList) {
-    const std::string folder = resolveIgnoringCase(program_.ProgramDir, "DICT/");
-    auto store = std::make_unique<wordlists::tDictionary>(dailyRandom_, folder,
-                                                          wordlists::tDictionary::Progress{}, 0);
-    const auto& names = store->ListNames();
-    const auto at = std::find(names.begin(), names.end(), DailyList);
-    if (at == names.end()) {
-      dialogs().messageBox(i18n(NoDailyList, folder), ApplicationTitle, MsgKind::Warning,
-                           MsgButtons::Ok);
-      return;
-    }
-    try {
-      store->LoadList(static_cast<int>(at - names.begin()));
-    } catch (const FileError&) {
-      // The round finds no words and says why, in the words of the list's reader.
-    }
-    dailyStore_ = std::move(store);
-    dailyStoreList_ = DailyList;
-  }
+  wordlists::tDictionary* store = DailyStore();
+  if (!store) return;
   RoundSettings settings = DailySettings(*today);
   // The same board for everyone; a player who has Relaxed Play on plays it without the penalty
   // timer, and the result says so.
   settings.Relaxed = Settings->Round.Relaxed;
-  if (!BuildRound(settings, WordsFrom(dailyStore_.get(), settings.Definitions), dailyStore_.get(),
-                  dailyRandom_))
-    return;
+  if (!BuildRound(settings, WordsFrom(store, settings.Definitions), store, seededRandom_)) return;
 
   const DayRecord begun = DayOf(settings, RoundOutcome::InPlay, b.Rating(), 0, 0, b.Marks());
   DayRecord noted;
@@ -159,18 +138,19 @@ void TfrmMain::PlayPastDayClick() {
   if (!picked) return;
   const Date day = dates.at(static_cast<std::size_t>(*picked));
   if (!MayEndRoundInPlay(i18n(EndForPastDay))) return;
-  wordlists::tDictionary* store = SeededStore(DailyList);
-  if (!store) {
-    dialogs().messageBox(i18n(NoDailyList, resolveIgnoringCase(program_.ProgramDir, "DICT/")),
-                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
-    return;
-  }
+  wordlists::tDictionary* store = DailyStore();
+  if (!store) return;
   RoundSettings settings = DailySettings(day);
   settings.Daily.clear();
-  settings.Relaxed = Settings->Round.Relaxed;
-  Resume();
-  if (BuildRound(settings, WordsFrom(store, settings.Definitions), store, dailyRandom_))
-    LB.Caption += "  " + i18n(PastDayRound, DayNumber(day), DateText(day));
+  DealSeededBoard(settings, *store, i18n(PastDayRound, DayNumber(day), DateText(day)));
+}
+
+wordlists::tDictionary* TfrmMain::DailyStore() {
+  wordlists::tDictionary* store = SeededStore(DailyList);
+  if (!store)
+    dialogs().messageBox(i18n(NoDailyList, resolveIgnoringCase(program_.ProgramDir, "DICT/")),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  return store;
 }
 
 std::optional<DayRecord> TfrmMain::DayInPlay() const {

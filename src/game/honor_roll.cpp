@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "game/daily.h"
+#include "game/fingerprint.h"
 #include "game/kept_json.h"
 #include "platform/catalogue.h"
 #include "platform/excerpt.h"
@@ -441,10 +442,9 @@ MergeCount MergeRecords(HonorRoll& into, const HonorRoll& from) {
     homes.emplace_back(from.Home, from.Totals);
   } else {
     // Named by what it holds, so that the same file imported again is the same home.
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : RecordsToJson(from)) hash = (hash ^ c) * 16777619u;
     char name[16];
-    std::snprintf(name, sizeof name, "file-%08x", static_cast<unsigned>(hash));
+    std::snprintf(name, sizeof name, "file-%08x",
+                  static_cast<unsigned>(Fingerprint(RecordsToJson(from))));
     homes.emplace_back(name, from.Totals);
   }
   for (const auto& [home, totals] : homes) {

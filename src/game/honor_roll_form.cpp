@@ -208,6 +208,13 @@ const RoundRecord* TfrmHonorRoll::RoundAt(int row) const {
 }
 
 void TfrmHonorRoll::ShowRecords() {
+  const std::string notice = Reload();
+  if (!notice.empty())
+    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  ShowModal();
+}
+
+std::string TfrmHonorRoll::Reload() {
   std::string notice;
   std::string note;
   HonorRoll roll;
@@ -222,9 +229,7 @@ void TfrmHonorRoll::ShowRecords() {
   std::optional<Date> today = DateOf(dataFiles().localDateTime());
   if (today) today = DaysToday(roll.Days, *today);
   FillDays(roll, today);
-  if (!notice.empty())
-    dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
-  ShowModal();
+  return notice;
 }
 
 namespace {
@@ -255,6 +260,11 @@ void TfrmHonorRoll::ImportClick() {
       dialogs().chooseFileToOpen(i18n("Import Records"), i18n(RecordsFilter));
   if (!path) return;
   std::string notice;
+  auto refused = [&](const char* why) {
+    dialogs().messageBox(i18n("The records %1 could not be imported, and nothing changed: %2",
+                              textFromFileName(*path), why),
+                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+  };
   try {
     const MergeCount taken = ImportRecords(dataFiles(), *path, notice);
     dialogs().messageBox(
@@ -264,28 +274,14 @@ void TfrmHonorRoll::ImportClick() {
              i18np("%1 other home", "%1 other homes", taken.Homes)),
         ApplicationTitle, MsgKind::Information, MsgButtons::Ok);
   } catch (const FileError& error) {
-    dialogs().messageBox(i18n("The records %1 could not be imported, and nothing changed: %2",
-                              textFromFileName(*path), error.what()),
-                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    refused(error.what());
   } catch (const RecordsError& error) {
-    dialogs().messageBox(i18n("The records %1 could not be imported, and nothing changed: %2",
-                              textFromFileName(*path), error.what()),
-                         ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
+    refused(error.what());
   }
   if (!notice.empty())
     dialogs().messageBox(notice, ApplicationTitle, MsgKind::Warning, MsgButtons::Ok);
   // The window shows the records as they now stand.
-  std::string unused;
-  HonorRoll roll;
-  try {
-    roll = ReadHonorRoll(dataFiles(), unused);
-  } catch (const FileError&) {
-    return;
-  }
-  Fill(roll, lNote.Caption);
-  std::optional<Date> today = DateOf(dataFiles().localDateTime());
-  if (today) today = DaysToday(roll.Days, *today);
-  FillDays(roll, today);
+  Reload();
 }
 
 void TfrmHonorRoll::StoryClick() {

@@ -47,6 +47,8 @@ class TfrmHonorRoll : public platform::Form {
   // Opens the story of the round selected in the grid.
   void StoryClick();
   void ExportClick();
+  // Reads the records into the window; what a file that had to be set aside calls for.
+  std::string Reload();
   void ImportClick();
 
   platform::Label lTotals{"lTotals", this};

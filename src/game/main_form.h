@@ -407,16 +407,23 @@ class TfrmMain : public platform::Form {
   // The generator of the rounds whose seed comes from elsewhere (the date, a board code), seeded
   // for each build, and the list it draws from, which holds that generator: loaded the first
   // time, and again when another list is asked for.
-  platform::Random dailyRandom_;
-  std::unique_ptr<wordlists::tDictionary> dailyStore_;
-  std::string dailyStoreList_;
-  // The store of list `name` drawing with dailyRandom_, or nullptr when this home has no such
+  platform::Random seededRandom_;
+  std::unique_ptr<wordlists::tDictionary> seededStore_;
+  std::string seededStoreList_;
+  // The store of list `name` drawing with seededRandom_, or nullptr when this home has no such
   // list.
   wordlists::tDictionary* SeededStore(const std::string& name);
   // Game > Copy Board Code, and Play a Board Code.
   void CopyBoardCodeClick();
   void PlayBoardCodeClick();
   std::unique_ptr<TfrmBoardCode> frmBoardCode;
+  // The store of the Round of the Day's list, or nullptr when the program folder lacks it (the
+  // player is told).
+  wordlists::tDictionary* DailyStore();
+  // Deals `settings`'s board (its seed set) from `store` as an ordinary round of the player's
+  // kind of play; `note` goes on the status line after the round's start.
+  void DealSeededBoard(RoundSettings settings, wordlists::tDictionary& store,
+                       const std::string& note);
   // Game > Play a Past Day: the board of a day of the Round of the Day before today, played as
   // an ordinary round, so that the days played and their streaks stay as they are.
   void PlayPastDayClick();
