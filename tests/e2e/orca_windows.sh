@@ -73,7 +73,10 @@ xdotool windowfocus "$main" key F1
 has_help() { [ -n "$(window_named 'How to Play')" ]; }
 wait_until 10 has_help || fail "no help window"
 orca_wait_spoken "$mark" 'How to Play' 10 || fail "the help window was not spoken"
-until_heard Down 6 'cut into cells of a few letters' "help page"
+# Where the caret starts, the focus may have read its line already: any line of the first
+# paragraph, heard as the arrow moves down, is the page read.
+until_heard Down 6 'cells of a few letters\|one cell starts in its right place\|scrambled across the board' \
+  "help page"
 shoot help
 xdotool key Escape
 
